@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the engine and runs the shipped example analysis end to end; prints the run messages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-example -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build-example -j"$(nproc)" --target veska_run
+example=${1:-examples/minimal.vin}
+build-example/veska_run "$example" || true
+cat "${example%.*}.messages.txt"

@@ -1,0 +1,63 @@
+// The small layer that stands in for the desktop platform the engine was made for: text files
+// with CR LF line ends, the size of a file, the working folder, the clock and the splitting of
+// file paths into drive, folder, base name and extension.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// A text file written line by line. Every line ends with CR LF whatever the host system.
+struct Platform_Output_File {
+    std::FILE* Handle;
+    std::string Path;
+    bool Console;  // the standard error stream: plain LF line ends for the terminal
+};
+
+// The standard error stream as an output file, for the few messages written before the
+// engine's own files exist.
+Platform_Output_File Platform_Standard_Error();
+
+bool Platform_Create_Output(Platform_Output_File& file, const std::string& path);
+void Platform_Write_Line(Platform_Output_File& file, const std::string& line);
+// Discards everything written so far; the next line written is the file's first.
+bool Platform_Rewind_Output(Platform_Output_File& file);
+void Platform_Close_Output(Platform_Output_File& file);
+
+// A text file read line by line. A line may end with LF or CR LF; the end is not returned.
+struct Platform_Input_File {
+    std::FILE* Handle;
+    std::string Path;
+    long Line_Number;  // lines read so far
+};
+
+bool Platform_Open_Input(Platform_Input_File& file, const std::string& path);
+// Reads the next line into line; false at the end of the file (line is then empty).
+bool Platform_Read_Line(Platform_Input_File& file, std::string& line);
+// Size in bytes of the open file, -1 when it cannot be told.
+long long Platform_File_Size(const Platform_Input_File& file);
+bool Platform_Rewind_Input(Platform_Input_File& file);
+void Platform_Close_Input(Platform_Input_File& file);
+
+bool Platform_File_Exists(const std::string& path);
+// The current working folder, at most 256 characters.
+std::string Platform_Current_Directory();
+
+// Wall-clock seconds since an arbitrary origin, for run times.
+double Platform_Wall_Seconds();
+
+struct Platform_Date_Time {
+    int Year, Month, Day, Hour, Minute, Second;
+};
+Platform_Date_Time Platform_Local_Date_Time();
+
+// A file path split as the front end's platform splits it: drive ("C:" or empty), folder
+// (with its trailing separator), base name and extension (with its leading point).
+// Both "/" and "\" separate folders.
+struct Platform_Path_Parts {
+    std::string Drive;
+    std::string Directory;
+    std::string Base_Name;
+    std::string Extension;
+};
+Platform_Path_Parts Platform_Split_Path(const std::string& path);

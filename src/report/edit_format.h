@@ -1,0 +1,84 @@
+// The engine's one writer of formatted lines. Every line of the report, the plot file and the
+// run-message file is described in Fortran edit notation and built here:
+//   Iw I0 Fw.d F0.d Ew.d Aw A Lw Tc TRn TLn nX 'text' "text" / $ : and n(...) groups.
+// A value too wide for its field is written as asterisks; a write with fewer values than fields
+// ends its line before the first field without a value; a write with more values starts a new
+// line and reuses the last top-level group (format reversion). Output is locale-independent;
+// the decimal symbol is a point or a comma per unit.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+enum class Decimal_Symbol { Point, Comma };
+
+struct Edit_Value {
+    enum class Kind { Integer, Real, Text };
+    Kind Value_Kind;
+    long long Integer = 0;
+    double Real = 0.0;
+    std::string_view Text;
+
+    Edit_Value(int v) : Value_Kind(Kind::Integer), Integer(v) {}
+    Edit_Value(long v) : Value_Kind(Kind::Integer), Integer(v) {}
+    Edit_Value(long long v) : Value_Kind(Kind::Integer), Integer(v) {}
+    Edit_Value(double v) : Value_Kind(Kind::Real), Real(v) {}
+    Edit_Value(const char* v) : Value_Kind(Kind::Text), Text(v) {}
+    Edit_Value(std::string_view v) : Value_Kind(Kind::Text), Text(v) {}
+    Edit_Value(const std::string& v) : Value_Kind(Kind::Text), Text(v) {}
+};
+
+using Edit_Values = std::initializer_list<Edit_Value>;
+
+// The lines a write produces. Line_Left_Open is true when the write ended with "$": its last
+// line is then not yet complete.
+struct Edit_Result {
+    std::vector<std::string> Lines;
+    bool Line_Left_Open = false;
+};
+
+// Renders one write. Continue_Line is the text of a line left open by an earlier "$" write;
+// the new write goes on from its end, and tab positions count from there.
+Edit_Result Format_Edit(std::string_view format, Edit_Values values, Decimal_Symbol symbol,
+                        const std::string& continue_line = std::string());
+
+// The text of a one-line write prepared in memory (always with a decimal point), as the run
+// times and the labels ending in a number are.
+std::string Format_Text(std::string_view format, Edit_Values values = {});
+
+// Single fields, for callers that assemble a cell themselves.
+std::string Format_Integer_Field(long long value, int width);
+std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol);
+std::string Format_Exponent_Field(double value, int width, int decimals, Decimal_Symbol symbol);
+
+// An output file of the engine (report, plot file, run messages). Lines written while the file
+// is not open go nowhere; a unit in memory mode keeps its lines for the tests.
+struct Output_Unit {
+    Platform_Output_File File;
+    Decimal_Symbol Symbol;
+    std::string Open_Line;   // a line left open by "$"
+    bool Has_Open_Line;
+    bool Memory_Mode;
+    std::vector<std::string> Memory_Lines;
+};
+
+inline Output_Unit Unit_Report;    // the report (unit 6)
+inline Output_Unit Unit_Plot;      // the plot file (unit 7)
+inline Output_Unit Unit_Messages;  // the run-message file (unit 8)
+inline Output_Unit Unit_Console;   // the standard error stream, before the files exist
+
+void Write_Formatted(Output_Unit& unit, std::string_view format, Edit_Values values = {});
+// Writes one complete line of text as it stands (an "(A)" write).
+void Write_Text_Line(Output_Unit& unit, std::string_view text);
+void Write_Blank_Line(Output_Unit& unit);
+
+bool Open_Output_Unit(Output_Unit& unit, const std::string& path, Decimal_Symbol symbol);
+// Ends a line left open, then closes the file.
+void Close_Output_Unit(Output_Unit& unit);
+// Discards everything written to the unit so far.
+void Rewind_Output_Unit(Output_Unit& unit);
+bool Output_Unit_Is_Open(const Output_Unit& unit);

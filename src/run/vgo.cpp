@@ -1,0 +1,472 @@
+// The entry point VGO and its run sequence: version check, control file, the four files, the
+// reader, echo and unit conversion, the section analysis, the load cases and the studies after
+// them, the end lines, the warning summary, the run times and the status.
+// Writes Run_Status, Run_Options constants, Run_Files, PY_Type_Names and Run_Sequence; clears the
+// per-call parts of the analysis records.
+#include "run/vgo.h"
+
+#include <string>
+
+#include "analysis/analysis_phases.h"
+#include "analysis/case_results.h"
+#include "analysis/node_arrays.h"
+#include "input/input_file.h"
+#include "input/input_reader.h"
+#include "input/pile_geometry.h"
+#include "input/problem_data.h"
+#include "input/soil_layer_table.h"
+#include "input/unit_conversion.h"
+#include "platform/platform.h"
+#include "report/edit_format.h"
+#include "report/input_echo.h"
+#include "report/report_writer.h"
+#include "run/error_records.h"
+#include "run/load_case_loop.h"
+#include "run/run_status.h"
+#include "section/section_analysis.h"
+#include "section/section_codes.h"
+#include "soil/layer_work.h"
+#include "soil/py_curve_work.h"
+#include "soil/soil_phases.h"
+
+namespace {
+
+const char* const PY_Keys[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+                                 "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+                                 "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+
+// Control-file line n (1..6) that cannot be read: its runtime error number is n + 2.
+const char* const Control_Line_Texts[6] = {
+    "The name of the input data file is corrupted.",
+    "The name of the output report file is corrupted.",
+    "The name of the plot output file is corrupted.",
+    "Name of runtime message file is corrupted",
+    "User name is corrupted",
+    "User company name is corrupted",
+};
+
+const char* const Names_File = "NAMES.DAT";
+
+bool Is_Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+void Set_Up_Call() {
+    for (int k = 1; k <= 20; ++k) {
+        std::string key = PY_Keys[k - 1];
+        key.resize(10, ' ');
+        PY_Type_Names(k) = key;
+    }
+    Run_Options.i_Units_US = 1;
+    Run_Options.i_Units_SI = 2;
+    Run_Options.i_Type_EI_Only = 2;
+    Run_Options.i_Type_Pile_Analysis = 3;
+    Run_Options.i_Max_EI_Changes = 3;
+    Analysis_Scalars.i_Number_of_Property_Points = 0;
+    Clear_Warning_Counts();
+    Warning_Log.i_Warning_Total = 0;
+    Run_Status.i_Error_Code = 0;
+    Run_Status.ib_PrintSummaryOnly = L_False;
+    Run_Status.ib_Full_Output = L_True;
+    Run_Status.ib_PrintNarrowReport = L_False;
+    Run_Status.ib_Cyclic_Loading = L_False;
+    Run_Status.ib_Kmatrix_Phase = L_False;
+    PY_Curve_Work.J_Default = 0.5;
+    Node_Arrays.Y_Node.Fill(1, Max_Nodes, 0.0);
+    Section_Case_Maxima = {};
+    Case_Node_Results.Case_Y.Fill(0.0);
+    Case_Node_Results.Case_M.Fill(0.0);
+    Case_Node_Results.Case_V.Fill(0.0);
+    Case_Node_Results.Case_P.Fill(0.0);
+    Case_Node_Results.Case_EI.Fill(0.0);
+    Layering_Correction_Arrays.XLayerTop_Eq(1) = 0.0;
+    Layering_Correction_Arrays.XLayerTop_Eq.Fill(2, Max_Layers, Not_Computed_Depth);
+    Layer_Rock_Flags.b_LayerBelowRock.Fill(2, Max_Layers, L_False);
+    Run_Sequence.i_Analysed_Cases = 0;
+    Run_Sequence.i_Converged_Cases = 0;
+}
+
+// The blocks of Runtime Errors 2 to 8 belong on the run-message file, which does not exist yet
+// when they arise; the standard error stream takes them.
+void Write_Control_File_Error(int number, const char* text) {
+    const std::string heading = "**** Runtime Error No. " + std::to_string(number) + " ****";
+    Write_Formatted(Unit_Console, "(/,/,A,/,/,/,A)", {heading, text});
+}
+
+// Step 5: the control file. Returns false when the run ends here.
+bool Read_Control_File() {
+    Platform_Input_File control{};
+    if (!Platform_Open_Input(control, Names_File)) {
+        Write_Formatted(Unit_Console, "(/,/,A,/,/,/,A)",
+                        {"**** Runtime Error No. 2 ****", "Contents of file NAMES.DAT is corrupted."});
+        Record_Error("RUN00002", 202);
+        return false;
+    }
+    std::string* const fields[6] = {&Run_Files.Input_File_Name,   &Run_Files.Report_File_Name,
+                                    &Run_Files.Plot_File_Name,    &Run_Files.Message_File_Name,
+                                    &Run_Files.User_Name,         &Run_Files.User_Company};
+    for (int n = 1; n <= 6; ++n) {
+        std::string line;
+        if (!Platform_Read_Line(control, line)) {
+            Platform_Close_Input(control);
+            Write_Control_File_Error(n + 2, Control_Line_Texts[n - 1]);
+            Record_Error("RUN0000" + std::to_string(n + 2), 202 + n);
+            return false;
+        }
+        if (line.size() > static_cast<std::size_t>(Max_Path_Length)) line.resize(Max_Path_Length);
+        *fields[n - 1] = line;
+    }
+    Platform_Close_Input(control);
+
+    const std::string* const paths[4] = {&Run_Files.Input_File_Name, &Run_Files.Report_File_Name,
+                                         &Run_Files.Plot_File_Name, &Run_Files.Message_File_Name};
+    const char* const texts[4] = {
+        "Input data filename information corrupted. No analysis was performed.",
+        "Output filename information is corrupted. No analysis was performed.",
+        "Plot output filename information is corrupted. No analysis was performed.",
+        "Run message filename information is corrupted. No analysis performed.",
+    };
+    for (int k = 0; k < 4; ++k) {
+        if (Is_Blank(*paths[k])) {
+            Write_Formatted(Unit_Console, "(A,/,/,/,A)", {"**** Runtime Error No. 17 ****", texts[k]});
+            Record_Error("RUN00017", 217);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file that cannot be opened or created ends the run in order: the block goes to the standard
+// error stream and to whichever of the report and run-message files exist.
+void Write_File_Open_Error(int number, const std::string& problem, const std::string& path) {
+    const std::string heading = "**** Runtime Error No. " + std::to_string(number) + " ****";
+    Output_Unit* const units[3] = {&Unit_Console, &Unit_Messages, &Unit_Report};
+    for (Output_Unit* unit : units) {
+        Write_Formatted(*unit, "(/,/,A,/,A,A,/,A,A,/,A,/)",
+                        {heading, "Problem:  ", problem, "          File: ", path,
+                         "Solution: Check the file path in NAMES.DAT and the access rights of its folder."});
+    }
+}
+
+// Step 6: the four files. Returns false when the run ends here.
+bool Open_Run_Files() {
+    const Decimal_Symbol symbol =
+        Run_Files.Decimal_Mode == "COMMA" ? Decimal_Symbol::Comma : Decimal_Symbol::Point;
+    const bool input_open = Platform_Open_Input(Unit_Input, Run_Files.Input_File_Name);
+    const bool report_open = Open_Output_Unit(Unit_Report, Run_Files.Report_File_Name, symbol);
+    const bool messages_open = Open_Output_Unit(Unit_Messages, Run_Files.Message_File_Name, symbol);
+    const bool plot_open = Open_Output_Unit(Unit_Plot, Run_Files.Plot_File_Name, Decimal_Symbol::Point);
+    if (!input_open) {
+        Write_File_Open_Error(18, "The input data file cannot be opened for reading.", Run_Files.Input_File_Name);
+        Record_Error("RUN00018", 218);
+        return false;
+    }
+    const std::string* failed = !report_open     ? &Run_Files.Report_File_Name
+                                : !messages_open ? &Run_Files.Message_File_Name
+                                : !plot_open     ? &Run_Files.Plot_File_Name
+                                                 : nullptr;
+    if (failed != nullptr) {
+        Write_File_Open_Error(19, "An output file cannot be created.", *failed);
+        Record_Error("RUN00019", 219);
+        return false;
+    }
+    if (Platform_File_Size(Unit_Input) <= 0) {
+        Write_Formatted(Unit_Messages, "(/,/,A,/,/,/,A,/)",
+                        {"**** Input Data Error No. 25 ****",
+                         "Size of the input data file is 0 bytes. No analysis could be performed."});
+        Record_Error("INP00025", 125);
+        return false;
+    }
+    return true;
+}
+
+void Write_Line_2() {
+    Write_Formatted(Unit_Plot, "(I5,T120,A)", {Pile_Geometry.i_Number_of_Sections, "Line 2 : Total number of sections"});
+}
+
+// Step 13: bending properties only.
+void Run_Bending_Properties_Only() {
+    Run_Status.i_Number_of_Cases = 0;
+    Write_Line_2();
+    const Axial_Thrust_List_Type kept = Axial_Thrust_List;
+    for (int s = 1; s <= Pile_Geometry.i_Number_of_Sections; ++s) {
+        Run_Status.i_Current_Section = s;
+        Write_Formatted(Unit_Messages, "(A,I0)", {"Start computing nonlinear bending stiffness of EI only section ", s});
+        if (s == 1) {
+            Write_Section_Header("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness", 71);
+            Write_Formatted(Unit_Report, "(A,/)", {"Axial thrust force values were determined from input values"});
+            Write_Formatted(Unit_Report, "(A,I0,/)",
+                            {"Number of Pile Sections Analyzed = ", Pile_Geometry.i_Number_of_Sections});
+        }
+        Write_Formatted(Unit_Report, "(A,I0,A)", {"Pile Section No. ", s, ":"});
+        Write_Text_Line(Unit_Report, "-------------------");
+        // The section analysis of a bending-only run replaces the thrusts by fractions of the
+        // section's capacity; each section starts again from the input list.
+        if (Run_Options.i_Axial_Thrust_Mode <= 1) Axial_Thrust_List = kept;
+        Compute_Section_Properties();
+        if (Run_Status.i_Error_Code > 0) return;
+        Write_Formatted(Unit_Messages, "(A,I0,/)",
+                        {"Completed computing nonlinear bending stiffness of EI only section ", s});
+    }
+    Run_Sequence.MC_End_Time = Platform_Wall_Seconds();
+}
+
+// Step 14: the mesh of a pile analysis.
+void Build_Mesh() {
+    for (int l = 1; l <= Soil_Layer_Table.i_Number_of_Layers; ++l)
+        Soil_Layer_Table.XLayerTop(l + 1) = Soil_Layer_Table.XLayerBottom(l);
+    Soil_Layer_Table.XLayerTop(1) = Analysis_Scalars.XGround;
+    Write_Line_2();
+    const int n = Run_Options.i_Number_of_Pile_Increments;
+    Analysis_Scalars.i_Number_of_Nodes = n + 1;
+    const double h = Pile_Geometry.Pile_Length / n;
+    Analysis_Scalars.Increment_Length = h;
+    for (int i = 1; i <= n + 1; ++i) Node_Arrays.X_Node(i) = (i - 1) * h;
+    Node_Arrays.X_Node(n + 1) = Pile_Geometry.Pile_Length;
+    Run_Sequence.Run_Pile_Length = Pile_Geometry.Pile_Length;
+}
+
+// Step 15: the moment-curvature tables of every section before the load cases.
+void Run_Section_Analysis() {
+    Assign_Nodes_To_Sections(Analysis_Scalars.i_Number_of_Nodes);
+    for (int s = 1; s <= Pile_Geometry.i_Number_of_Sections; ++s) {
+        Run_Status.i_Current_Section = s;
+        if (s == 1) {
+            Write_Section_Header("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness", 71);
+            const char* source = Is_True(Run_Status.ib_ComputeInteraction)
+                                     ? "Axial thrust force values were determined from input values"
+                                 : Is_True(Run_Status.ib_UseLRFD)
+                                     ? "Axial thrust force values were determined from LRFD load combinations"
+                                     : "Axial thrust force values were determined from pile-head loading conditions";
+            Write_Formatted(Unit_Report, "(A,/)", {source});
+            Write_Formatted(Unit_Report, "(A,I0,/)",
+                            {"Number of Pile Sections Analyzed = ", Pile_Geometry.i_Number_of_Sections});
+        }
+        Write_Formatted(Unit_Report, "(A,I0,A)", {"Pile Section No. ", s, ":"});
+        Write_Text_Line(Unit_Report, "-------------------");
+        Write_Formatted(Unit_Messages, "(A,I0,/)", {"Starting computation of nonlinear bending stiffness for section ", s});
+        Compute_Section_Properties();
+        if (Run_Status.i_Error_Code > 0) return;
+        Write_Formatted(Unit_Messages, "(A,I0,/)",
+                        {"Completed computation of nonlinear bending stiffness for section ", s});
+    }
+    Run_Sequence.MC_End_Time = Platform_Wall_Seconds();
+    Run_Sequence.Run_Pile_Length = Pile_Geometry.Pile_Length;
+}
+
+// Steps 16 to 18 of a pile analysis. Returns with i_Error_Code positive on a run-ending error.
+void Run_Pile_Analysis() {
+    Build_Mesh();
+    if (Run_Options.i_Analysis_Type == 3) {
+        Run_Section_Analysis();
+        if (Run_Status.i_Error_Code > 0) return;
+    }
+
+    const int kept_print = Run_Options.i_PrintPYCurves;
+    Run_Options.i_PrintPYCurves = 0;
+    if (Is_True(Run_Status.ib_UseLRFD)) {
+        const int n = LRFD_Combinations.i_Number_of_LRFD_Combinations;
+        Run_Status.i_Number_of_Cases = n;
+        Load_Case_Table.i_Number_of_Loads = n;
+        for (int lc = 1; lc <= n; ++lc) Load_Case_Table.b_Run_Analysis(lc) = L_True;
+    } else {
+        Run_Status.i_Number_of_Cases = Load_Case_Table.i_Number_of_Loads;
+    }
+    Compute_Layering_Correction();
+    Run_Options.i_PrintPYCurves = kept_print;
+    if (Run_Status.i_Error_Code > 0) return;
+    if (Run_Options.i_PrintPYCurves != 0) {
+        Report_PY_Curves_at_Specified_Depths(Run_Options.i_ExtendPYCurves);
+        if (Run_Status.i_Error_Code > 0) return;
+        Run_Options.i_PrintPYCurves = 0;
+    } else {
+        Write_Formatted(Unit_Plot, "(I5,T120,A)", {0, "Line 6 : number of output p-y curves"});
+    }
+
+    Run_Load_Case_Loop(Run_Sequence.i_Analysed_Cases, Run_Sequence.i_Converged_Cases);
+    if (Run_Status.i_Error_Code > 0) return;
+
+    Write_Pile_Head_Response_Summary();
+    Write_Text_Line(Unit_Messages, "Completed Analysis of All Pile Loading Cases");
+
+    if (kept_print == 1) {
+        if (Run_Options.i_ExtendPYCurves == 1) {
+            Run_Options.i_PrintPYCurves = 1;
+            Report_PY_Curves_at_Specified_Depths(2);
+        }
+        Run_Options.i_PrintPYCurves = 0;
+    } else {
+        Run_Options.i_PrintPYCurves = kept_print;
+    }
+
+    // The three studies run whatever code an earlier one left: the code standing at the end
+    // decides the status.
+    if (Is_True(Run_Status.ib_ComputeKmatrix)) {
+        const double condition1 = Load_Case_Table.Load_Condition1(1);
+        const double condition2 = Load_Case_Table.Load_Condition2(1);
+        const double thrust = Load_Case_Table.Axial_Thrust_Load(1);
+        const int load_type = Load_Case_Table.i_Load_Type(1);
+        Kmatrix_Case1(1) = condition1;
+        Kmatrix_Case1(2) = condition2;
+        Kmatrix_Case1(3) = thrust;
+        Write_Formatted(Unit_Messages, "(/,A,/)", {"Computing pile-head stiffness matrix components"});
+        Run_Status.ib_Kmatrix_Phase = L_True;
+        Run_Head_Stiffness_Analysis();
+        Report_Head_Stiffness_Matrix();
+        Run_Status.ib_Kmatrix_Phase = L_False;
+        Load_Case_Table.Load_Condition1(1) = condition1;
+        Load_Case_Table.Load_Condition2(1) = condition2;
+        Load_Case_Table.Axial_Thrust_Load(1) = thrust;
+        Load_Case_Table.i_Load_Type(1) = load_type;
+        Kmatrix_Case1(1) = condition1;
+        Kmatrix_Case1(2) = condition2;
+        Kmatrix_Case1(3) = thrust;
+    }
+    if (Is_True(Run_Status.ib_ComputePushover)) {
+        Run_Pushover_Analysis();
+    } else {
+        Write_Formatted(Unit_Plot, "(3I5,T120,A)",
+                        {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
+    }
+    if (Is_True(Run_Status.ib_ComputePileBuckling)) {
+        Run_Pile_Buckling_Analysis();
+    } else {
+        Write_Formatted(Unit_Plot, "(I5,2E15.7,T120,A)",
+                        {0, 0.0, 0.0, "Line 18: Number of buckling points computed, Vtop, Mtop"});
+    }
+}
+
+// Steps 4 to 18: everything between the version check and the end of the run.
+void Run_Analysis() {
+    if (!Read_Control_File()) return;
+    if (!Open_Run_Files()) return;
+
+    const std::string word = Read_Header_Word();
+    if (word == "DUZAVA11" || word == "VEDOV-OZ") {
+        Read_Input_File();
+        if (Run_Status.i_Error_Code > 0) return;
+    }
+    Write_Formatted(Unit_Messages, "(A,/)", {"Reading of input data completed"});
+
+    if (Run_Options.IUNITS == 1) Run_Status.ib_Units_Converted = L_False;
+    if (Run_Options.IUNITS == 2) Run_Status.ib_Units_Converted = L_True;
+    Set_Unit_Labels();
+    Rewind_Output_Unit(Unit_Report);
+
+    Write_Formatted(Unit_Plot, "(3I5)",
+                    {Run_Options.i_Analysis_Type, Run_Options.IUNITS, Is_True(Run_Status.ib_ComputeKmatrix) ? 1 : 0});
+
+    for (int l = 1; l <= Soil_Layer_Table.i_Number_of_Layers; ++l)
+        Soil_Layer_Table.XLayerTop(l + 1) = Soil_Layer_Table.XLayerBottom(l);
+    Soil_Layer_Table.XLayerTop(1) = Analysis_Scalars.XGround;
+
+    Write_Input_Echo();
+    if (Run_Status.i_Error_Code > 0) return;
+    if (Run_Options.IUNITS == 1) {
+        Convert_Units_US();
+    } else {
+        Convert_Units_SI();
+    }
+    if (Run_Status.i_Error_Code > 0) return;
+    MC_Curve_Tables.b_MC_Yield_Curves = L_False;
+
+    if (Run_Options.i_Analysis_Type == 2) {
+        Run_Bending_Properties_Only();
+        return;
+    }
+    Run_Pile_Analysis();
+}
+
+void Write_End_Line(const char* text) {
+    Write_Formatted(Unit_Messages, "(/,A,/)", {text});
+    Write_Formatted(Unit_Report, "(/,A,/)", {text});
+}
+
+// Steps 19 and 20: the end lines, the warning summary and the end sentence.
+void Write_End_Of_Run() {
+    const int code = Run_Status.i_Error_Code;
+    if (code >= 100 && code <= 199) {
+        const std::string line = Format_Text("(A,I0,A)", {"The analysis ended due to input error No. ", code - 100, "."});
+        Write_End_Line(line.c_str());
+    } else if (code >= 200 && code <= 299) {
+        const std::string line = Format_Text("(A,I0,A)", {"The analysis ended due to runtime error No. ", code - 200, "."});
+        Write_End_Line(line.c_str());
+    }
+    if (Warning_Log.i_Warning_Total > 0) {
+        Write_Formatted(Unit_Messages, "(/,/,A,/,/)",
+                        {"The analysis ended with one or more warning messages. See the output report file for more details."});
+        Write_Warning_Summary();
+    }
+    if (code != 0) return;
+    const int cases = Run_Status.i_Number_of_Cases;
+    const int analysed = Run_Sequence.i_Analysed_Cases;
+    const int converged = Run_Sequence.i_Converged_Cases;
+    if (converged == cases) {
+        Write_End_Line("The analysis ended normally. ");
+    } else if (analysed == 0) {
+        Write_End_Line("No analysis was performed. ");
+    } else if (converged == analysed) {
+        Write_End_Line("The analysis ended normally. ");
+    } else {
+        Write_End_Line("The analysis ended with one or more load cases with no solution. ");
+    }
+}
+
+// Step 21.
+int Run_Result() {
+    if (Run_Status.i_Error_Code > 0) return Run_Status.i_Error_Code;
+    if (Run_Status.i_Number_of_Cases > 0 && Run_Sequence.i_Analysed_Cases == 0) return -502;
+    if (Run_Sequence.i_Converged_Cases < Run_Sequence.i_Analysed_Cases) return -500;
+    int distinct = 0;
+    int number = 0;
+    for (int i = 1; i <= Max_Warning_Number; ++i) {
+        if (Warning_Log.Warning_Count(i) != 0) {
+            ++distinct;
+            number = i;
+        }
+    }
+    if (distinct > 1) return -300;
+    if (distinct == 1) return -number;
+    return 0;
+}
+
+// Step 22: run times, prepared in memory with a decimal point whatever the report's symbol.
+void Write_Run_Times() {
+    auto seconds = [](double value) {
+        std::string text = Format_Text("(F15.3)", {value});
+        return text.substr(text.find_first_not_of(' '));
+    };
+    const double now = Platform_Wall_Seconds();
+    Write_Text_Line(Unit_Messages, "Runtime in moment-curvature computations = " +
+                                       seconds(Run_Sequence.MC_End_Time - Run_Sequence.Start_Time) + " seconds");
+    Write_Text_Line(Unit_Messages,
+                    "Total runtime for analysis               = " + seconds(now - Run_Sequence.Start_Time) + " seconds");
+}
+
+void Close_Run_Files() {
+    Platform_Close_Input(Unit_Input);
+    Close_Output_Unit(Unit_Report);
+    Close_Output_Unit(Unit_Plot);
+    Close_Output_Unit(Unit_Messages);
+}
+
+}  // namespace
+
+extern "C" std::int32_t VGO(std::int32_t version_key, std::int32_t decimal_mode, std::int32_t /*unused*/) {
+    if (version_key != Version_Key) return 99;
+    Run_Sequence.Start_Time = Platform_Wall_Seconds();
+    Run_Sequence.MC_End_Time = Run_Sequence.Start_Time;
+    Run_Files.Decimal_Mode = decimal_mode == 2 ? "COMMA" : "POINT";
+    Run_Files.Version_String = Engine_Version;
+    if (!Unit_Console.Memory_Mode) {
+        Unit_Console.File = Platform_Standard_Error();
+        Unit_Console.Symbol = Decimal_Symbol::Point;
+    }
+    Set_Up_Call();
+
+    Run_Analysis();
+
+    Write_End_Of_Run();
+    const int status = Run_Result();
+    Write_Run_Times();
+    Close_Run_Files();
+    return status;
+}

@@ -1,0 +1,71 @@
+#include "support/run_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "report/edit_format.h"
+#include "run/vgo.h"
+
+namespace fs = std::filesystem;
+
+Run_Folder::Run_Folder() {
+    std::string pattern = (fs::temp_directory_path() / "veska-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    Path = made != nullptr ? made : "";
+}
+
+Run_Folder::~Run_Folder() {
+    std::error_code ignored;
+    fs::remove_all(Path, ignored);
+}
+
+void Run_Folder::Write_File(const std::string& name, const std::string& text) const {
+    std::ofstream out(fs::path(Path) / name, std::ios::binary);
+    out << text;
+}
+
+void Run_Folder::Write_Names() const {
+    const fs::path p(Path);
+    Write_File("NAMES.DAT", (p / "input.vin").string() + "\r\n" + (p / "report.txt").string() + "\r\n" +
+                                (p / "plot.txt").string() + "\r\n" + (p / "messages.txt").string() +
+                                "\r\nTest user\r\nTest company\r\n");
+}
+
+int Run_Folder::Run(int key, int decimal_mode) {
+    const fs::path before = fs::current_path();
+    fs::current_path(Path);
+    Unit_Console.Memory_Mode = true;
+    Unit_Console.Memory_Lines.clear();
+    const int status = VGO(key, decimal_mode, 0);
+    Console = Unit_Console.Memory_Lines;
+    fs::current_path(before);
+    return status;
+}
+
+std::string Run_Folder::Read(const std::string& name) const {
+    std::ifstream in(fs::path(Path) / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Run_Folder::Lines(const std::string& name) const {
+    const std::string text = Read(name);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+bool Run_Folder::Exists(const std::string& name) const { return fs::exists(fs::path(Path) / name); }

@@ -1,0 +1,26 @@
+// A scratch working folder for one call of VGO: writes the input file and NAMES.DAT, enters the
+// folder for the call and reads the output files back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Run_Folder {
+    std::string Path;
+
+    Run_Folder();
+    ~Run_Folder();
+    Run_Folder(const Run_Folder&) = delete;
+    Run_Folder& operator=(const Run_Folder&) = delete;
+
+    void Write_File(const std::string& name, const std::string& text) const;
+    // NAMES.DAT naming input.vin, report.txt, plot.txt and messages.txt in this folder.
+    void Write_Names() const;
+    // Calls VGO inside the folder; the engine's standard-error lines are kept in Console.
+    int Run(int key = 11005, int decimal_mode = 1);
+    std::string Read(const std::string& name) const;
+    std::vector<std::string> Lines(const std::string& name) const;  // split at CR LF
+    bool Exists(const std::string& name) const;
+
+    std::vector<std::string> Console;
+};
