@@ -1,0 +1,12 @@
+#include "input/pile_geometry.h"
+#include "input/problem_data.h"
+#include "input/soil_layer_table.h"
+#include "support/reset_records.h"
+
+void Reset_Input_Records() {
+    Pile_Geometry = {};
+    Soil_Layer_Table = {};
+    Load_Case_Table = {};
+    LRFD_Combinations = {};
+    Axial_Thrust_List = {};
+}
