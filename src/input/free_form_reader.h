@@ -6,6 +6,10 @@
 // the next line; values left on the last line used are ignored. Integer items refuse reals; real
 // items take integer or real literals, with or without an exponent. A word item takes one
 // blank- or comma-delimited word.
+//
+// Not accepted (each stops the run as a bad value): an empty value between two commas or before
+// the first value, repeat counts such as "3*0", a slash that would end a statement early, and the
+// words Infinity and NaN.
 #pragma once
 
 #include <initializer_list>
@@ -23,6 +27,9 @@ struct Free_Item {
     Free_Item(std::string& v) : Item_Kind(Kind::Word), Word(&v) {}
 };
 
+// The longest line the reader keeps; longer lines are cut.
+inline constexpr int Input_Line_Length = 256;
+
 // Reads one statement into the items. A value that is not a number of the required kind, or the
 // end of the file, stops the run with Input Error 99 quoting the line being read (an empty line
 // at the end of the file); the function then returns false with i_Error_Code set.
@@ -33,5 +40,14 @@ bool Read_Statement(std::initializer_list<Free_Item> items);
 bool Read_Text_Line(std::string& line);
 
 // Input Error 99 for the given line: its block on the report and the run-message file, then the
-// code 199.
+// code 199. The line is quoted as a 256-character field.
 void Report_Unrecognized_Line(const std::string& line);
+
+// The quiet core of Read_Statement, shared with the header word: reads one statement's items and
+// records nothing. Bad_Value leaves the offending line in line; End_Of_File leaves it empty.
+// Items before the failing one keep the values already read.
+enum class Statement_Result { Read, Bad_Value, End_Of_File };
+Statement_Result Scan_Statement(std::initializer_list<Free_Item> items, std::string& line);
+
+// A line read as text with its trailing blanks removed, as keyword and option lines are compared.
+std::string Trim_Trailing_Blanks(const std::string& line);

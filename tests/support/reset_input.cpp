@@ -1,9 +1,12 @@
+#include "input/input_file.h"
 #include "input/pile_geometry.h"
 #include "input/problem_data.h"
 #include "input/soil_layer_table.h"
 #include "support/reset_records.h"
 
 void Reset_Input_Records() {
+    Platform_Close_Input(Unit_Input);
+    Unit_Input = {};
     Pile_Geometry = {};
     Soil_Layer_Table = {};
     Load_Case_Table = {};
