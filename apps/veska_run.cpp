@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
     if (input.empty()) return Usage();
 
-    const fs::path input_path = fs::absolute(input);
+    const fs::path input_path = fs::weakly_canonical(fs::absolute(input));
     if (!fs::is_regular_file(input_path)) {
         std::fprintf(stderr, "veska_run: no input file %s\n", input_path.c_str());
         return 2;
@@ -57,8 +57,11 @@ int main(int argc, char** argv) {
     const fs::path messages = folder / (stem + ".messages.txt");
     {
         std::ofstream names(folder / "NAMES.DAT", std::ios::binary);
-        names << input_path.string() << "\r\n" << report.string() << "\r\n" << plot.string() << "\r\n"
-              << messages.string() << "\r\n" << "Veska user\r\n" << "Veska\r\n";
+        // The engine runs in this folder, so plain file names keep the lines short whatever the
+        // depth of the folder (the engine takes at most 256 characters a line).
+        names << input_path.filename().string() << "\r\n" << report.filename().string() << "\r\n"
+              << plot.filename().string() << "\r\n" << messages.filename().string() << "\r\n"
+              << "Veska user\r\n" << "Veska\r\n";
         if (!names) {
             std::fprintf(stderr, "veska_run: cannot write %s\n", (folder / "NAMES.DAT").c_str());
             return 2;

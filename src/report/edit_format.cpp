@@ -413,14 +413,14 @@ void Close_Output_Unit(Output_Unit& unit) {
     Platform_Close_Output(unit.File);
 }
 
-void Rewind_Output_Unit(Output_Unit& unit) {
+bool Rewind_Output_Unit(Output_Unit& unit) {
     unit.Has_Open_Line = false;
     unit.Open_Line.clear();
     if (unit.Memory_Mode) {
         unit.Memory_Lines.clear();
-        return;
+        return true;
     }
-    Platform_Rewind_Output(unit.File);
+    return Platform_Rewind_Output(unit.File);
 }
 
 bool Output_Unit_Is_Open(const Output_Unit& unit) { return unit.Memory_Mode || unit.File.Handle != nullptr; }

@@ -80,5 +80,6 @@ bool Open_Output_Unit(Output_Unit& unit, const std::string& path, Decimal_Symbol
 // Ends a line left open, then closes the file.
 void Close_Output_Unit(Output_Unit& unit);
 // Discards everything written to the unit so far.
-void Rewind_Output_Unit(Output_Unit& unit);
+// Returns false when the file could not be reopened.
+bool Rewind_Output_Unit(Output_Unit& unit);
 bool Output_Unit_Is_Open(const Output_Unit& unit);

@@ -52,7 +52,7 @@ const Warning_Text Warning_Texts[] = {
 };
 
 constexpr int Warning_Text_Count = static_cast<int>(sizeof Warning_Texts / sizeof Warning_Texts[0]);
-static_assert(Warning_Text_Count <= 40, "one print-once flag per warning text");
+static_assert(Warning_Text_Count == 32, "one print-once flag per warning text");
 
 }  // namespace
 

@@ -55,7 +55,6 @@ struct Run_Options_Type {
     int i_Number_of_Pile_Increments;  // 40..500
     int i_PrintPYCurves;            // 1 or 0, twin of ib_PrintPYCurves
     int i_ExtendPYCurves;           // 1: print curves after the cases with the envelope
-    int i_Print_Increment;          // printing increment of the node tables
     int i_Axial_Thrust_Mode;        // how a bending-only run picks its thrusts
 };
 inline Run_Options_Type Run_Options;

@@ -112,6 +112,8 @@ bool Read_Control_File() {
             return false;
         }
         if (line.size() > static_cast<std::size_t>(Max_Path_Length)) line.resize(Max_Path_Length);
+        // The names are blank-padded texts: trailing blanks are no part of a path.
+        line.erase(line.find_last_not_of(' ') + 1);
         *fields[n - 1] = line;
     }
     Platform_Close_Input(control);
@@ -349,7 +351,11 @@ void Run_Analysis() {
     if (Run_Options.IUNITS == 1) Run_Status.ib_Units_Converted = L_False;
     if (Run_Options.IUNITS == 2) Run_Status.ib_Units_Converted = L_True;
     Set_Unit_Labels();
-    Rewind_Output_Unit(Unit_Report);
+    if (!Rewind_Output_Unit(Unit_Report)) {
+        Write_File_Open_Error(19, "An output file cannot be created.", Run_Files.Report_File_Name);
+        Record_Error("RUN00019", 219);
+        return;
+    }
 
     Write_Formatted(Unit_Plot, "(3I5)",
                     {Run_Options.i_Analysis_Type, Run_Options.IUNITS, Is_True(Run_Status.ib_ComputeKmatrix) ? 1 : 0});

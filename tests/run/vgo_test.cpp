@@ -153,6 +153,14 @@ TEST_F(Vgo, OutputFileThatCannotBeCreatedEndsInOrder) {
     EXPECT_TRUE(Contains(Folder.Lines("messages.txt"), "The analysis ended due to runtime error No. 19."));
 }
 
+TEST_F(Vgo, TrailingBlanksOfControlFileLinesAreNoPartOfThePaths) {
+    Folder.Write_File("NAMES.DAT", "input.vin   \nreport.txt \nplot.txt\t\nmessages.txt  \r\nuser\ncompany\n");
+    Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
+    EXPECT_EQ(Folder.Run(), 117);
+    EXPECT_TRUE(Folder.Exists("report.txt"));
+    EXPECT_TRUE(Folder.Exists("messages.txt"));
+}
+
 TEST_F(Vgo, SecondCallInOneProcessGivesTheSameFiles) {
     Folder.Write_Names();
     Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
