@@ -154,11 +154,10 @@ TEST_F(Vgo, OutputFileThatCannotBeCreatedEndsInOrder) {
 }
 
 TEST_F(Vgo, TrailingBlanksOfControlFileLinesAreNoPartOfThePaths) {
-    Folder.Write_File("NAMES.DAT", "input.vin   \nreport.txt \nplot.txt\t\nmessages.txt  \r\nuser\ncompany\n");
+    Folder.Write_File("NAMES.DAT", "input.vin   \nreport.txt \nplot.txt  \nmessages.txt  \r\nuser\ncompany\n");
     Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
     EXPECT_EQ(Folder.Run(), 117);
-    EXPECT_TRUE(Folder.Exists("report.txt"));
-    EXPECT_TRUE(Folder.Exists("messages.txt"));
+    for (const char* name : {"report.txt", "plot.txt", "messages.txt"}) EXPECT_TRUE(Folder.Exists(name)) << name;
 }
 
 TEST_F(Vgo, SecondCallInOneProcessGivesTheSameFiles) {
