@@ -2,6 +2,8 @@
 #include "input/pile_geometry.h"
 #include "input/problem_data.h"
 #include "input/soil_layer_table.h"
+#include "input/unit_labels.h"
+#include "input/user_py_curves.h"
 #include "support/reset_records.h"
 
 void Reset_Input_Records() {
@@ -12,4 +14,6 @@ void Reset_Input_Records() {
     Load_Case_Table = {};
     LRFD_Combinations = {};
     Axial_Thrust_List = {};
+    User_PY_Curves = {};
+    Unit_Labels = {};
 }

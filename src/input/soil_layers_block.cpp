@@ -1,0 +1,221 @@
+// The SOIL LAYERS block: the layers with their p-y codes and depths and, per layer, a top and a
+// bottom line of properties whose fields depend on the layer's p-y criterion. Values are stored
+// as entered; the properties a layer's criterion does not read keep what they held.
+// Writes Soil_Layer_Table, User_PY_Curves and XGround; reads PY_Type_Names and the input file.
+#include "input/soil_layers_block.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "analysis/node_arrays.h"
+#include "input/free_form_reader.h"
+#include "input/soil_layer_table.h"
+#include "input/user_py_curves.h"
+#include "report/edit_format.h"
+#include "run/error_records.h"
+#include "run/run_status.h"
+
+namespace {
+
+Soil_Layer_Table_Type& T = Soil_Layer_Table;
+
+// One property line of point j of layer l; k is the layer's top or bottom p-y modulus.
+using Property_Line_Reader = bool (*)(int j, double& k);
+
+bool Read_Soft_Clay(int j, double&) {
+    return Read_Statement({T.Gamma_Point(j), T.Cohesion_Point(j), T.Eps50_Point(j)});
+}
+bool Read_Soft_Clay_J(int j, double&) {
+    return Read_Statement({T.Gamma_Point(j), T.Cohesion_Point(j), T.Eps50_Point(j), T.J_Point(j)});
+}
+bool Read_Stiff_Clay_K(int j, double& k) {
+    return Read_Statement({T.Gamma_Point(j), T.Cohesion_Point(j), T.Eps50_Point(j), k});
+}
+bool Read_Sand(int j, double& k) { return Read_Statement({T.Gamma_Point(j), T.Phi_Point(j), k}); }
+bool Read_Liquefied_Sand(int j, double&) { return Read_Statement({T.Gamma_Point(j)}); }
+bool Read_Hybrid_Liquefied_Sand(int j, double&) {
+    return Read_Statement({T.Gamma_Point(j), T.SPT_Point(j), T.Sr_Point(j), T.Eps50_Point(j)});
+}
+bool Read_Weak_Rock(int j, double& k) {
+    return Read_Statement({T.Gamma_Point(j), T.Cohesion_Point(j), k, T.RQD_Point(j), T.Krm_Point(j)});
+}
+bool Read_Vuggy_Limestone(int j, double&) { return Read_Statement({T.Gamma_Point(j), T.Cohesion_Point(j)}); }
+bool Read_Piedmont(int j, double&) {
+    return Read_Statement({T.Gamma_Point(j), T.i_TestType_Point(j), T.SPT_Point(j), T.Qc_Point(j),
+                           T.DMT_Point(j), T.PMT_Point(j)});
+}
+bool Read_Cemented_Silt(int j, double& k) {
+    return Read_Statement({T.Gamma_Point(j), T.Cohesion_Point(j), T.Phi_Point(j), T.Eps50_Point(j), k});
+}
+bool Read_Loess(int j, double&) { return Read_Statement({T.Gamma_Point(j), T.Qc_Point(j)}); }
+bool Read_Elastic_Subgrade(int j, double&) { return Read_Statement({T.Gamma_Point(j), T.Ks_Point(j)}); }
+bool Read_Massive_Rock(int j, double&) {
+    return Read_Statement({T.Gamma_Point(j), T.Qu_Point(j), T.i_RockType_Point(j), T.Poisson_Point(j),
+                           T.GSI_Point(j), T.Ei_Point(j), T.Em_Point(j)});
+}
+
+enum class Layer_Form { Two_Property_Lines, User_Curves, No_Lines };
+
+struct Layer_Key {
+    const char* Key;  // blank-padded to ten characters before comparison
+    Layer_Form Form;
+    Property_Line_Reader Reader;
+};
+
+// In the order the keys are tested.
+const Layer_Key Layer_Keys[] = {
+    {"SoftClay", Layer_Form::Two_Property_Lines, Read_Soft_Clay},
+    {"SoftClyJ", Layer_Form::Two_Property_Lines, Read_Soft_Clay_J},
+    {"StfClyBW", Layer_Form::Two_Property_Lines, Read_Stiff_Clay_K},
+    {"StfClyAW", Layer_Form::Two_Property_Lines, Read_Soft_Clay},
+    {"StfClyAK", Layer_Form::Two_Property_Lines, Read_Stiff_Clay_K},
+    {"Sand", Layer_Form::Two_Property_Lines, Read_Sand},
+    {"API Sand", Layer_Form::Two_Property_Lines, Read_Sand},
+    {"Liq Sand", Layer_Form::Two_Property_Lines, Read_Liquefied_Sand},
+    {"HyLiqSnd", Layer_Form::Two_Property_Lines, Read_Hybrid_Liquefied_Sand},
+    {"WeakRock", Layer_Form::Two_Property_Lines, Read_Weak_Rock},
+    {"Vuggy LS", Layer_Form::Two_Property_Lines, Read_Vuggy_Limestone},
+    {"Piedmont", Layer_Form::Two_Property_Lines, Read_Piedmont},
+    {"Cem Silt", Layer_Form::Two_Property_Lines, Read_Cemented_Silt},
+    {"KS Loess", Layer_Form::Two_Property_Lines, Read_Loess},
+    {"Elast SG", Layer_Form::Two_Property_Lines, Read_Elastic_Subgrade},
+    {"User p-y", Layer_Form::User_Curves, nullptr},
+    {"MassRock", Layer_Form::Two_Property_Lines, Read_Massive_Rock},
+    {"Frz Soil", Layer_Form::No_Lines, nullptr},
+};
+
+const char* const Massive_Rock_Key = "MassRock";
+
+// The entry of the layer's p-y code, or nullptr for a code that names no criterion (19 and 20
+// are "Undefined"; codes outside the key table have no key at all).
+const Layer_Key* Find_Layer_Key(int code) {
+    if (code < PY_Type_Names.Low || code > PY_Type_Names.High) return nullptr;
+    const std::string& name = PY_Type_Names(code);
+    for (const Layer_Key& entry : Layer_Keys) {
+        std::string key = entry.Key;
+        key.resize(10, ' ');
+        if (name == key) return &entry;
+    }
+    return nullptr;
+}
+
+// The message blocks of the block go to the run-message file, then to the report; an empty
+// text is an empty line.
+void Write_Error_Block(std::initializer_list<std::string> lines) {
+    Output_Unit* const units[2] = {&Unit_Messages, &Unit_Report};
+    for (Output_Unit* unit : units) {
+        for (const std::string& line : lines) Write_Text_Line(*unit, line);
+    }
+}
+
+// More layers than the table holds would be written past its end.
+void Report_Too_Many_Layers(int count) {
+    Write_Error_Block({"**** Input Data Error No. 77 ****", "",
+                       Format_Text("(A,I0)", {"Number of soil layers specified = ", count}),
+                       "The number of soil layers cannot exceed 40.", ""});
+    Record_Error("INP00077", 177);
+}
+
+// A code without a criterion would read no property line, so every later line would be taken
+// for the wrong layer: the run stops at the layer's own line.
+void Report_Undefined_Code(int layer, int code, const std::string& line) {
+    Write_Error_Block({"**** Input Data Error No. 76 ****", "",
+                       Format_Text("(A,I0,A,I0,A)", {"Problem:  Soil layer ", layer, " has the p-y curve type code ", code,
+                                                     ", which names no p-y criterion."}),
+                       "          The line of the layer reads:", Trim_Trailing_Blanks(line),
+                       "Solution: Give every soil layer a p-y curve type code from 1 to 18.", ""});
+    Record_Error("INP00076", 176);
+}
+
+// A curve of more points than the table holds would be written past its end.
+void Report_Too_Many_Curve_Points(int layer, bool top, int count) {
+    Write_Error_Block({"**** Input Data Error No. 78 ****", "",
+                       Format_Text("(A,A,A,I0,A,I0)", {"Number of points specified for the user-input p-y curve at the ",
+                                                       top ? "top" : "bottom", " of layer ", layer, " = ", count}),
+                       "The number of points of a user-input p-y curve cannot exceed 50.", ""});
+    Record_Error("INP00078", 178);
+}
+
+// One user p-y curve: its depth, a line with the unit weight and the point count, and a line
+// of y and p per point.
+bool Read_User_Curve(int layer, int c, double depth) {
+    User_PY_Curves_Type& U = User_PY_Curves;
+    U.UserPY_P(c, 0) = depth;
+    if (!Read_Statement({T.Gamma_Point(c), U.i_UserPY_Num_Points(c)})) return false;
+    const int count = U.i_UserPY_Num_Points(c);
+    if (count > Max_User_PY_Points) {
+        Report_Too_Many_Curve_Points(layer, c % 2 == 1, count);
+        return false;
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (!Read_Statement({U.UserPY_Y(c, k), U.UserPY_P(c, k)})) return false;
+    }
+    return true;
+}
+
+// The property lines of layer l. Returns false when the run stops.
+bool Read_Layer_Properties(int l, const Layer_Key& entry) {
+    const int top = 2 * l - 1;
+    const int bottom = 2 * l;
+    switch (entry.Form) {
+        case Layer_Form::Two_Property_Lines:
+            if (!entry.Reader(top, T.Kpy_LayerTop(l))) return false;
+            if (!entry.Reader(bottom, T.Kpy_LayerBottom(l))) return false;
+            if (std::string(entry.Key) == Massive_Rock_Key) {
+                // A massive-rock layer has one rock type and one GSI: the top line's.
+                T.i_RockType_Point(bottom) = T.i_RockType_Point(top);
+                T.GSI_Point(bottom) = T.GSI_Point(top);
+            }
+            return true;
+        case Layer_Form::User_Curves:
+            if (!Read_User_Curve(l, top, T.XLayerTop(l))) return false;
+            return Read_User_Curve(l, bottom, T.XLayerBottom(l));
+        case Layer_Form::No_Lines:
+            return true;
+    }
+    return true;
+}
+
+// The line of layer l: its code and depths. Returns false when the run stops.
+bool Read_Layer_Line(int l, const Layer_Key*& entry) {
+    std::string line;
+    const Statement_Result result =
+        Scan_Statement({T.i_SoilLayer_py_Type(l), T.XLayerTop(l), T.XLayerBottom(l)}, line);
+    if (result != Statement_Result::Read) {
+        Report_Unrecognized_Line(result == Statement_Result::End_Of_File ? std::string() : line);
+        return false;
+    }
+    entry = Find_Layer_Key(T.i_SoilLayer_py_Type(l));
+    if (entry == nullptr) {
+        Report_Undefined_Code(l, T.i_SoilLayer_py_Type(l), line);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Write_Text_Line(Unit_Messages, "Reading soil layering data");
+    if (!Read_Statement({T.i_Number_of_Layers})) return;
+    const int layers = T.i_Number_of_Layers;
+    if (layers > Max_Layers) {
+        Report_Too_Many_Layers(layers);
+        return;
+    }
+    int n = 0;  // points so far, two per layer
+    for (int l = 1; l <= layers; ++l) {
+        const Layer_Key* entry = nullptr;
+        if (!Read_Layer_Line(l, entry)) return;
+        if (!Read_Layer_Properties(l, *entry)) return;
+        n += 2;
+        T.XSoilPoint(n - 1) = T.XLayerTop(l);
+        T.XGamma_Point(n - 1) = T.XLayerTop(l);
+        T.XSoilPoint(n) = T.XLayerBottom(l);
+        T.XGamma_Point(n) = T.XLayerBottom(l);
+    }
+    T.i_Number_of_Soil_Points = n;
+    T.i_Number_of_Gamma_Points = n;
+    T.i_Number_of_Layers = n / 2;
+    Analysis_Scalars.XGround = T.XLayerTop(1);
+}
