@@ -24,6 +24,5 @@ void Read_Input_File() {
     Report_Unrecognized_Line("");
 }
 
-void Set_Unit_Labels() {}
 void Convert_Units_US() {}
 void Convert_Units_SI() {}
