@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "input/input_errors.h"
 #include "input/input_file.h"
 #include "report/edit_format.h"
 #include "run/error_records.h"
@@ -189,12 +190,8 @@ bool Read_Text_Line(std::string& line) {
 void Report_Unrecognized_Line(const std::string& line) {
     std::string quoted = Cut_Line(line);
     quoted.resize(Input_Line_Length, ' ');
-    Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
-    for (Output_Unit* unit : units) {
-        Write_Formatted(*unit, "(/,/,A,/,/,A,/,/,A,/,/)",
-                        {"***** Input Error No. 99 *****", "The following line is unrecognized or is out-of-order",
-                         quoted});
-    }
+    Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_99, {quoted});
+    Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_99, {quoted});
     Record_Error("INP00099", 199);
 }
 

@@ -1,7 +1,10 @@
+#include "input/analysis_controls.h"
 #include "input/input_file.h"
 #include "input/pile_geometry.h"
 #include "input/problem_data.h"
+#include "input/py_input_tables.h"
 #include "input/soil_layer_table.h"
+#include "input/title_lines.h"
 #include "input/unit_labels.h"
 #include "input/user_py_curves.h"
 #include "support/reset_records.h"
@@ -14,6 +17,13 @@ void Reset_Input_Records() {
     Load_Case_Table = {};
     LRFD_Combinations = {};
     Axial_Thrust_List = {};
+    LRFD_Loads = {};
+    Distributed_Load_Profiles = {};
+    Soil_Movement = {};
+    PY_Modifier_Table = {};
+    PY_Output_Depths = {};
+    Title_Lines = {};
+    Analysis_Controls = {};
     User_PY_Curves = {};
     Unit_Labels = {};
 }

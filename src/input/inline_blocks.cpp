@@ -1,0 +1,159 @@
+// The small blocks that the keyword reader reads itself: TITLE, AXIAL THRUST LOADS, AXIAL THRUST
+// LOADING, PILE BATTER AND SLOPE, GROUPEFF (alias GROUP EFFECT FACTORS) and DEPTHS OF PRINTED
+// P-Y CURVES.
+// Writes Title_Lines, the thrusts and count of Load_Case_Table, Run_Options.i_Axial_Thrust_Mode,
+// the angles of Pile_Geometry, PY_Modifier_Table and PY_Output_Depths; clears MC_Thrust.
+#include <cmath>
+#include <string>
+
+#include "input/block_readers.h"
+#include "input/free_form_reader.h"
+#include "input/input_errors.h"
+#include "input/pile_geometry.h"
+#include "input/problem_data.h"
+#include "input/py_input_tables.h"
+#include "input/title_lines.h"
+#include "report/edit_format.h"
+#include "run/run_status.h"
+
+namespace {
+
+const double Pi_Angles = 3.141592653589793;
+
+// The thrust lines of both axial thrust blocks, from the count on. A count of zero or less
+// still makes one (zero) thrust, so a bending-only run has a case to analyse.
+void Read_Thrust_Lines(int count) {
+    Load_Case_Table_Type& t = Load_Case_Table;
+    t.i_Number_of_Loads = count;
+    if (count > 0) {
+        Write_Text_Line(Unit_Messages, "Reading axial thrust force data for EI-only computations");
+        for (int i = 1; i <= count; ++i) {
+            int number = 0;
+            if (!Read_Statement({number, t.Axial_Thrust_Load(i)})) return;
+        }
+    } else {
+        t.i_Number_of_Loads = 1;
+    }
+    const int n = t.i_Number_of_Loads;
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (t.Axial_Thrust_Load(i) > t.Axial_Thrust_Load(j)) {
+                const double kept = t.Axial_Thrust_Load(i);
+                t.Axial_Thrust_Load(i) = t.Axial_Thrust_Load(j);
+                t.Axial_Thrust_Load(j) = kept;
+            }
+        }
+    }
+}
+
+// Sorts the output records 1..n by depth, then removes every record within 1e-6 of a kept one.
+void Sort_And_Thin_Output_Depths(int n) {
+    auto& record = PY_Output_Depths.PY_Output_Record;
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (record(i).Depth > record(j).Depth) {
+                const PY_Output_Record_Type kept = record(i);
+                record(i) = record(j);
+                record(j) = kept;
+            }
+        }
+    }
+    int count = n;
+    for (int i = 1; i <= count; ++i) {
+        int j = i + 1;
+        while (j <= count) {
+            if (std::fabs(record(i).Depth - record(j).Depth) < 1e-6) {
+                for (int k = j; k <= count - 1; ++k) record(k) = record(k + 1);
+                --count;
+            } else {
+                ++j;
+            }
+        }
+    }
+    PY_Output_Depths.i_Number_of_PY_Output_Depths = count;
+}
+
+}  // namespace
+
+void Read_Title_Block() {
+    Write_Text_Line(Unit_Messages, "Reading title data");
+    for (int k = 1; k <= 5; ++k) {
+        std::string line;
+        if (!Read_Text_Line(line)) {
+            Report_Unrecognized_Line("");
+            return;
+        }
+        line.resize(Input_Line_Length, ' ');
+        Title_Lines(k) = line;
+    }
+}
+
+void Read_Axial_Thrust_Loads() {
+    Axial_Thrust_List.MC_Thrust.Fill(0.0);
+    int count = 0;
+    if (!Read_Table_Count(count, Max_Load_Cases, "axial thrust loads")) return;
+    Read_Thrust_Lines(count);
+}
+
+void Read_Axial_Thrust_Loading() {
+    Axial_Thrust_List.MC_Thrust.Fill(0.0);
+    if (!Read_Statement({Run_Options.i_Axial_Thrust_Mode})) return;
+    int count = 0;
+    if (!Read_Table_Count(count, Max_Load_Cases, "axial thrust loads")) return;
+    const int mode = Run_Options.i_Axial_Thrust_Mode;
+    if (mode == 0 || mode == 2) {
+        // Three values of the front end's own that the engine does not use.
+        for (int k = 1; k <= 3; ++k) {
+            double unused = 0.0;
+            if (!Read_Statement({unused})) return;
+        }
+    }
+    Read_Thrust_Lines(count);
+}
+
+void Read_Pile_Batter_And_Slope() {
+    Write_Text_Line(Unit_Messages, "Reading pile batter and ground slope angles");
+    double slope = 0.0;
+    double batter = 0.0;
+    if (!Read_Statement({slope})) return;
+    if (!Read_Statement({batter})) return;
+    Pile_Geometry.Ground_Slope_Angle = slope * Pi_Angles / 180.0;
+    Pile_Geometry.Pile_Batter_Angle = batter * Pi_Angles / 180.0;
+    Pile_Geometry.Effective_Slope_Angle = Pile_Geometry.Ground_Slope_Angle - Pile_Geometry.Pile_Batter_Angle;
+}
+
+// Without "UsePYModifiers YES" the count is kept but no point line is read: the point lines then
+// meet the keyword test and stop the run.
+void Read_PY_Modifier_Block() {
+    PY_Modifier_Table_Type& t = PY_Modifier_Table;
+    int count = 0;
+    if (!Read_Table_Count(count, Max_PYMod_Points, "p-y modifier points")) return;
+    t.i_Number_of_PYMod_Points = count;
+    if (!Is_True(Run_Status.ib_UsePYModifiers)) return;
+    Write_Text_Line(Unit_Messages, "Reading p-y multiplier data");
+    for (int k = 1; k <= t.i_Number_of_PYMod_Points; ++k) {
+        int number = 0;
+        if (!Read_Statement({number, t.XPYMod(k), t.PMult(k), t.YMult(k)})) return;
+    }
+}
+
+// Without "PrintPYCurves YES" nothing is read, not even the count.
+void Read_PY_Output_Depths_Block() {
+    PY_Output_Depths_Type& t = PY_Output_Depths;
+    for (int k = 1; k <= Max_PY_Output_Depths; ++k) {
+        t.PY_Output_Record(k).YValue.Fill(0.0);
+        t.PY_Output_Record(k).i_Num_YValues = 0;
+        t.PY_Output_Record(k).i_Spare = 0;
+    }
+    if (Run_Options.i_PrintPYCurves > 0) {
+        Write_Text_Line(Unit_Messages, "Reading p-y output depths and optional y-values data");
+        int count = 0;
+        if (!Read_Table_Count(count, Max_PY_Output_Depths, "depths of printed p-y curves")) return;
+        t.i_Number_of_PY_Output_Depths = count;
+        for (int k = 1; k <= t.i_Number_of_PY_Output_Depths; ++k) {
+            int number = 0;
+            if (!Read_Statement({number, t.PY_Output_Record(k).Depth})) return;
+        }
+    }
+    Sort_And_Thin_Output_Depths(t.i_Number_of_PY_Output_Depths);
+}

@@ -1,0 +1,230 @@
+// The OPTIONS block: units, analysis type, loading type, iteration controls and the switches of
+// the optional features, one option line each, through "END OPTIONS". Lines that match no
+// option are passed over without a message. An option that is not given keeps the value of the
+// previous run in the same process.
+// Writes Run_Options (units, analysis type, controls), the option flags of Run_Status,
+// Analysis_Scalars.Number_of_Cycles and i_Print_Increment, and
+// PY_Modifier_Table.i_Number_of_PYMod_Points.
+#include <string>
+
+#include "analysis/node_arrays.h"
+#include "input/block_readers.h"
+#include "input/free_form_reader.h"
+#include "input/input_errors.h"
+#include "input/py_input_tables.h"
+#include "report/edit_format.h"
+#include "run/error_records.h"
+#include "run/run_status.h"
+
+namespace {
+
+using Flag = Logical Run_Status_Type::*;
+
+// A YES/NO switch that sets one flag of Run_Status.
+struct Switch_Line {
+    const char* Text;
+    Flag Target;
+    Logical Value;
+};
+
+const Switch_Line Switch_Lines[] = {
+    {"UseLRFD YES", &Run_Status_Type::ib_UseLRFD, L_True},
+    {"UseLRFD NO", &Run_Status_Type::ib_UseLRFD, L_False},
+    {"UseLayeringCorrection YES", &Run_Status_Type::ib_UseLayeringCorrection, L_True},
+    {"UseLayeringCorrection NO", &Run_Status_Type::ib_UseLayeringCorrection, L_False},
+    {"UseinSoilsofSameType YES", &Run_Status_Type::ib_UseinSoilsofSameType, L_True},
+    {"UseinSoilsofSameType NO", &Run_Status_Type::ib_UseinSoilsofSameType, L_False},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement YES", &Run_Status_Type::ib_Use_Opposite_Direction, L_True},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement NO", &Run_Status_Type::ib_Use_Opposite_Direction, L_False},
+    {"Loading STATIC", &Run_Status_Type::ib_Cyclic_Loading, L_False},
+    {"UseTipShear YES", &Run_Status_Type::ib_UseTipShear, L_True},
+    {"UseTipShear NO", &Run_Status_Type::ib_UseTipShear, L_False},
+    {"UseTipMoment YES", &Run_Status_Type::ib_UseTipMoment, L_True},
+    {"UseTipMoment NO", &Run_Status_Type::ib_UseTipMoment, L_False},
+    {"UseSideResistanceMoment YES", &Run_Status_Type::ib_UseSideResistanceMoment, L_True},
+    {"UseSideResistanceMoment NO", &Run_Status_Type::ib_UseSideResistanceMoment, L_False},
+    {"ComputeKmatrix YES", &Run_Status_Type::ib_ComputeKmatrix, L_True},
+    {"ComputeKmatrix NO", &Run_Status_Type::ib_ComputeKmatrix, L_False},
+    {"ComputePushover YES", &Run_Status_Type::ib_ComputePushover, L_True},
+    {"ComputePushover NO", &Run_Status_Type::ib_ComputePushover, L_False},
+    {"ComputePileBuckling YES", &Run_Status_Type::ib_ComputePileBuckling, L_True},
+    {"ComputePileBuckling NO", &Run_Status_Type::ib_ComputePileBuckling, L_False},
+    {"PrintNarrowReport YES", &Run_Status_Type::ib_PrintNarrowReport, L_True},
+    {"PrintNarrowReport NO", &Run_Status_Type::ib_PrintNarrowReport, L_False},
+    {"ComputeShearCapacity YES", &Run_Status_Type::ib_ComputeShearCapacity, L_True},
+    {"ComputeShearCapacity NO", &Run_Status_Type::ib_ComputeShearCapacity, L_False},
+    {"ComputeInteraction NO", &Run_Status_Type::ib_ComputeInteraction, L_False},
+};
+
+void Write_Both(Output_Unit& first, Output_Unit& second, Input_Error_Block block,
+                std::initializer_list<std::string> values = {}) {
+    Write_Input_Error_Block(first, block, values);
+    Write_Input_Error_Block(second, block, values);
+}
+
+void Read_Pile_Increments() {
+    int& n = Run_Options.i_Number_of_Pile_Increments;
+    if (!Read_Statement({n})) return;
+    if (n < 40) {
+        Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_55);
+        Record_Error("INP00055", 155);
+    } else if (n > 500) {
+        Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_56);
+        Record_Error("INP00056", 156);
+    }
+}
+
+void Read_Iterations_Limit() {
+    int& n = Run_Options.i_Iterations_Limit;
+    if (!Read_Statement({n})) return;
+    if (n < 30 || n > 1000) {
+        const Input_Error_Block block = n < 30 ? Input_Error_Block::Error_81_Below : Input_Error_Block::Error_81_Above;
+        Write_Input_Error_Block(Unit_Report, block, {Format_Text("(I0)", {n})});
+        Record_Error("INP00081", 181);
+    }
+}
+
+void Read_Deflection_Limit() {
+    if (!Read_Statement({Run_Options.Max_Deflection_Limit})) return;
+    if (Run_Options.Max_Deflection_Limit <= 0.0) {
+        Write_Both(Unit_Report, Unit_Messages, Input_Error_Block::Error_75);
+        Record_Error("INP00075", 175);
+    }
+}
+
+// Checked in the units set so far: a units line after the value does not check it again, and
+// with no units line yet there is no check. The US bound is 1e-20 in, the SI bound 2.54e-22 m.
+void Read_Convergence_Tolerance() {
+    const double& tolerance = Run_Options.Convergence_Tolerance;
+    if (!Read_Statement({Run_Options.Convergence_Tolerance})) return;
+    if (Run_Options.IUNITS == 1) {
+        if (tolerance < 1e-20) {
+            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_65);
+            Record_Error("INP00065", 165);
+        } else if (tolerance > 0.1) {
+            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_66);
+            Record_Error("INP00066", 166);
+        }
+    } else if (Run_Options.IUNITS == 2) {
+        if (tolerance < 2.54e-22) {
+            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_67);
+            Record_Error("INP00067", 167);
+        } else if (tolerance > 0.00254) {
+            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_68);
+            Record_Error("INP00068", 168);
+        }
+    }
+}
+
+// The code word is the first word of the next line; a word other than the three codes stops the
+// run with Input Error 99 quoting the option line.
+void Read_Interaction_Code(const std::string& option_line) {
+    Run_Status.ib_ComputeInteraction = L_True;
+    std::string word;
+    if (!Read_Statement({word})) return;
+    const char* const codes[3] = {"AASHTO", "ACI318", "Eurocode2"};
+    for (int k = 1; k <= 3; ++k) {
+        if (word == codes[k - 1]) {
+            Run_Options.i_Interaction_Code = k;
+            return;
+        }
+    }
+    Write_Text_Line(Unit_Report, "INPUT ERROR - Unrecognized command for interaction code option");
+    Report_Unrecognized_Line(option_line);
+}
+
+bool Apply_Switch(const std::string& text) {
+    for (const Switch_Line& option : Switch_Lines) {
+        if (text == option.Text) {
+            Run_Status.*option.Target = option.Value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The option lines that set more than one field or read a value. Unknown lines change nothing.
+void Apply_Option(const std::string& text, const std::string& line) {
+    Run_Status_Type& s = Run_Status;
+    Run_Options_Type& o = Run_Options;
+    if (Apply_Switch(text)) return;
+    if (text == "Units USCS") {
+        o.IUNITS = 1;
+    } else if (text == "Units SI") {
+        o.IUNITS = 2;
+    } else if (text == "ComputeEIOnly YES") {
+        o.i_Analysis_Type = 2;
+    } else if (text == "ComputeEIOnly NO") {
+        o.i_Analysis_Type = 3;
+    } else if (text == "Loading CYCLIC") {
+        s.ib_Cyclic_Loading = L_True;
+        Read_Statement({Analysis_Scalars.Number_of_Cycles});
+    } else if (text == "UsePYModifiers YES") {
+        s.ib_UsePYModifiers = L_True;
+        PY_Modifier_Table.i_Number_of_PYMod_Points = 1;
+    } else if (text == "UsePYModifiers NO") {
+        s.ib_UsePYModifiers = L_False;
+        PY_Modifier_Table.i_Number_of_PYMod_Points = 0;
+    } else if (text == "UseDistributedLoading ONE") {
+        s.ib_Dist_Load_One = L_True;
+        s.ib_Dist_Load_All = L_False;
+    } else if (text == "UseDistributedLoading ALL") {
+        s.ib_Dist_Load_One = L_False;
+        s.ib_Dist_Load_All = L_True;
+    } else if (text == "UseDistributedLoading NO") {
+        s.ib_Dist_Load_One = L_False;
+        s.ib_Dist_Load_All = L_False;
+    } else if (text == "UseSoilMovement ONE") {
+        s.ib_Soil_Move_One = L_True;
+        s.ib_Soil_Move_All = L_False;
+    } else if (text == "UseSoilMovement ALL") {
+        s.ib_Soil_Move_One = L_False;
+        s.ib_Soil_Move_All = L_True;
+    } else if (text == "UseSoilMovement NO") {
+        s.ib_Soil_Move_One = L_False;
+        s.ib_Soil_Move_All = L_False;
+    } else if (text == "NumberPileIncrements") {
+        Read_Pile_Increments();
+    } else if (text == "IterationsLimit") {
+        Read_Iterations_Limit();
+    } else if (text == "MaxDeflectionLimit") {
+        Read_Deflection_Limit();
+    } else if (text == "ConvergenceTolerance") {
+        Read_Convergence_Tolerance();
+    } else if (text == "PrintPYCurves YES") {
+        o.i_PrintPYCurves = 1;
+        s.ib_PrintPYCurves = L_True;
+    } else if (text == "PrintPYCurves NO") {
+        o.i_PrintPYCurves = 0;
+        s.ib_PrintPYCurves = L_False;
+    } else if (text == "ExtendPYCurvesMaximumDisp YES") {
+        o.i_ExtendPYCurves = 1;
+    } else if (text == "PrintSummaryOnly YES") {
+        s.ib_PrintSummaryOnly = L_True;
+        s.ib_Full_Output = L_False;
+    } else if (text == "PrintSummaryOnly NO") {
+        s.ib_PrintSummaryOnly = L_False;
+        s.ib_Full_Output = L_True;
+        Read_Statement({Analysis_Scalars.i_Print_Increment});
+    } else if (text == "ComputeInteraction YES") {
+        Read_Interaction_Code(line);
+    }
+}
+
+}  // namespace
+
+void Read_Options_Block() {
+    Write_Text_Line(Unit_Messages, "Reading analysis options");
+    Run_Options.i_ExtendPYCurves = 0;
+    std::string line;
+    for (;;) {
+        if (!Read_Text_Line(line)) {
+            Report_Unrecognized_Line("");
+            return;
+        }
+        const std::string text = Trim_Trailing_Blanks(line);
+        if (text == "END OPTIONS") return;
+        Apply_Option(text, line);
+        if (Run_Status.i_Error_Code > 0) return;
+    }
+}
