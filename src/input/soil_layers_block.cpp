@@ -9,6 +9,7 @@
 
 #include "analysis/node_arrays.h"
 #include "input/free_form_reader.h"
+#include "input/input_errors.h"
 #include "input/soil_layer_table.h"
 #include "input/user_py_curves.h"
 #include "report/edit_format.h"
@@ -108,14 +109,6 @@ void Write_Error_Block(std::initializer_list<std::string> lines) {
     }
 }
 
-// More layers than the table holds would be written past its end.
-void Report_Too_Many_Layers(int count) {
-    Write_Error_Block({"**** Input Data Error No. 77 ****", "",
-                       Format_Text("(A,I0)", {"Number of soil layers specified = ", count}),
-                       "The number of soil layers cannot exceed 40.", ""});
-    Record_Error("INP00077", 177);
-}
-
 // A code without a criterion would read no property line, so every later line would be taken
 // for the wrong layer: the run stops at the layer's own line.
 void Report_Undefined_Code(int layer, int code, const std::string& line) {
@@ -127,24 +120,31 @@ void Report_Undefined_Code(int layer, int code, const std::string& line) {
     Record_Error("INP00076", 176);
 }
 
-// A curve of more points than the table holds would be written past its end.
-void Report_Too_Many_Curve_Points(int layer, bool top, int count) {
-    Write_Error_Block({"**** Input Data Error No. 78 ****", "",
-                       Format_Text("(A,A,A,I0,A,I0)", {"Number of points specified for the user-input p-y curve at the ",
-                                                       top ? "top" : "bottom", " of layer ", layer, " = ", count}),
-                       "The number of points of a user-input p-y curve cannot exceed 50.", ""});
-    Record_Error("INP00078", 178);
+// A curve of more points than the table holds would be written past its end: Input Error 91,
+// as for every count beyond its table.
+void Report_Too_Many_Curve_Points(const std::string& line) {
+    std::string quoted = line;
+    quoted.resize(Input_Line_Length, ' ');
+    const std::string limit = Format_Text("(I0)", {Max_User_PY_Points});
+    Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_91, {limit, "points of a user p-y curve", quoted});
+    Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_91, {limit, "points of a user p-y curve", quoted});
+    Record_Error("INP00091", 191);
 }
 
 // One user p-y curve: its depth, a line with the unit weight and the point count, and a line
 // of y and p per point.
-bool Read_User_Curve(int layer, int c, double depth) {
+bool Read_User_Curve(int c, double depth) {
     User_PY_Curves_Type& U = User_PY_Curves;
     U.UserPY_P(c, 0) = depth;
-    if (!Read_Statement({T.Gamma_Point(c), U.i_UserPY_Num_Points(c)})) return false;
+    std::string line;
+    const Statement_Result result = Scan_Statement({T.Gamma_Point(c), U.i_UserPY_Num_Points(c)}, line);
+    if (result != Statement_Result::Read) {
+        Report_Unrecognized_Line(result == Statement_Result::End_Of_File ? std::string() : line);
+        return false;
+    }
     const int count = U.i_UserPY_Num_Points(c);
     if (count > Max_User_PY_Points) {
-        Report_Too_Many_Curve_Points(layer, c % 2 == 1, count);
+        Report_Too_Many_Curve_Points(line);
         return false;
     }
     for (int k = 1; k <= count; ++k) {
@@ -168,8 +168,8 @@ bool Read_Layer_Properties(int l, const Layer_Key& entry) {
             }
             return true;
         case Layer_Form::User_Curves:
-            if (!Read_User_Curve(l, top, T.XLayerTop(l))) return false;
-            return Read_User_Curve(l, bottom, T.XLayerBottom(l));
+            if (!Read_User_Curve(top, T.XLayerTop(l))) return false;
+            return Read_User_Curve(bottom, T.XLayerBottom(l));
         case Layer_Form::No_Lines:
             return true;
     }
@@ -197,12 +197,9 @@ bool Read_Layer_Line(int l, const Layer_Key*& entry) {
 
 void Read_Soil_Layers() {
     Write_Text_Line(Unit_Messages, "Reading soil layering data");
-    if (!Read_Statement({T.i_Number_of_Layers})) return;
+    // More layers than the table holds would be written past its end.
+    if (!Read_Table_Count(T.i_Number_of_Layers, Max_Layers, "soil layers")) return;
     const int layers = T.i_Number_of_Layers;
-    if (layers > Max_Layers) {
-        Report_Too_Many_Layers(layers);
-        return;
-    }
     int n = 0;  // points so far, two per layer
     for (int l = 1; l <= layers; ++l) {
         const Layer_Key* entry = nullptr;

@@ -370,15 +370,24 @@ TEST_F(Soil_Layers, CodesWithoutACriterionAreRefusedQuotingTheLine) {
     }
 }
 
+// A count beyond its table: Input Error 91 quoting the count's line, as every reader gives it.
+std::vector<std::string> Error_91_Block(const char* limit, const char* counted, const std::string& line) {
+    std::string quoted = line;
+    quoted.resize(256, ' ');
+    return {"", "", "***** Input Error No. 91 *****", "",
+            std::string("The count on the following line is above ") + limit + ", the largest number of " + counted + ":",
+            "", quoted, "", ""};
+}
+
 TEST_F(Soil_Layers, MoreThanFortyLayersAreRefused) {
     Use_Input("41\n18 0 1\nNEXT\n");
     Read_Soil_Layers();
-    EXPECT_EQ(Run_Status.i_Error_Code, 177);
-    const std::vector<std::string> block = {"**** Input Data Error No. 77 ****", "", "Number of soil layers specified = 41",
-                                            "The number of soil layers cannot exceed 40.", ""};
+    EXPECT_EQ(Run_Status.i_Error_Code, 191);
+    const auto block = Error_91_Block("40", "soil layers", "41");
     EXPECT_TRUE(Has_Block(Messages(), block));
     EXPECT_TRUE(Has_Block(Report(), block));
-    EXPECT_TRUE(Has_Line(Report(), "Veska ended prematurely due to input error number INP00077"));
+    EXPECT_TRUE(Has_Line(Report(), "Veska ended prematurely due to input error number INP00091"));
+    EXPECT_EQ(Rest_Of_Input(), std::vector<std::string>({"18 0 1", "NEXT"}));
 }
 
 TEST_F(Soil_Layers, UserCurvesOfMoreThanFiftyPointsAreRefused) {
@@ -387,19 +396,18 @@ TEST_F(Soil_Layers, UserCurvesOfMoreThanFiftyPointsAreRefused) {
         const char* Count_Line;
     };
     const Case cases[] = {
-        {"1\n17 0 10\n100 51\n", "Number of points specified for the user-input p-y curve at the top of layer 1 = 51"},
-        {"2\n18 0 5\n17 5 10\n100 1\n0 0\n100 60\n",
-         "Number of points specified for the user-input p-y curve at the bottom of layer 2 = 60"},
+        {"1\n17 0 10\n100 51\n", "100 51"},
+        {"2\n18 0 5\n17 5 10\n100 1\n0 0\n100, 60\n", "100, 60"},
     };
     for (const Case& c : cases) {
         Restart_Run();
         Use_Input(std::string(c.Input) + "NEXT\n");
         Read_Soil_Layers();
-        EXPECT_EQ(Run_Status.i_Error_Code, 178) << c.Input;
-        const std::vector<std::string> block = {"**** Input Data Error No. 78 ****", "", c.Count_Line,
-                                                "The number of points of a user-input p-y curve cannot exceed 50.", ""};
+        EXPECT_EQ(Run_Status.i_Error_Code, 191) << c.Input;
+        const auto block = Error_91_Block("50", "points of a user p-y curve", c.Count_Line);
         EXPECT_TRUE(Has_Block(Messages(), block)) << c.Input;
         EXPECT_TRUE(Has_Block(Report(), block)) << c.Input;
+        // No point line is read.
         EXPECT_EQ(Rest_Of_Input(), Next_Only) << c.Input;
     }
 }
