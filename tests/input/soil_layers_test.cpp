@@ -3,7 +3,10 @@
 // counts beyond the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "input/soil_layers_block.h"
 #include "input/user_py_curves.h"
 #include "run/run_status.h"
+#include "support/reset_records.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -428,6 +433,24 @@ TEST_F(Soil_Layers, EndOfFileInsideTheBlockStopsWithInputError99) {
         EXPECT_EQ(Run_Status.i_Error_Code, 199) << input;
         EXPECT_TRUE(Has_Block(Report(), Error_99_Block(""))) << input;
     }
+}
+
+// Through the entry point: the keyword reader hands the block over, and the run ends with the
+// layer's error.
+TEST(Soil_Layers_Run, UndefinedCodeEndsTheRun) {
+    Reset_All_Records();
+    Run_Folder folder;
+    folder.Write_Names();
+    std::ifstream fixture(std::string(VESKA_TEST_DATA) + "/soil/undefined_code.vin", std::ios::binary);
+    ASSERT_TRUE(fixture.good());
+    std::ostringstream text;
+    text << fixture.rdbuf();
+    folder.Write_File("input.vin", text.str());
+    EXPECT_EQ(folder.Run(), 176);
+    const auto messages = folder.Lines("messages.txt");
+    const auto block = Undefined_Code_Block(2, 19, "19 10 20");
+    EXPECT_NE(std::search(messages.begin(), messages.end(), block.begin(), block.end()), messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Reading soil layering data"), messages.end());
 }
 
 }  // namespace
