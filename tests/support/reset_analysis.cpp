@@ -1,4 +1,5 @@
 #include "analysis/case_results.h"
+#include "analysis/fd_pass.h"
 #include "analysis/node_arrays.h"
 #include "support/reset_records.h"
 
@@ -10,4 +11,5 @@ void Reset_Analysis_Records() {
     Section_Case_Maxima = {};
     Pile_Maxima = {};
     Kmatrix_Case1 = {};
+    FD_Pass_Work = {};
 }

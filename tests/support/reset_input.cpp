@@ -4,6 +4,7 @@
 #include "input/problem_data.h"
 #include "input/py_input_tables.h"
 #include "input/soil_layer_table.h"
+#include "input/tip_and_side_curves.h"
 #include "input/title_lines.h"
 #include "input/unit_labels.h"
 #include "input/user_py_curves.h"
@@ -26,4 +27,5 @@ void Reset_Input_Records() {
     Analysis_Controls = {};
     User_PY_Curves = {};
     Unit_Labels = {};
+    Tip_And_Side_Curves = {};
 }
