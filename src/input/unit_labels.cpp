@@ -34,4 +34,3 @@ void Set_Unit_Labels(int units) {
     for (const Label_Entry& entry : Label_Table) Unit_Labels.*entry.Field = entry.Texts[units - 1];
 }
 
-void Set_Unit_Labels() { Set_Unit_Labels(Run_Options.IUNITS); }

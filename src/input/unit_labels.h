@@ -26,6 +26,3 @@ inline Unit_Labels_Type Unit_Labels;
 // Sets the labels of the unit system `units` (the IUNITS code). The slash and the dash are set
 // for every code; the other labels only for 1, 2 and 3, any other code keeping what they held.
 void Set_Unit_Labels(int units);
-
-// The same for the unit system the OPTIONS block chose (IUNITS).
-void Set_Unit_Labels();

@@ -16,6 +16,7 @@
 #include "input/problem_data.h"
 #include "input/soil_layer_table.h"
 #include "input/unit_conversion.h"
+#include "input/unit_labels.h"
 #include "platform/platform.h"
 #include "report/edit_format.h"
 #include "report/input_echo.h"
@@ -350,7 +351,7 @@ void Run_Analysis() {
 
     if (Run_Options.IUNITS == 1) Run_Status.ib_Units_Converted = L_False;
     if (Run_Options.IUNITS == 2) Run_Status.ib_Units_Converted = L_True;
-    Set_Unit_Labels();
+    Set_Unit_Labels(Run_Options.IUNITS);
     if (!Rewind_Output_Unit(Unit_Report)) {
         Write_File_Open_Error(19, "An output file cannot be created.", Run_Files.Report_File_Name);
         Record_Error("RUN00019", 219);

@@ -69,13 +69,4 @@ TEST_F(Unit_Labels_Test, OtherCodesSetOnlyTheSlashAndTheDash) {
     EXPECT_EQ(Unit_Labels.Label_Slash, "/");
 }
 
-TEST_F(Unit_Labels_Test, WithoutArgumentTheOptionsUnitsDecide) {
-    Run_Options.IUNITS = 2;
-    Set_Unit_Labels();
-    EXPECT_EQ(Unit_Labels.Label_Force, "kN ");
-    Run_Options.IUNITS = 1;
-    Set_Unit_Labels();
-    EXPECT_EQ(Unit_Labels.Label_Force, "lbs");
-}
-
 }  // namespace

@@ -119,7 +119,9 @@ TEST_F(Vgo, EveryOutputLineEndsWithCrLf) {
         ASSERT_FALSE(text.empty()) << name;
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << name;
         for (std::size_t k = 0; k < text.size(); ++k) {
-            if (text[k] == '\n') EXPECT_TRUE(k > 0 && text[k - 1] == '\r') << name << " at " << k;
+            if (text[k] == '\n') {
+                EXPECT_TRUE(k > 0 && text[k - 1] == '\r') << name << " at " << k;
+            }
         }
     }
 }
