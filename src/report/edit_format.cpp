@@ -1,8 +1,12 @@
 // Interpreter of the edit notation. Numbers are rounded from their exact binary value, ties to
-// even, exactly as the Fortran runtime the layouts were made with (both go through the C
-// library's correctly rounded conversion), so each printed digit matches that runtime.
+// even, exactly as the Fortran runtime the layouts were made with, so each printed digit matches
+// that runtime. The digits come from std::to_chars, which never looks at the C locale: a host
+// whose LC_NUMERIC writes a decimal comma cannot change a field; only the unit's decimal symbol
+// does.
 #include "report/edit_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +40,13 @@ struct Parser {
     }
     bool At_Digit() const { return Pos < Source.size() && Source[Pos] >= '0' && Source[Pos] <= '9'; }
     int Number() {
+        // No layout of the engine needs a count or width near this; a larger one is a typo.
+        constexpr int Largest = 100000;
         int n = 0;
-        while (At_Digit()) n = n * 10 + (Source[Pos++] - '0');
+        while (At_Digit()) {
+            n = n * 10 + (Source[Pos++] - '0');
+            if (n > Largest) Bad_Format(Source, "count or width too large");
+        }
         return n;
     }
     char Upper() const {
@@ -143,32 +152,57 @@ std::vector<Item> Parse(std::string_view format) {
 
 std::string Asterisks(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*'); }
 
+// Width 0 is the free form (I0, F0.d): the text as it stands.
 std::string Right_Justify(const std::string& body, int width) {
-    if (width == 0) return body;
+    if (width <= 0) return body;
     if (static_cast<int>(body.size()) > width) return Asterisks(width);
     return std::string(static_cast<std::size_t>(width) - body.size(), ' ') + body;
 }
 
-// Not-a-number and infinities as the Fortran runtime writes them in a real field.
+// Not-a-number and infinities as the Fortran runtime writes them in a real field: "NaN" from 3
+// columns; "Infinity" where it fits with its sign, "Inf" where only that does, and the short
+// form in a free-width field.
 bool Special_Real(double value, int width, std::string& out) {
     if (std::isnan(value)) {
-        out = (width != 0 && width < 3) ? Asterisks(width) : Right_Justify("NaN", width);
+        out = (width > 0 && width < 3) ? Asterisks(width) : Right_Justify("NaN", width);
         return true;
     }
     if (std::isinf(value)) {
-        const bool negative = value < 0;
-        const int sign = negative ? 1 : 0;
-        std::string body;
-        if (width == 0 || width >= 8 + sign) body = "Infinity";
-        else if (width >= 3 + sign) body = "Inf";
-        else {
-            out = Asterisks(width);
-            return true;
-        }
-        out = Right_Justify((negative ? "-" : "") + body, width);
+        const std::string sign = value < 0 ? "-" : "";
+        const int long_form = static_cast<int>(sign.size()) + 8;
+        const int short_form = static_cast<int>(sign.size()) + 3;
+        if (width <= 0) out = sign + "Inf";
+        else if (width >= long_form) out = Right_Justify(sign + "Infinity", width);
+        else if (width >= short_form) out = Right_Justify(sign + "Inf", width);
+        else out = Asterisks(width);
         return true;
     }
     return false;
+}
+
+// |value| with the given decimals, as "123.456" ("123" for no decimals).
+std::string Fixed_Digits(double magnitude, int decimals) {
+    // The largest double has 309 digits before the point.
+    std::string buffer(static_cast<std::size_t>(decimals) + 330, '\0');
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed,
+                                 decimals);
+    buffer.resize(static_cast<std::size_t>(r.ptr - buffer.data()));
+    return buffer;
+}
+
+// |value| as digits d1 d2 ... dn of the form 0.d1d2...dn times 10**exponent (value not 0).
+void Exponent_Digits(double magnitude, int digits, std::string& mantissa, int& exponent) {
+    std::string buffer(static_cast<std::size_t>(digits) + 20, '\0');
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                 std::chars_format::scientific, digits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    mantissa.clear();
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9') mantissa.push_back(text[i]);
+    int power = 0;
+    for (std::size_t i = e + 2; i < text.size(); ++i) power = power * 10 + (text[i] - '0');
+    exponent = (text[e + 1] == '-' ? -power : power) + 1;
 }
 
 void Put_Symbol(std::string& text, Decimal_Symbol symbol) {
@@ -180,16 +214,16 @@ void Put_Symbol(std::string& text, Decimal_Symbol symbol) {
 }  // namespace
 
 std::string Format_Integer_Field(long long value, int width) {
-    const std::string body = std::to_string(value);
-    return Right_Justify(body, width);
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return Right_Justify(std::string(buffer, r.ptr), width);
 }
 
 std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
+    if (decimals < 0) decimals = 0;
     std::string out;
     if (Special_Real(value, width, out)) return out;
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
-    std::string digits(buffer);
+    std::string digits = Fixed_Digits(std::fabs(value), decimals);
     if (decimals == 0) digits += '.';
     const bool negative = std::signbit(value);
     // A lone zero before the point is written only when the field has room for it.
@@ -212,13 +246,7 @@ std::string Format_Exponent_Field(double value, int width, int decimals, Decimal
     if (value == 0.0) {
         mantissa.assign(static_cast<std::size_t>(decimals), '0');
     } else {
-        char buffer[400];
-        std::snprintf(buffer, sizeof buffer, "%.*e", decimals - 1, std::fabs(value));
-        const std::string text(buffer);
-        const auto e = text.find('e');
-        for (std::size_t i = 0; i < e; ++i)
-            if (text[i] != '.') mantissa.push_back(text[i]);
-        exponent = std::atoi(text.c_str() + e + 1) + 1;
+        Exponent_Digits(std::fabs(value), decimals, mantissa, exponent);
     }
     std::string exponent_text;
     const int magnitude = exponent < 0 ? -exponent : exponent;
@@ -252,6 +280,7 @@ struct Writer {
     std::size_t Tab_Base = 0;  // the left tab limit of this write
     bool Stopped = false;
     bool Data_Used = false;
+    bool Dollar_Seen = false;  // after a "$" the write ends no more lines
 
     void Put(const std::string& text) {
         if (Record.size() < Position) Record.resize(Position, ' ');
@@ -267,9 +296,12 @@ struct Writer {
     std::string Field(const Item& item, const Edit_Value& v) {
         switch (item.Type) {
             case Item_Type::Int: {
-                long long n = v.Integer;
-                if (v.Value_Kind == Edit_Value::Kind::Real) n = static_cast<long long>(v.Real);
-                return Format_Integer_Field(n, item.Width);
+                if (v.Value_Kind == Edit_Value::Kind::Text) Bad_Format(Format, "text given to an integer field");
+                if (v.Value_Kind == Edit_Value::Kind::Integer) return Format_Integer_Field(v.Integer, item.Width);
+                // A real in an integer field is cut toward zero; one beyond every integer (or
+                // not a number) does not fit.
+                if (!(std::fabs(v.Real) < 9.0e18)) return Asterisks(item.Width);
+                return Format_Integer_Field(static_cast<long long>(v.Real), item.Width);
             }
             case Item_Type::Fixed:
             case Item_Type::Expo: {
@@ -288,6 +320,7 @@ struct Writer {
                 return std::string(w - text.size(), ' ') + text;
             }
             case Item_Type::Logical: {
+                if (v.Value_Kind != Edit_Value::Kind::Integer) Bad_Format(Format, "non-logical given to a logical field");
                 // Logicals are stored as -1 and 0 and tested on their lowest bit.
                 const bool truth = (v.Integer & 1) != 0;
                 return Right_Justify(truth ? "T" : "F", item.Width);
@@ -313,8 +346,10 @@ struct Writer {
                         Position = (Position >= Tab_Base + n) ? Position - n : Tab_Base;
                         break;
                     }
-                    case Item_Type::Slash: End_Record(); break;
-                    case Item_Type::Dollar: Result.Line_Left_Open = true; break;
+                    case Item_Type::Slash:
+                        if (!Dollar_Seen) End_Record();
+                        break;
+                    case Item_Type::Dollar: Dollar_Seen = true; break;
                     case Item_Type::Colon:
                         if (Next == End) Stopped = true;
                         break;
@@ -342,22 +377,28 @@ std::size_t Reversion_Point(const std::vector<Item>& items) {
 
 }  // namespace
 
-Edit_Result Format_Edit(std::string_view format, Edit_Values values, Decimal_Symbol symbol,
-                        const std::string& continue_line) {
+Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value> values, Decimal_Symbol symbol,
+                             const std::string& continue_line) {
     const std::vector<Item> items = Parse(format);
-    Writer w{values.begin(), values.end(), symbol, format, {}, continue_line};
+    Writer w{values.data(), values.data() + values.size(), symbol, format, {}, continue_line};
     w.Position = w.Tab_Base = continue_line.size();
     w.Run(items);
     const std::size_t restart = Reversion_Point(items);
     while (!w.Stopped && w.Next != w.End && w.Data_Used) {
-        w.Result.Line_Left_Open = false;
-        w.End_Record();
+        // A reversion starts a new line, except after a "$" (the Fortran runtime's rule).
+        if (!w.Dollar_Seen) w.End_Record();
         w.Data_Used = false;
         w.Run(items, restart);
     }
-    if (w.Stopped) w.Result.Line_Left_Open = false;
+    w.Result.Line_Left_Open = w.Dollar_Seen;
     w.Result.Lines.push_back(w.Record);
     return w.Result;
+}
+
+Edit_Result Format_Edit(std::string_view format, Edit_Values values, Decimal_Symbol symbol,
+                        const std::string& continue_line) {
+    return Format_Edit_List(format, std::span<const Edit_Value>(values.begin(), values.size()), symbol,
+                            continue_line);
 }
 
 std::string Format_Text(std::string_view format, Edit_Values values) {
@@ -381,8 +422,12 @@ void Emit(Output_Unit& unit, const std::string& line) {
 }  // namespace
 
 void Write_Formatted(Output_Unit& unit, std::string_view format, Edit_Values values) {
+    Write_Formatted_List(unit, format, std::span<const Edit_Value>(values.begin(), values.size()));
+}
+
+void Write_Formatted_List(Output_Unit& unit, std::string_view format, std::span<const Edit_Value> values) {
     const std::string carried = unit.Has_Open_Line ? unit.Open_Line : std::string();
-    Edit_Result r = Format_Edit(format, values, unit.Symbol, carried);
+    Edit_Result r = Format_Edit_List(format, values, unit.Symbol, carried);
     const std::size_t complete = r.Line_Left_Open ? r.Lines.size() - 1 : r.Lines.size();
     if (!Output_Unit_Is_Open(unit)) {
         unit.Has_Open_Line = false;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ struct Edit_Value {
 
 using Edit_Values = std::initializer_list<Edit_Value>;
 
-// The lines a write produces. Line_Left_Open is true when the write ended with "$": its last
-// line is then not yet complete.
+// The lines a write produces. Line_Left_Open is true when the write passed a "$": its last line
+// is then not yet complete. As with the Fortran runtime, once a "$" has been passed the write
+// ends no further line: a later "/" or a format reversion goes on in the same line.
 struct Edit_Result {
     std::vector<std::string> Lines;
     bool Line_Left_Open = false;
@@ -45,12 +47,16 @@ struct Edit_Result {
 // the new write goes on from its end, and tab positions count from there.
 Edit_Result Format_Edit(std::string_view format, Edit_Values values, Decimal_Symbol symbol,
                         const std::string& continue_line = std::string());
+// The same for a list of values built at run time (a row of a table of any length).
+Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value> values, Decimal_Symbol symbol,
+                             const std::string& continue_line = std::string());
 
 // The text of a one-line write prepared in memory (always with a decimal point), as the run
 // times and the labels ending in a number are.
 std::string Format_Text(std::string_view format, Edit_Values values = {});
 
-// Single fields, for callers that assemble a cell themselves.
+// Single fields, for callers that assemble a cell themselves. A width of 0 is the I0/F0.d form
+// (no blanks); a negative width or decimal count is a fault of the caller and is taken as 0.
 std::string Format_Integer_Field(long long value, int width);
 std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol);
 std::string Format_Exponent_Field(double value, int width, int decimals, Decimal_Symbol symbol);
@@ -72,6 +78,7 @@ inline Output_Unit Unit_Messages;  // the run-message file (unit 8)
 inline Output_Unit Unit_Console;   // the standard error stream, before the files exist
 
 void Write_Formatted(Output_Unit& unit, std::string_view format, Edit_Values values = {});
+void Write_Formatted_List(Output_Unit& unit, std::string_view format, std::span<const Edit_Value> values);
 // Writes one complete line of text as it stands (an "(A)" write).
 void Write_Text_Line(Output_Unit& unit, std::string_view text);
 void Write_Blank_Line(Output_Unit& unit);

@@ -17,6 +17,15 @@ void Write_Cell(const std::string& cell) { Write_Formatted(Unit_Report, "(A,$)",
 
 const char* const Not_A_Number_Text = "  Not-a-Number";
 
+// 10**n as the double nearest the decimal value: whole powers are exact up to 10**22 and a
+// negative power is one correctly rounded division, so 10**(-3) is the same double as 0.001
+// and a value written as a boundary lands on the side the table says.
+double Power_Of_Ten(int n) {
+    double p = 1.0;
+    for (int k = 0; k < (n < 0 ? -n : n); ++k) p *= 10.0;
+    return n < 0 ? 1.0 / p : p;
+}
+
 }  // namespace
 
 std::string Real_Field_Text(double x, int width, bool comma) {
@@ -34,10 +43,10 @@ std::string Real_Field_Text(double x, int width, bool comma) {
         a = 0.0;
     }
     if (x == 0.0 || a < 1e-25) return " " + Format_Fixed_Field(0.0, w - 1, d_zero, symbol);
-    if (a > std::pow(10.0, w - 3) - 1.0) return " " + Format_Exponent_Field(x, w - 1, d_zero, symbol);
+    if (a > Power_Of_Ten(w - 3) - 1.0) return " " + Format_Exponent_Field(x, w - 1, d_zero, symbol);
     if (a > 1000.0) return " " + Format_Fixed_Field(x, w - 1, 0, symbol);
-    if (a > std::pow(10.0, 9 - w)) return " " + Format_Fixed_Field(x, w - 1, w - 6, symbol);
-    if (a >= std::pow(10.0, 7 - w)) return " " + Format_Fixed_Field(x, w - 1, w - 5, symbol);
+    if (a > Power_Of_Ten(9 - w)) return " " + Format_Fixed_Field(x, w - 1, w - 6, symbol);
+    if (a >= Power_Of_Ten(7 - w)) return " " + Format_Fixed_Field(x, w - 1, w - 5, symbol);
     return " " + Format_Exponent_Field(x, w - 1, d_zero, symbol);
 }
 
