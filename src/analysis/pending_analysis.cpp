@@ -2,7 +2,6 @@
 // studies after the load cases are not built yet.
 #include "analysis/analysis_phases.h"
 
-void Assign_Nodes_To_Sections(int /*n*/) {}
 void Write_Pile_Head_Response_Summary() {}
 void Run_Head_Stiffness_Analysis() {}
 void Report_Head_Stiffness_Matrix() {}
