@@ -1,0 +1,290 @@
+// The concrete, longitudinal bar, confinement and moment-curvature option lines of a concrete
+// section of the SECTIONS block. Generated bar layouts are placed here by the bar placers.
+// Writes the current Pile_Section record, the report and run-message file (progress lines and
+// error blocks) and i_Error_Code; reads Run_Options (units).
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "input/input_errors.h"
+#include "input/section_readers.h"
+#include "report/edit_format.h"
+#include "run/run_status.h"
+#include "section/bar_placement.h"
+
+namespace {
+
+void Write_To_Report_And_Messages(std::string_view format, Edit_Values values) {
+    Write_Formatted(Unit_Report, format, values);
+    Write_Formatted(Unit_Messages, format, values);
+}
+
+// The user stress-strain curve of the concrete: a count, then numbered points in order. Errors
+// quote the option line that announced the curve.
+void Read_Concrete_Curve(Pile_Section_Type& section, const std::string& option_line) {
+    int points = 0;
+    if (!Read_Table_Count(points, Max_Conc_Curve_Points, "points of a concrete stress-strain curve")) return;
+    section.i_Conc_Curve_Points = points;
+    for (int k = 1; k <= points; ++k) {
+        int number = 0;
+        if (!Read_Statement({number, section.Conc_Curve_Strain(k), section.Conc_Curve_Stress(k)})) return;
+        if (number != k) {
+            Write_To_Report_And_Messages(
+                "(/,A,/,/,A,I0,A,I0,A,/,/)",
+                {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
+                 "Expecting line no. ", k, " but line no. ", number, " was read"});
+            Report_Unrecognized_Line(option_line);
+            return;
+        }
+    }
+}
+
+// Diameter, area, cover and cage offset of the bars of a generated layout.
+bool Read_Generated_Bar_Lines(Pile_Section_Type& section) {
+    if (!Read_Lines({section.Bar_Diameter, section.Bar_Area, section.Cover, section.Cage_Offset})) return false;
+    Scale_Length(section.Bar_Diameter);
+    Scale_Area(section.Bar_Area);
+    Scale_Length(section.Cover);
+    Scale_Length(section.Cage_Offset);
+    return true;
+}
+
+// Bundles times bars per bundle must fit the bar lists. Counts outside the placers' own ranges
+// (no bundle, bundles of more than three bars) are left to the placers to report; a negative
+// product is kept only as far as an integer holds it.
+bool Set_Generated_Bar_Count(Pile_Section_Type& section) {
+    const long long bars = static_cast<long long>(section.i_Number_of_Bundles) * section.i_Bars_per_Bundle;
+    if (bars > Max_Section_Bars) {
+        Report_Input_Error_95(Format_Text(
+            "(A,I0,A,I0,A)", {"INPUT ERROR - Number of rebars = ", section.i_Number_of_Bundles, " bundles x ",
+                              section.i_Bars_per_Bundle, " bars per bundle is more than 300"}));
+        return false;
+    }
+    section.i_Number_of_Bars = static_cast<int>(std::max<long long>(bars, INT_MIN));
+    for (int k = 1; k <= section.i_Number_of_Bars; ++k) {
+        section.Section_Bar_Diameter(k) = section.Bar_Diameter;
+        section.Section_Bar_Area(k) = section.Bar_Area;
+    }
+    return true;
+}
+
+void Apply_Cage_Offset(Pile_Section_Type& section) {
+    if (section.Cage_Offset == 0.0) return;
+    for (int k = 1; k <= section.i_Number_of_Bars; ++k)
+        section.Section_Bar_Y(k) = section.Section_Bar_Y(k) + section.Cage_Offset;
+}
+
+void Read_Circle_Layout(Pile_Section_Type& section) {
+    section.b_Rebar_Circle = L_True;
+    section.b_Rebar_Rectangular = L_False;
+    if (!Read_Lines({section.Rebar_Fy, section.Rebar_E, section.i_Number_of_Bundles, section.i_Bars_per_Bundle,
+                     section.i_Rebar_Reserved}))
+        return;
+    if (!Read_Generated_Bar_Lines(section)) return;
+    if (!Set_Generated_Bar_Count(section)) return;
+    // a rectangular pile holds its circle within its smaller side
+    const double diameter = section.i_Section_Type == Section_Rectangular_Concrete
+                                ? std::min(section.Section_Depth, section.Section_Diameter)
+                                : section.Section_Diameter;
+    Logical placed = L_False;
+    Position_Rebar_Circular(section.Section_Bar_X, section.Section_Bar_Y, diameter, section.Cover, section.Bar_Diameter,
+                            section.i_Number_of_Bundles, section.i_Bars_per_Bundle, placed);
+    if (Is_True(placed)) Apply_Cage_Offset(section);
+}
+
+// Bundles at the perimeter positions of the grid: every position of a grid two or fewer wide,
+// the border of a larger one.
+long long Grid_Perimeter_Positions(int along_width, int along_depth) {
+    if (along_width < 1 || along_depth < 1) return 0;
+    if (along_width > 2 && along_depth > 2) return 2LL * along_width + 2LL * along_depth - 4;
+    return static_cast<long long>(along_width) * along_depth;
+}
+
+void Read_Rectangular_Layout(Pile_Section_Type& section) {
+    section.b_Rebar_Circle = L_False;
+    section.b_Rebar_Rectangular = L_True;
+    if (!Read_Lines({section.Rebar_Fy, section.Rebar_E, section.i_Number_of_Bundles, section.i_Bars_per_Bundle,
+                     section.i_Bundles_Along_Width, section.i_Bundles_Along_Depth, section.i_Rebar_Reserved}))
+        return;
+    if (!Read_Generated_Bar_Lines(section)) return;
+    if (!Set_Generated_Bar_Count(section)) return;
+    // The grid places one bundle per perimeter position; a different bundle count would leave
+    // counted bars without a position or place bars that are not counted.
+    const long long positions = Grid_Perimeter_Positions(section.i_Bundles_Along_Width, section.i_Bundles_Along_Depth);
+    if (positions != section.i_Number_of_Bundles) {
+        Report_Input_Error_95(Format_Text(
+            "(A,I0,A,I0,A,I0,A)",
+            {"INPUT ERROR - Number of rebar bundles = ", section.i_Number_of_Bundles,
+             " does not match the number of positions on the perimeter of the rectangular layout of ",
+             section.i_Bundles_Along_Width, " by ", section.i_Bundles_Along_Depth, " bundles"}));
+        return;
+    }
+    Logical placed = L_False;
+    Position_Rebar_Rectangular(section.Section_Bar_X, section.Section_Bar_Y, section.Section_Width,
+                               section.Section_Depth, section.Cover, section.Bar_Diameter, section.i_Number_of_Bundles,
+                               section.i_Bundles_Along_Width, section.i_Bundles_Along_Depth, section.i_Bars_per_Bundle,
+                               placed);
+    if (Is_True(placed)) Apply_Cage_Offset(section);
+}
+
+// Bars given one by one; the second manual form gives a cage offset before the count.
+void Read_Manual_Bars(Pile_Section_Type& section, bool with_offset) {
+    section.b_Rebar_Circle = L_False;
+    section.b_Rebar_Rectangular = L_False;
+    if (!Read_Lines({section.Rebar_Fy, section.Rebar_E})) return;
+    if (with_offset) {
+        if (!Read_Lines({section.Cage_Offset})) return;
+        Scale_Length(section.Cage_Offset);
+    }
+    int bars = 0;
+    if (!Read_Table_Count(bars, Max_Section_Bars, "bars of a section")) return;
+    section.i_Number_of_Bars = bars;
+    for (int k = 1; k <= bars; ++k) {
+        int number = 0;  // not checked
+        if (!Read_Statement({number, section.i_Bar_Size_Code(k), section.Section_Bar_Diameter(k),
+                             section.Section_Bar_Area(k), section.Section_Bar_X(k), section.Section_Bar_Y(k)}))
+            return;
+        Scale_Length(section.Section_Bar_Diameter(k));
+        Scale_Area(section.Section_Bar_Area(k));
+        Scale_Length(section.Section_Bar_X(k));
+        Scale_Length(section.Section_Bar_Y(k));
+    }
+    if (with_offset) Apply_Cage_Offset(section);
+}
+
+}  // namespace
+
+void Read_Concrete_Data() {
+    Pile_Section_Type& section = Current_Section();
+    Write_Section_Progress("Reading concrete property data for Section ");
+    if (!Read_Lines({section.Concrete_Fc, section.Max_Aggregate})) return;
+    Scale_Length(section.Max_Aggregate);
+
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    std::string text = Trim_Trailing_Blanks(line);
+    if (text == "Use default concrete tensile strength") {
+        section.b_Default_Tensile = L_True;
+    } else if (text == "Override concrete tensile strength") {
+        section.b_Default_Tensile = L_False;
+        if (!Read_Lines({section.Concrete_Ft})) return;
+    } else {
+        Report_Input_Error_99("INPUT ERROR - Unrecognized command for concrete tensile strength option", line);
+        return;
+    }
+
+    if (!Read_Section_Text(line)) return;
+    text = Trim_Trailing_Blanks(line);
+    if (text == "Input stress-strain curve for concrete") {
+        section.b_Input_Conc_Curve = L_True;
+        Read_Concrete_Curve(section, line);
+    } else if (text == "Use internal stress-strain curve for concrete") {
+        section.b_Input_Conc_Curve = L_False;
+    } else {
+        Write_To_Report_And_Messages("(/,A)", {"INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+        Report_Unrecognized_Line(line);
+    }
+}
+
+void Read_Rebar_Data() {
+    Pile_Section_Type& section = Current_Section();
+    Write_Section_Progress("Reading rebar property data for Section ");
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    std::string text = Trim_Trailing_Blanks(line);
+    if (text == "No rebar") {
+        section.i_Number_of_Bars = 0;
+        return;
+    }
+    if (text == "Rebar Arrangement Same As Section Above") {
+        section.b_Rebar_Same_As_Above = L_True;
+    } else if (text == "Rebar Arrangement Not Same As Section Above") {
+        section.b_Rebar_Same_As_Above = L_False;
+    } else {
+        Report_Input_Error_95("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+        return;
+    }
+
+    if (!Read_Section_Text(line)) return;
+    text = Trim_Trailing_Blanks(line);
+    if (text == "Rebar in circle") {
+        Read_Circle_Layout(section);
+    } else if (text == "Rebar in Rectangular Layout") {
+        Read_Rectangular_Layout(section);
+    } else if (text == "Rebar in manual layout") {
+        Read_Manual_Bars(section, false);
+    } else if (text == "Rebar in layout manual") {
+        Read_Manual_Bars(section, true);
+    } else {
+        // taken silently, the bars of an earlier section would stand and the layout's lines
+        // would be read by the next reader
+        Report_Input_Error_95("INPUT ERROR - Unrecognized command for rebar layout option");
+    }
+}
+
+void Read_Confinement_Data() {
+    Pile_Section_Type& section = Current_Section();
+    Write_Section_Progress("Reading confined property data for Section ");
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    const std::string text = Trim_Trailing_Blanks(line);
+    if (text == "Unconfined Section") {
+        section.b_Confined = L_False;
+        return;
+    }
+    if (text == "Confined Section") {
+        section.b_Confined = L_True;
+    } else {
+        Report_Input_Error_95("INPUT ERROR - Unrecognized command for confined option");
+        return;
+    }
+    if (!Read_Lines({section.i_Confinement_Type, section.i_Confinement_Reserved, section.i_Transverse_Bars})) return;
+    if (Is_True(section.b_Rebar_Rectangular)) {
+        if (!Read_Lines({section.i_Transverse_Legs_X, section.i_Transverse_Legs_Y})) return;
+    }
+    if (!Read_Lines({section.Transverse_Fy, section.Transverse_Bar_Diameter, section.Transverse_Bar_Area,
+                     section.Transverse_Spacing}))
+        return;
+    Scale_Length(section.Transverse_Bar_Diameter);
+    Scale_Area(section.Transverse_Bar_Area);
+    Scale_Length(section.Transverse_Spacing);
+
+    // any other text ends the confinement data: the line is consumed and hardening is off
+    if (!Read_Section_Text(line)) return;
+    if (Trim_Trailing_Blanks(line) == "Strain Hardening for Longitudinal Reinforcement") {
+        section.b_Strain_Hardening = L_True;
+        Read_Lines({section.Fsu_Fy_Ratio, section.Hardening_Onset_Strain, section.Ultimate_Steel_Strain});
+    } else {
+        section.b_Strain_Hardening = L_False;
+    }
+}
+
+void Read_Elastoplastic_Option() {
+    Pile_Section_Type& section = Current_Section();
+    Write_Section_Progress("Reading elastoplastic property data for Section ");
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    const std::string text = Trim_Trailing_Blanks(line);
+    if (text == "Do not Compute ElastoPlastic Moment Curvature") {
+        section.b_Elastoplastic = L_False;
+    } else if (text == "Compute ElastoPlastic Moment Curvature") {
+        section.b_Elastoplastic = L_True;
+    } else {
+        Report_Input_Error_95("INPUT ERROR - Unrecognized command for elastoplastic option");
+    }
+}
+
+void Read_Softening_Option() {
+    Pile_Section_Type& section = Current_Section();
+    Write_Section_Progress("Reading adjust softening property data for Section ");
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    const std::string text = Trim_Trailing_Blanks(line);
+    if (text == "Do not Adjust Softening of Moment Curvature") {
+        section.b_Adjust_Softening = L_False;
+    } else if (text == "Adjust Softening of Moment Curvature") {
+        section.b_Adjust_Softening = L_True;
+    } else {
+        Report_Input_Error_95("INPUT ERROR - Unrecognized command for adjust softening option");
+    }
+}

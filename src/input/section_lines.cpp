@@ -1,0 +1,58 @@
+// The line reading that the readers of the SECTIONS block share: one value per line, text lines,
+// the SI scaling of millimetre input, the progress line of a section and the two input-error
+// forms of these readers.
+// Reads Unit_Input; writes the report, the run-message file and i_Error_Code.
+#include <string>
+
+#include "input/section_readers.h"
+#include "report/edit_format.h"
+#include "run/error_records.h"
+#include "run/run_status.h"
+
+Pile_Section_Type& Current_Section() { return Pile_Section(Run_Status.i_Current_Section); }
+
+bool Is_SI_Input() { return Run_Options.IUNITS == Run_Options.i_Units_SI; }
+
+void Scale_Length(double& value) {
+    if (Is_SI_Input()) value = value / 1000.0;
+}
+
+void Scale_Area(double& value) {
+    if (Is_SI_Input()) value = value / 1.0e6;
+}
+
+void Scale_Section_Modulus(double& value) {
+    if (Is_SI_Input()) value = value / 1.0e9;
+}
+
+void Scale_Inertia(double& value) {
+    if (Is_SI_Input()) value = value / 1.0e12;
+}
+
+bool Read_Lines(std::initializer_list<Free_Item> items) {
+    for (const Free_Item& item : items) {
+        if (!Read_Statement({item})) return false;
+    }
+    return true;
+}
+
+bool Read_Section_Text(std::string& line) {
+    if (Read_Text_Line(line)) return true;
+    Report_Unrecognized_Line(std::string());
+    return false;
+}
+
+void Write_Section_Progress(std::string_view text) {
+    Write_Formatted(Unit_Messages, "(A,I0)", {text, Run_Status.i_Current_Section});
+}
+
+void Report_Input_Error_95(std::string_view text, bool blank_line_first) {
+    if (blank_line_first) Write_Blank_Line(Unit_Report);
+    Write_Text_Line(Unit_Report, text);
+    Record_Error("INP00095", 195);
+}
+
+void Report_Input_Error_99(std::string_view text, const std::string& line) {
+    Write_Formatted(Unit_Report, "(/,A)", {text});
+    Report_Unrecognized_Line(line);
+}

@@ -1,0 +1,140 @@
+// The type lines of the steel sections of the SECTIONS block: the core or insert of a cased
+// shaft (type 3), H piles (types 15, 16) and AISC shapes (types 17, 18); and the user bending
+// curves of type 13 (input codes 13 and -13).
+// Writes the current Pile_Section record; reads Run_Options (units).
+#include <string>
+
+#include "input/input_errors.h"
+#include "input/section_readers.h"
+#include "run/run_status.h"
+
+namespace {
+
+// Indexed by i_Core_Type.
+const char* const Core_Texts[5] = {
+    "Steel Pipe Section Core",
+    "Steel H Strong Axis Section Core",
+    "Steel H Weak Axis Section Core",
+    "Steel AISC Strong Axis Section Core",
+    "Steel AISC Weak Axis Section Core",
+};
+
+constexpr int Core_Pipe = 0;
+constexpr int Core_H_Weak_Axis = 2;
+
+// Flange width, section depth, flange and web thickness of an H or AISC shape.
+bool Read_Flanged_Shape(Pile_Section_Type& section) {
+    if (!Read_Lines({section.Section_Width, section.Section_Depth, section.Flange_Thickness, section.Web_Thickness}))
+        return false;
+    Scale_Length(section.Section_Width);
+    Scale_Length(section.Section_Depth);
+    Scale_Length(section.Flange_Thickness);
+    Scale_Length(section.Web_Thickness);
+    return true;
+}
+
+// The family, index, type and name lines of an AISC shape.
+bool Read_AISC_Identity(Pile_Section_Type& section) {
+    if (!Read_Lines({section.i_AISC_Family, section.i_AISC_Index})) return false;
+    if (!Read_Section_Text(section.AISC_Type)) return false;
+    return Read_Section_Text(section.AISC_Name);
+}
+
+// Area, inertia and section modulus of an AISC shape, in the order given.
+bool Read_Section_Constants(double& area, double& inertia, double& modulus) {
+    if (!Read_Lines({area, inertia, modulus})) return false;
+    Scale_Area(area);
+    Scale_Inertia(inertia);
+    Scale_Section_Modulus(modulus);
+    return true;
+}
+
+bool Read_Core_Pipe(Pile_Section_Type& section) {
+    if (!Read_Lines({section.Core_Diameter, section.Core_Wall_Thickness})) return false;
+    Scale_Length(section.Core_Diameter);
+    Scale_Length(section.Core_Wall_Thickness);
+    return true;
+}
+
+}  // namespace
+
+void Read_Core_Lines(Pile_Section_Type& section) {
+    Write_Section_Progress("Reading core property data for Section ");
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    const std::string text = Trim_Trailing_Blanks(line);
+    int core = -1;
+    for (int k = 0; k < 5; ++k) {
+        if (text == Core_Texts[k]) core = k;
+    }
+    // An unknown core would be read as a pipe and every later line taken for the wrong field.
+    if (core < 0) {
+        Report_Input_Error_99("INPUT ERROR - Unrecognized command for core or insert type", line);
+        return;
+    }
+    section.i_Core_Type = core;
+    bool pipe = core == Core_Pipe;
+    if (core == Core_Pipe) {
+        if (!Read_Core_Pipe(section)) return;
+    } else if (core <= Core_H_Weak_Axis) {
+        if (!Read_Flanged_Shape(section)) return;
+    } else {
+        if (!Read_AISC_Identity(section)) return;
+        if (section.i_AISC_Family == AISC_Pipe_Family) {
+            pipe = true;
+            if (!Read_Core_Pipe(section)) return;
+        } else {
+            if (!Read_Flanged_Shape(section)) return;
+        }
+        if (!Read_Section_Constants(section.Core_Area, section.Core_Inertia, section.Core_Modulus)) return;
+    }
+    if (!Read_Lines({section.Core_Fy, section.Core_E})) return;
+    section.b_Core_Filled = L_False;
+    if (pipe) {
+        if (!Read_Section_Text(line)) return;
+        if (Trim_Trailing_Blanks(line) == "Core filled with concrete") section.b_Core_Filled = L_True;
+    }
+    section.b_Pipe_Shape = To_Logical(pipe);
+}
+
+void Read_H_Pile_Lines(Pile_Section_Type& section) {
+    if (!Read_Flanged_Shape(section)) return;
+    if (!Read_Lines({section.Steel_Fy, section.Steel_E})) return;
+    Read_Elastoplastic_Option();
+}
+
+void Read_AISC_Pile_Lines(Pile_Section_Type& section) {
+    if (!Read_AISC_Identity(section)) return;
+    if (section.i_AISC_Family == AISC_Pipe_Family) {
+        if (!Read_Lines({section.Section_Diameter, section.Wall_Thickness})) return;
+        Scale_Length(section.Section_Diameter);
+        Scale_Length(section.Wall_Thickness);
+        section.b_Pipe_Shape = L_True;
+    } else {
+        if (!Read_Flanged_Shape(section)) return;
+    }
+    if (!Read_Section_Constants(section.Shape_Area_Top, section.Shape_Inertia_Top, section.Plastic_Modulus)) return;
+    if (!Read_Lines({section.Steel_Fy, section.Steel_E})) return;
+    Read_Elastoplastic_Option();
+}
+
+// Moments, bending stiffnesses and curvatures are stored as read in both unit systems; the
+// column the input does not give is completed by the structure echo.
+void Read_User_Curve_Lines(Pile_Section_Type& section) {
+    if (!Read_Lines({section.Section_Diameter})) return;
+    Scale_Length(section.Section_Diameter);
+    int curves = 0;
+    if (!Read_Table_Count(curves, Max_User_Curves, "user-defined bending curves of a section")) return;
+    section.i_Number_of_User_Curves = curves;
+    const bool curvature_given = Is_True(section.b_MCurv_Input);
+    for (int j = 1; j <= curves; ++j) {
+        if (!Read_Lines({section.User_Thrust(j)})) return;
+        int points = 0;
+        if (!Read_Table_Count(points, Max_User_Curve_Points, "points of a user-defined bending curve")) return;
+        section.i_User_Curve_Points(j) = points;
+        for (int i = 1; i <= points; ++i) {
+            double& second = curvature_given ? section.User_Curvature(i, j) : section.User_EI(i, j);
+            if (!Read_Lines({section.User_Moment(i, j), second})) return;
+        }
+    }
+}
