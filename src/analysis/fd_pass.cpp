@@ -137,7 +137,7 @@ void Run_Recursion(int n, double h) {
     // row n - 1: the interior equation with EI(n) taken as 0, so that y(n + 1) does not appear
     const double g = 2.0 * ei(n - 1) - ph2;
     w.C(n - 1) = 4.0 * ei(n - 1) + ei(n - 2) - 2.0 * ph2 - w.A(n) * g + es(n - 1) * h4;
-    w.A(n - 1) = (2.0 * (ei(n - 1) * (1.0 - w.B(n)) + ei(n - 2)) - (1.0 - w.B(n)) * ph2) / w.C(n - 1);
+    w.A(n - 1) = (2.0 * (ei(n - 1) * (1.0 - w.B(n)) + ei(n - 2)) - (1.0 - w.B(n)) * p * h2) / w.C(n - 1);
     w.B(n - 1) = ei(n - 2) / w.C(n - 1);
     w.D(n - 1) = (load(n - 1) * h4 + w.D(n) * g) / w.C(n - 1);
     w.E(n - 1) = w.E(n) * g / w.C(n - 1);
@@ -148,7 +148,7 @@ void Run_Recursion(int n, double h) {
         const double gk = 2.0 * ei(k) + (2.0 - w.A(k + 2)) * ei(k + 1) - ph2;
         w.C(k) = (2.0 * ei(k) - ph2) * (2.0 - w.A(k + 1)) + ei_above + es(k) * h4 +
                  ei(k + 1) * (1.0 - w.B(k + 2) - w.A(k + 1) * (2.0 - w.A(k + 2)));
-        w.A(k) = (2.0 * (ei(k) + ei_above) - (1.0 - w.B(k + 1)) * ph2 -
+        w.A(k) = (2.0 * (ei(k) + ei_above) - (1.0 - w.B(k + 1)) * p * h2 -
                   w.B(k + 1) * (2.0 * ei(k) + (2.0 - w.A(k + 2)) * ei(k + 1))) /
                  w.C(k);
         w.B(k) = ei_above / w.C(k);

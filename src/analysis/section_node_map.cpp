@@ -3,6 +3,8 @@
 // and the number of sections.
 #include "analysis/analysis_phases.h"
 #include "analysis/node_arrays.h"
+#include "report/edit_format.h"
+#include "run/error_records.h"
 #include "input/pile_geometry.h"
 #include "input/pile_section.h"
 
@@ -23,8 +25,18 @@ int Section_Holding(double x, int sections) {
 void Assign_Nodes_To_Sections(int n) {
     Section_Node_Map_Type& map = Section_Node_Map;
     const int sections = Pile_Geometry.i_Number_of_Sections;
-    // No section or node count the tables can hold: nothing to map.
-    if (sections < 1 || sections > Max_Sections || n < 1 || n > Max_Nodes) return;
+    // A section or node count the tables cannot hold is a defect upstream: stop rather than map
+    // part of the pile.
+    if (sections < 1 || sections > Max_Sections || n < 1 || n > Max_Nodes) {
+        Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
+        for (Output_Unit* unit : units) {
+            Write_Formatted(*unit, "(/,A,I0,A,I0)",
+                            {"Internal error in the node-to-section map: number of sections = ", sections,
+                             ", number of nodes = ", n});
+        }
+        Record_Error("RUN00999", 999);
+        return;
+    }
 
     if (sections == 1) {
         map.Node_Section.Fill(1);

@@ -57,10 +57,11 @@ void Sort_And_Remove_Repeats(int n) {
 // so that the loads taken always fit the room left.
 int Add_Buckling_Loads(int n) {
     const Analysis_Controls_Type& c = Analysis_Controls;
-    const int b = c.i_Buckling_Steps;
-    const int room = Max_Thrusts - n;
-    const int s = n + b > Max_Thrusts ? (b + room - 1) / room : 1;
-    const int k = (b + s - 1) / s;
+    const long long b = c.i_Buckling_Steps;
+    const long long room = Max_Thrusts - n;
+    if (b < 1 || room < 1) return n;
+    const long long s = n + b > Max_Thrusts ? (b + room - 1) / room : 1;
+    const int k = static_cast<int>((b + s - 1) / s);
     if (k < 1) return n;
     for (int i = 0; i <= k - 1; ++i) {
         double load = c.Buckling_Min_Load;

@@ -144,7 +144,9 @@ Statement_Result Scan_Statement(std::initializer_list<Free_Item> items, std::str
     for (const Free_Item& item : items) {
         for (;;) {
             if (!have_line) {
-                if (!Read_Text_Line(current)) {
+                // Numbers may stand anywhere on a line: only text items and keyword lines are
+                // cut to 256 characters.
+                if (!Platform_Read_Line(Unit_Input, current)) {
                     line.clear();
                     return Statement_Result::End_Of_File;
                 }

@@ -21,7 +21,7 @@ namespace {
 const double Pi_Angles = 3.141592653589793;
 
 // The thrust lines of both axial thrust blocks, from the count on. A count of zero or less
-// still makes one (zero) thrust, so a bending-only run has a case to analyse.
+// makes one load case and reads no line; its thrust keeps what an earlier block left.
 void Read_Thrust_Lines(int count) {
     Load_Case_Table_Type& t = Load_Case_Table;
     t.i_Number_of_Loads = count;

@@ -75,12 +75,18 @@ void Write_Input_Error_Block(Output_Unit& unit, Input_Error_Block block, std::in
 
 bool Read_Table_Count(int& count, int limit, const char* counted) {
     std::string line;
-    const Statement_Result result = Scan_Statement({count}, line);
+    // The count reaches the caller's field only once accepted: a refused count left in a table
+    // that outlives the call would be looped over by the next run in the same process.
+    int read = 0;
+    const Statement_Result result = Scan_Statement({read}, line);
     if (result != Statement_Result::Read) {
         Report_Unrecognized_Line(result == Statement_Result::End_Of_File ? std::string() : line);
         return false;
     }
-    if (count <= limit) return true;
+    if (read <= limit) {
+        count = read;
+        return true;
+    }
     std::string quoted = line;
     quoted.resize(Input_Line_Length, ' ');
     const std::string limit_text = Format_Text("(I0)", {limit});

@@ -4,6 +4,7 @@
 // Writes Run_Status.ib_Use_Opposite_Direction and, through the block readers, the problem data.
 #include <string>
 
+#include "analysis/node_arrays.h"
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
@@ -60,13 +61,16 @@ void Check_Pile_Analysis_Controls() {
     const bool increments_valid = o.i_Number_of_Pile_Increments >= 40 && o.i_Number_of_Pile_Increments <= 500;
     const bool iterations_valid = o.i_Iterations_Limit >= 30 && o.i_Iterations_Limit <= 1000;
     const bool limit_valid = o.Max_Deflection_Limit > 0.0;
+    // The node table of the full report steps through the nodes by the print increment.
+    const bool increment_valid = !Is_True(Run_Status.ib_Full_Output) || Analysis_Scalars.i_Print_Increment >= 1;
     const struct {
         bool Valid;
         const char* Option;
-    } controls[3] = {
+    } controls[4] = {
         {increments_valid, "NumberPileIncrements"},
         {iterations_valid, "IterationsLimit"},
         {limit_valid, "MaxDeflectionLimit"},
+        {increment_valid, "PrintSummaryOnly NO"},
     };
     bool any_missing = false;
     for (const auto& control : controls) {

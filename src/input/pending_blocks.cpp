@@ -8,8 +8,6 @@
 
 #define PENDING_READER __attribute__((weak))
 
-PENDING_READER void Read_LRFD_Loads() { Report_Unrecognized_Line("LRFD LOADS"); }
-PENDING_READER void Read_LRFD_Factors() { Report_Unrecognized_Line("LRFD FACTORS AND CASES"); }
 PENDING_READER void Read_Tip_Shear_Block() { Report_Unrecognized_Line("TIP SHEAR"); }
 PENDING_READER void Read_Tip_Moment_Block() { Report_Unrecognized_Line("TIP MOMENT"); }
 PENDING_READER void Read_Side_Resistance_Block() { Report_Unrecognized_Line("SIDE RESISTANCE"); }

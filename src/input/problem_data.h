@@ -36,11 +36,11 @@ inline Load_Case_Table_Type Load_Case_Table;
 
 struct LRFD_Loads_Type {
     int i_Number_of_LRFD_Loads;  // 1..100
-    Fixed_Array<int, 1, Max_LRFD_Loads> LRFD_Load_Type;         // load type 1..13
+    Fixed_Array<int, 1, Max_LRFD_Loads> LRFD_Load_Type;         // load type 1..13, DL .. Sp
     Fixed_Array<double, 1, Max_LRFD_Loads> LRFD_Load_Shear;     // head force, lbs or kN
     Fixed_Array<double, 1, Max_LRFD_Loads> LRFD_Load_Moment;    // head moment, in-lbs or kN-m
     Fixed_Array<double, 1, Max_LRFD_Loads> LRFD_Load_Axial;     // axial force, lbs or kN
-    Fixed_Array<int, 1, Max_LRFD_Loads> LRFD_Load_Dist_Points;  // 0, or 2.. points of the profile
+    Fixed_Array<int, 1, Max_LRFD_Loads> LRFD_Load_Dist_Points;  // 0, or 2..50 points of the profile
     Fixed_Array2<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Depth;  // in or m
     Fixed_Array2<double, 1, Max_LRFD_Dist_Points, 1, Max_LRFD_Loads> LRFD_Dist_Load;   // lb/in or kN/m
 };

@@ -48,7 +48,7 @@ struct Soil_Layer_Table_Type {
     Point_Integer_List i_RockType_Point;  // massive rock type 1..71
     Point_Integer_List i_TestType_Point;  // Piedmont field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT
     // --- counts ---
-    int i_Number_of_Layers;
+    int i_Number_of_Layers;          // layers read, at most 40
     int i_Number_of_Soil_Points;     // twice the layers
     int i_Number_of_Gamma_Points;    // the same count, for the unit-weight list
 };

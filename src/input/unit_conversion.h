@@ -1,5 +1,4 @@
-// The one-time conversion of the problem data to internal units (inches and pounds in US runs),
-// and the unit labels of the report.
+// The one-time conversion of the problem data to internal units (inches and pounds in US runs).
 #pragma once
 
 #include "input/unit_labels.h"

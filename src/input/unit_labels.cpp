@@ -1,8 +1,6 @@
 // The unit texts of the three unit systems and their setting.
-// Writes Unit_Labels; reads Run_Options (IUNITS).
+// Writes Unit_Labels.
 #include "input/unit_labels.h"
-
-#include "run/run_status.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "analysis/node_arrays.h"
 #include "input/pile_geometry.h"
 #include "input/pile_section.h"
+#include "run/run_status.h"
 #include "support/reset_records.h"
 
 namespace {
@@ -89,11 +90,20 @@ TEST_F(Section_Map, NodesBeyondTheMeshKeepTheirEntries) {
     EXPECT_EQ(Section_Node_Map.Node_Section(12), 6);
 }
 
-TEST_F(Section_Map, NoSectionLeavesTheMapAlone) {
-    Section_Node_Map.Node_Section.Fill(3);
-    Pile_Geometry.i_Number_of_Sections = 0;
-    Assign_Nodes_To_Sections(11);
-    EXPECT_EQ(Section_Node_Map.Node_Section(5), 3);
+TEST_F(Section_Map, CountsTheTablesCannotHoldAreAnInternalError) {
+    struct Case {
+        int Sections;
+        int Nodes;
+    };
+    const Case cases[] = {{0, 11}, {21, 11}, {2, 0}, {2, 506}};
+    for (const Case& c : cases) {
+        Reset_All_Records();
+        Section_Node_Map.Node_Section.Fill(3);
+        Pile_Geometry.i_Number_of_Sections = c.Sections;
+        Assign_Nodes_To_Sections(c.Nodes);
+        EXPECT_EQ(Section_Node_Map.Node_Section(5), 3);
+        EXPECT_EQ(Run_Status.i_Error_Code, 999);
+    }
 }
 
 }  // namespace

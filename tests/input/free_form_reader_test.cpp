@@ -142,16 +142,16 @@ TEST_F(Free_Form, ErrorBlockGoesToTheReportBeforeTheNotice) {
     EXPECT_EQ(Run_Status.i_Error_Code, 199);
 }
 
-TEST_F(Free_Form, LongLinesAreCutTo256Characters) {
+TEST_F(Free_Form, LongTextLinesAreCutTo256CharactersNumbersAreNot) {
     const std::string long_line = std::string(250, ' ') + "123456789";
     Use_Input(long_line + "\n" + long_line + "\n");
     std::string text;
     ASSERT_TRUE(Read_Text_Line(text));
     EXPECT_EQ(text, long_line.substr(0, 256));
-    // The value stands across the cut: only its first six digits are on the line as kept.
+    // Numbers are read from the whole line: the cut applies to text lines only.
     int value = 0;
     EXPECT_TRUE(Read_Statement({value}));
-    EXPECT_EQ(value, 123456);
+    EXPECT_EQ(value, 123456789);
 }
 
 TEST_F(Free_Form, TextLinesAreTakenAsTheyStand) {

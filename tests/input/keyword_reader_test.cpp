@@ -102,9 +102,8 @@ TEST_F(Keyword_Reader, ReadingBeginsWithItsProgressLineAndTheDirectionFlag) {
 TEST_F(Keyword_Reader, BlocksStillToComeRefuseThemselves) {
     // Only the blocks whose reader is not part of the engine yet are listed here; a real reader
     // replaces its stand-in.
-    const char* const keywords[] = {"LRFD LOADS", "LRFD FACTORS AND CASES", "TIP SHEAR", "TIP MOMENT",
-                                    "SIDE RESISTANCE", "FOUNDATION STIFFNESS", "PILE PUSHOVER ANALYSIS  DATA",
-                                    "DATA PILE BUCKLING ANALYSIS"};
+    const char* const keywords[] = {"TIP SHEAR", "TIP MOMENT", "SIDE RESISTANCE", "FOUNDATION STIFFNESS",
+                                    "PILE PUSHOVER ANALYSIS  DATA", "DATA PILE BUCKLING ANALYSIS"};
     for (const char* keyword : keywords) {
         Restart();
         Read(std::string(keyword) + "\n1\nEND\n");

@@ -162,9 +162,19 @@ TEST_F(Vgo, TrailingBlanksOfControlFileLinesAreNoPartOfThePaths) {
     for (const char* name : {"report.txt", "plot.txt", "messages.txt"}) EXPECT_TRUE(Folder.Exists(name)) << name;
 }
 
+TEST_F(Vgo, RefusedCountDoesNotReachTheNextRun) {
+    Folder.Write_Names();
+    Folder.Write_File("input.vin", "DUZAVA11\nSOIL LAYERS\n1000\nEND\n");
+    EXPECT_EQ(Folder.Run(), 191);
+    Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
+    EXPECT_EQ(Folder.Run(), 117);
+}
+
 TEST_F(Vgo, SecondCallInOneProcessGivesTheSameFiles) {
     Folder.Write_Names();
-    Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
+    // The input sets the tolerance: one left at zero takes its default in the first call and
+    // keeps it in the second, whose options echo then differs.
+    Folder.Write_File("input.vin", "DUZAVA11\nOPTIONS\nConvergenceTolerance\n1.0E-5\nEND OPTIONS\nEND\n");
     const int first = Folder.Run();
     const std::string report = Folder.Read("report.txt");
     const std::string plot = Folder.Read("plot.txt");

@@ -1,0 +1,199 @@
+// The blocks "LRFD LOADS" and "LRFD FACTORS AND CASES": the unfactored loads, each of one of the
+// 13 load types with its pile-head forces and an optional distributed lateral load, and the load
+// combinations, each with a load factor per type, two resistance factors and a name. Everything
+// is stored as entered (depths of the distributed loads in inches or metres).
+// Writes LRFD_Loads and LRFD_Combinations. Error blocks go to the report only.
+#include <initializer_list>
+#include <string>
+
+#include "input/block_readers.h"
+#include "input/free_form_reader.h"
+#include "input/problem_data.h"
+#include "report/edit_format.h"
+#include "run/error_records.h"
+#include "run/run_status.h"
+
+namespace {
+
+// The range of distributed-load point counts that the message of the bad count states; counts
+// within it but past the 50 points of a column get a block of their own.
+constexpr int Stated_Point_Count_Limit = 100;
+
+enum class LRFD_Error {
+    Load_Count,         // 98: fewer than 1 or more than 100 loads
+    Load_Number,        // 97: a load line out of order
+    Point_Number,       // 96: a distributed-load point out of order
+    Point_Count,        // 95: a point count other than 0 or 2..100
+    Point_Table,        // 95: a point count of 51..100, more than a load's column holds
+    Load_Type,          // 93: a load type outside 1..13
+    Combination_Count,  // 94: fewer than 1 or more than 100 combinations
+    Zero_Factors,       // 72: load factors of a combination summing to zero or less
+};
+
+struct LRFD_Error_Text {
+    LRFD_Error Error;
+    int Code;
+    const char* Code_String;
+    std::initializer_list<const char*> Lines;  // "" is an empty line; "{}" takes the next value
+};
+
+const LRFD_Error_Text LRFD_Error_Texts[] = {
+    {LRFD_Error::Load_Count, 198, "INP00098",
+     {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is {}",
+      "This is outside of the valid range to 1 to 100", "", ""}},
+    {LRFD_Error::Load_Number, 197, "INP00097",
+     {"", "", "***** Input Data Error No. 97 *****", "", "Input appears to be out-of-order for LRFD loading", "",
+      "Input load number is {} and the expected load number is {}", "", ""}},
+    {LRFD_Error::Point_Number, 196, "INP00096",
+     {"", "", "***** Input Data Error No. 96 *****", "", "Input appears to be out-of-order for LRFD distributed load {}",
+      "", "Input distributed load point is {}", " and the expected point number is {}", "", ""}},
+    {LRFD_Error::Point_Count, 195, "INP00095",
+     {"", "", "***** Input Data Error No. 95 *****", "",
+      "Number of distributed load points for LRFD load number {} is outside of the valid range of 0 or 2 to 100.", "",
+      "The input number of distributed load points is {}", "", ""}},
+    {LRFD_Error::Point_Table, 195, "INP00095",
+     {"", "", "***** Input Data Error No. 95 *****", "",
+      "Number of distributed load points for LRFD load number {} is more than the 50 points that one load can hold.",
+      "", "The input number of distributed load points is {}", "", ""}},
+    {LRFD_Error::Load_Type, 193, "INP00093",
+     {"", "", "***** Input Data Error No. 93 *****", "",
+      "Load type of LRFD load number {} is outside of the valid range of 1 to 13.", "", "The input load type is {}",
+      "", ""}},
+    {LRFD_Error::Combination_Count, 194, "INP00094",
+     {"", "", "***** Input Data Error No. 94 *****", "",
+      "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+      "Number of LRFD load combinations input is {}", "", ""}},
+    {LRFD_Error::Zero_Factors, 172, "INP00072",
+     {"", "", "***** Input Data Error No. 72 *****", "", "All input load factors for LRFD analysis are zero.", "",
+      "The number of the LRFD load combination in error is {}", "", ""}},
+};
+
+// Writes the block of the error to the report, each "{}" taking the next value as an integer
+// without padding, then records its code.
+void Report_LRFD_Error(LRFD_Error error, std::initializer_list<int> values) {
+    for (const LRFD_Error_Text& text : LRFD_Error_Texts) {
+        if (text.Error != error) continue;
+        auto value = values.begin();
+        for (const char* line : text.Lines) {
+            const std::string pattern = line;
+            std::string written;
+            std::size_t start = 0;
+            for (std::size_t mark = pattern.find("{}"); mark != std::string::npos; mark = pattern.find("{}", start)) {
+                written += pattern.substr(start, mark - start);
+                if (value != values.end()) written += Format_Text("(I0)", {*value++});
+                start = mark + 2;
+            }
+            written += pattern.substr(start);
+            if (written.empty()) {
+                Write_Blank_Line(Unit_Report);
+            } else {
+                Write_Text_Line(Unit_Report, written);
+            }
+        }
+        Record_Error(text.Code_String, text.Code);
+        return;
+    }
+}
+
+// The m point lines of load j's distributed load, each numbered in turn from 1.
+bool Read_Distributed_Points(int j, int m) {
+    LRFD_Loads_Type& L = LRFD_Loads;
+    for (int i = 1; i <= m; ++i) {
+        int p = 0;
+        if (!Read_Statement({p, L.LRFD_Dist_Depth(i, j), L.LRFD_Dist_Load(i, j)})) return false;
+        if (p != i) {
+            Report_LRFD_Error(LRFD_Error::Point_Number, {j, p, i});
+            return false;
+        }
+    }
+    return true;
+}
+
+// Load j: its line, then its distributed load. The type indexes the 13-entry tables of the echo
+// and of the summing per type, and a column holds 50 points, so both are refused here rather
+// than overrun later.
+bool Read_LRFD_Load(int j) {
+    LRFD_Loads_Type& L = LRFD_Loads;
+    int k = 0;
+    int type = 0;
+    int m = 0;
+    if (!Read_Statement({k, type, L.LRFD_Load_Shear(j), L.LRFD_Load_Moment(j), L.LRFD_Load_Axial(j), m})) return false;
+    if (k != j) {
+        Report_LRFD_Error(LRFD_Error::Load_Number, {k, j});
+        return false;
+    }
+    if (type < 1 || type > LRFD_Load_Types) {
+        Report_LRFD_Error(LRFD_Error::Load_Type, {j, type});
+        return false;
+    }
+    L.LRFD_Load_Type(j) = type;
+    if (m != 0 && (m < 2 || m > Stated_Point_Count_Limit)) {
+        Report_LRFD_Error(LRFD_Error::Point_Count, {j, m});
+        return false;
+    }
+    if (m > Max_LRFD_Dist_Points) {
+        Report_LRFD_Error(LRFD_Error::Point_Table, {j, m});
+        return false;
+    }
+    L.LRFD_Load_Dist_Points(j) = m;
+    return Read_Distributed_Points(j, m);
+}
+
+// Combination c: its 16 values (number, 13 load factors, the two resistance factors), then its
+// name line whole. Returns false only when the run stops on a line that cannot be read.
+bool Read_LRFD_Combination(int c) {
+    LRFD_Combinations_Type& C = LRFD_Combinations;
+    auto& f = C.LRFD_Load_Factor;
+    int number = 0;
+    if (!Read_Statement({number, f(1, c), f(2, c), f(3, c), f(4, c), f(5, c), f(6, c), f(7, c), f(8, c), f(9, c),
+                         f(10, c), f(11, c), f(12, c), f(13, c), C.LRFD_Resist_Factor_Moment(c),
+                         C.LRFD_Resist_Factor_Shear(c)}))
+        return false;
+    std::string name;
+    if (!Read_Text_Line(name)) {
+        // The file ended where the name should stand.
+        Report_Unrecognized_Line(std::string());
+        return false;
+    }
+    name.resize(Input_Line_Length, ' ');
+    C.LRFD_Combination_Name(c) = name;
+    // Structural resistance factors left at zero or negative take the common default.
+    if (C.LRFD_Resist_Factor_Moment(c) <= 0.0) C.LRFD_Resist_Factor_Moment(c) = 0.75;
+    if (C.LRFD_Resist_Factor_Shear(c) <= 0.0) C.LRFD_Resist_Factor_Shear(c) = 0.75;
+    double sum = 0.0;
+    for (int t = 1; t <= LRFD_Load_Types; ++t) sum = sum + f(t, c);
+    // A combination that factors every load to nothing: reported, and the reading goes on so
+    // that every such combination gets its own block.
+    if (sum <= 0.0) Report_LRFD_Error(LRFD_Error::Zero_Factors, {c});
+    return true;
+}
+
+}  // namespace
+
+void Read_LRFD_Loads() {
+    Write_Text_Line(Unit_Messages, "Reading LRFD load data");
+    int n = 0;
+    if (!Read_Statement({n})) return;
+    if (n < 1 || n > Max_LRFD_Loads) {
+        Report_LRFD_Error(LRFD_Error::Load_Count, {n});
+        return;
+    }
+    LRFD_Loads.i_Number_of_LRFD_Loads = n;
+    for (int j = 1; j <= n; ++j) {
+        if (!Read_LRFD_Load(j)) return;
+    }
+}
+
+void Read_LRFD_Factors() {
+    Write_Text_Line(Unit_Messages, "Reading LRFD load and resistance factor data ");
+    int n = 0;
+    if (!Read_Statement({n})) return;
+    if (n < 1 || n > Max_LRFD_Combinations) {
+        Report_LRFD_Error(LRFD_Error::Combination_Count, {n});
+        return;
+    }
+    LRFD_Combinations.i_Number_of_LRFD_Combinations = n;
+    for (int c = 1; c <= n; ++c) {
+        if (!Read_LRFD_Combination(c)) return;
+    }
+}
