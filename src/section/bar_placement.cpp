@@ -67,8 +67,8 @@ bool Bundle_Size_In_Range(int bars_per_bundle) { return bars_per_bundle >= 1 && 
 bool Bundle_Count_In_Range(int bundles) { return bundles >= 1 && bundles <= Max_Section_Bars; }
 
 // The lists hold Max_Section_Bars entries. The readers refuse layouts of more bars; a layout
-// that would still place more is not placed at all rather than written past the lists (its
-// error, where the placers have one, has been reported).
+// that would still place more is refused here too (Runtime Error 42, status false) rather than
+// written past the lists.
 bool Fits_Bar_Lists(long long bars) { return bars <= Max_Section_Bars; }
 
 void Place_Circle_Bundles(Section_Bar_List& X, Section_Bar_List& Y, double R, double Dia, double a, int n, int m) {
@@ -220,8 +220,12 @@ void Position_Rebar_Circular(Section_Bar_List& X, Section_Bar_List& Y, double D,
     }
     X.Fill(0.0);
     Y.Fill(0.0);
-    if (Bundle_Count_In_Range(N_Bundles) && Bundle_Size_In_Range(Bars_per_Bundle) &&
-        Fits_Bar_Lists(static_cast<long long>(N_Bundles) * Bars_per_Bundle)) {
+    if (Bundle_Count_In_Range(N_Bundles) && Bundle_Size_In_Range(Bars_per_Bundle)) {
+        if (!Fits_Bar_Lists(static_cast<long long>(N_Bundles) * Bars_per_Bundle)) {
+            Report_Placement_Error(Bundles_Out_Of_Range);
+            OK = L_False;
+            return;
+        }
         Place_Circle_Bundles(X, Y, R, Dia, a, N_Bundles, Bars_per_Bundle);
     }
     OK = L_True;
@@ -261,7 +265,12 @@ void Position_Rebar_Rectangular(Section_Bar_List& X, Section_Bar_List& Y, double
     if (B <= 0.0) Report_Placement_Error(No_Layout_Depth);
     X.Fill(0.0);
     Y.Fill(0.0);
-    if (Bundle_Size_In_Range(Bars_per_Bundle) && Fits_Bar_Lists(Perimeter_Positions(N_x, N_y) * Bars_per_Bundle)) {
+    if (Bundle_Size_In_Range(Bars_per_Bundle)) {
+        if (!Fits_Bar_Lists(Perimeter_Positions(N_x, N_y) * Bars_per_Bundle)) {
+            Report_Placement_Error(Bundles_Out_Of_Range);
+            OK = L_False;
+            return;
+        }
         Place_Grid_Bundles(X, Y, A, B, Dia, N_x, N_y, Bars_per_Bundle);
     }
     OK = L_True;

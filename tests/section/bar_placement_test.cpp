@@ -260,15 +260,17 @@ TEST_F(Bar_Placement, SeveralErrorsOfOneCallEachWriteTheirBlock) {
     EXPECT_TRUE(Unit_Messages.Memory_Lines.empty());
 }
 
-TEST_F(Bar_Placement, LayoutsLargerThanTheBarListsAreNotPlaced) {
+TEST_F(Bar_Placement, LayoutsLargerThanTheBarListsAreRefused) {
     double dia = 0.5;
     Position_Rebar_Circular(X, Y, 200.0, 3.0, dia, 300, 3, OK);  // 900 bars
-    EXPECT_TRUE(Is_True(OK));
+    EXPECT_FALSE(Is_True(OK));
     EXPECT_EQ(X(1), 0.0);
+    EXPECT_EQ(Run_Status.i_Error_Code, 242);
     Restart();
     Position_Rebar_Rectangular(X, Y, 200.0, 200.0, 3.0, dia, 300, 100, 100, 2, OK);  // 396 positions
+    EXPECT_FALSE(Is_True(OK));
     EXPECT_EQ(X(1), 0.0);
-    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Run_Status.i_Error_Code, 242);
 }
 
 // --- square strand layouts ---
@@ -319,14 +321,21 @@ TEST_F(Bar_Placement, SquareStrandLayouts) {
 }
 
 TEST_F(Bar_Placement, FewerThanFourPerimeterStrandsPlaceNothingOnThePerimeter) {
-    for (int n = 2; n <= 3; ++n) {
-        Restart();
-        Autoposition_Strands_Square(X, Y, 18.0, 3.0, 0.5, n, OK);
-        EXPECT_TRUE(Is_True(OK));
-        EXPECT_EQ(X(1), 99.0) << n;
-        EXPECT_EQ(X(2), 99.0) << n;
-        EXPECT_EQ(X(3), n == 3 ? 0.0 : 99.0) << n;
-        EXPECT_TRUE(std::isfinite(X(1)));
+    for (int variant = 1; variant <= 2; ++variant) {
+        for (int n = 2; n <= 3; ++n) {
+            Restart();
+            if (variant == 1) {
+                Autoposition_Strands_Square(X, Y, 18.0, 3.0, 0.5, n, OK);
+            } else {
+                Autoposition_Strands_Square_2(X, Y, 18.0, 3.0, 0.5, n, OK);
+            }
+            EXPECT_TRUE(Is_True(OK));
+            EXPECT_EQ(X(1), 99.0) << n;
+            EXPECT_EQ(X(2), 99.0) << n;
+            EXPECT_EQ(X(3), n == 3 ? 0.0 : 99.0) << n;
+            EXPECT_TRUE(std::isfinite(X(1)));
+        }
+        }
     }
 }
 
