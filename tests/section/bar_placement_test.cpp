@@ -335,7 +335,6 @@ TEST_F(Bar_Placement, FewerThanFourPerimeterStrandsPlaceNothingOnThePerimeter) {
             EXPECT_EQ(X(3), n == 3 ? 0.0 : 99.0) << n;
             EXPECT_TRUE(std::isfinite(X(1)));
         }
-        }
     }
 }
 
