@@ -1,9 +1,18 @@
 #include "support/reset_records.h"
 
 #include "report/edit_format.h"
+#include "report/report_clock.h"
 #include "run/error_records.h"
 #include "run/run_status.h"
 #include "run/vgo.h"
+
+namespace {
+
+// Tests date their reports by a fixed clock, so that two reports of one input compare byte
+// for byte whenever the runs take place.
+Platform_Date_Time Fixed_Test_Date_Time() { return {2024, 3, 5, 9, 7, 3}; }
+
+}  // namespace
 
 void Reset_Run_Records() {
     Run_Status = {};
@@ -16,6 +25,7 @@ void Reset_Run_Records() {
     Unit_Plot = {};
     Unit_Messages = {};
     Unit_Console = {};
+    Report_Clock = {Fixed_Test_Date_Time};
 }
 
 void Reset_All_Records() {
