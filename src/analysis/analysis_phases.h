@@ -7,3 +7,5 @@ void Run_Head_Stiffness_Analysis();
 void Report_Head_Stiffness_Matrix();
 void Run_Pushover_Analysis();
 void Run_Pile_Buckling_Analysis();
+// The study of the pile-head deflection of converged case lc against the pile length.
+void Compute_Ytop_vs_Pile_Length(int lc);

@@ -1,9 +1,13 @@
-// Stand-ins for the lateral analysis while the node-to-section map, the summaries and the
-// studies after the load cases are not built yet.
+// Stand-ins for the summaries and the studies that are not computed yet. A study that the input
+// asks for stops the run with Runtime Error 63 instead of leaving its section out unannounced.
 #include "analysis/analysis_phases.h"
+#include "run/not_built.h"
 
 void Write_Pile_Head_Response_Summary() {}
-void Run_Head_Stiffness_Analysis() {}
+void Run_Head_Stiffness_Analysis() { Report_Not_Built("the pile-head stiffness matrix,"); }
 void Report_Head_Stiffness_Matrix() {}
-void Run_Pushover_Analysis() {}
-void Run_Pile_Buckling_Analysis() {}
+void Run_Pushover_Analysis() { Report_Not_Built("the pushover analysis,"); }
+void Run_Pile_Buckling_Analysis() { Report_Not_Built("the pile buckling analysis,"); }
+void Compute_Ytop_vs_Pile_Length(int /*lc*/) {
+    Report_Not_Built("the study of pile-head deflection against pile length,");
+}

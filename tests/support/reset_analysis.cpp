@@ -10,6 +10,7 @@ void Reset_Analysis_Records() {
     Case_Node_Results = {};
     Section_Case_Maxima = {};
     Pile_Maxima = {};
+    Case_Summary = {};
     Kmatrix_Case1 = {};
     FD_Pass_Work = {};
 }

@@ -1,0 +1,14 @@
+// The reports of a load case that ends without a solution: the deflection limit (Runtime
+// Error 9), a deflection that is not a number (Runtime Error 28), and the iterations running out
+// (Runtime Error 10, with advice on the iteration limit and the convergence tolerance).
+#pragma once
+
+// The case heading that opens every failure report: two blank lines, dashes, the case line.
+void Write_Failed_Case_Heading(int lc);
+// Runtime Error 9 on the report and the run-message file, then its code 209.
+void Report_Deflection_Limit_Exceeded(int lc);
+// Runtime Error 28: the report block and the run-message lines of every node that is not a
+// number. The caller sets the code 228.
+void Report_Not_A_Number(int lc, int it);
+// Runtime Error 10 on the report; no code is recorded.
+void Report_No_Convergence(int lc);
