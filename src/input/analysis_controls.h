@@ -2,7 +2,8 @@
 // matrix ("FOUNDATION STIFFNESS"), the pushover analysis ("PILE PUSHOVER ANALYSIS  DATA") and the
 // pile buckling analysis ("DATA PILE BUCKLING ANALYSIS"). Values as entered: lengths in or m,
 // forces lbs or kN, moments in-lb or kN-m, rotations in radians.
-// Written by the keyword reader; read by the echo, the axial thrust list and the three analyses.
+// Written by their block readers, which refuse counts beyond the 101 points or steps of the
+// analyses; read by the echo, the axial thrust list and the three analyses.
 #pragma once
 
 #include "platform/fixed_array.h"

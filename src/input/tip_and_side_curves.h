@@ -2,6 +2,7 @@
 // blocks "TIP SHEAR", "TIP MOMENT" and "SIDE RESISTANCE" whatever the options say; the
 // finite-difference pass uses the tip curves when "UseTipShear" or "UseTipMoment" is on.
 // Values as entered, except the side-resistance depths, which US runs convert from ft to in.
+// The reader refuses counts beyond the 50 points of a table (Input Error 91).
 #pragma once
 
 #include "platform/fixed_array.h"

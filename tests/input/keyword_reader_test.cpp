@@ -99,20 +99,6 @@ TEST_F(Keyword_Reader, ReadingBeginsWithItsProgressLineAndTheDirectionFlag) {
     EXPECT_EQ(Rest_Of_Input(), std::vector<std::string>({"anything after END is not read"}));
 }
 
-TEST_F(Keyword_Reader, BlocksStillToComeRefuseThemselves) {
-    // Only the blocks whose reader is not part of the engine yet are listed here; a real reader
-    // replaces its stand-in.
-    const char* const keywords[] = {"TIP SHEAR", "TIP MOMENT", "SIDE RESISTANCE", "FOUNDATION STIFFNESS",
-                                    "PILE PUSHOVER ANALYSIS  DATA", "DATA PILE BUCKLING ANALYSIS"};
-    for (const char* keyword : keywords) {
-        Restart();
-        Read(std::string(keyword) + "\n1\nEND\n");
-        if (Run_Status.i_Error_Code == 0) continue;  // built meanwhile
-        EXPECT_EQ(Run_Status.i_Error_Code, 199) << keyword;
-        EXPECT_TRUE(Has_Block(Report(), Error_99_Block(keyword))) << keyword;
-    }
-}
-
 TEST_F(Keyword_Reader, ErrorInABlockStopsTheReader) {
     Read("OPTIONS\nNumberPileIncrements\n39\nEND OPTIONS\nnot a keyword\nEND\n");
     EXPECT_EQ(Run_Status.i_Error_Code, 155);

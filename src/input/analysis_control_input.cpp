@@ -1,0 +1,115 @@
+// The control blocks of the three optional analyses that follow the load cases: the pile-head
+// stiffness matrix ("FOUNDATION STIFFNESS"), the pushover analysis
+// ("PILE PUSHOVER ANALYSIS  DATA", two blanks before DATA) and the pile buckling analysis
+// ("DATA PILE BUCKLING ANALYSIS"). One value per line, stored as entered.
+// Writes Analysis_Controls; reads the pushover and buckling flags of Run_Status.
+#include <initializer_list>
+#include <string>
+
+#include "input/analysis_controls.h"
+#include "input/block_readers.h"
+#include "input/free_form_reader.h"
+#include "report/edit_format.h"
+#include "run/error_records.h"
+#include "run/run_status.h"
+
+namespace {
+
+// A count of points or steps beyond the 101 that each analysis holds. The analyses write their
+// steps into 101-entry tables and the report written during reading is discarded when the
+// echo begins, so such a count stops the run with a numbered error whose block stands on the
+// report and on the run-message file.
+struct Count_Limit_Error {
+    const char* Problem;   // followed by the count, " and exceeds the maximum of " and the limit
+    const char* Solution;  // followed by the limit and " or less."
+    const char* Code_String;
+    int Code;
+};
+
+const Count_Limit_Error Kmatrix_Points_Error = {"Problem:  The number of point for K matrix  = ",
+                                                "Solution: Limit the number of points for K matrix to ", "INP00077",
+                                                177};
+const Count_Limit_Error Pushover_Steps_Error = {"Problem:  The number of pushover steps = ",
+                                                "Solution: Limit the number of pushover steps to ", "INP00078", 178};
+const Count_Limit_Error Buckling_Steps_Error = {"Problem:  The number of pile buckling steps = ",
+                                                "Solution: Limit the number of pile buckling steps to ", "INP00079",
+                                                179};
+
+void Report_Count_Above_Limit(const Count_Limit_Error& error, int count) {
+    const std::string problem =
+        Format_Text("(A,I0,A,I0)", {error.Problem, count, " and exceeds the maximum of ", Max_Study_Points});
+    const std::string solution = Format_Text("(A,I0,A)", {error.Solution, Max_Study_Points, " or less."});
+    Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
+    for (Output_Unit* unit : units) {
+        Write_Text_Line(*unit, "**** INPUT ERROR ****");
+        Write_Blank_Line(*unit);
+        Write_Text_Line(*unit, problem);
+        Write_Blank_Line(*unit);
+        Write_Text_Line(*unit, solution);
+        Write_Blank_Line(*unit);
+    }
+    Record_Error(error.Code_String, error.Code);
+}
+
+// A line with the count; a count within the limit is stored in field, one beyond it is reported
+// and leaves field as it was. Returns false with i_Error_Code set after an error.
+bool Read_Study_Count(int& field, const Count_Limit_Error& error) {
+    int count = 0;
+    if (!Read_Statement({count})) return false;
+    if (count > Max_Study_Points) {
+        Report_Count_Above_Limit(error, count);
+        return false;
+    }
+    field = count;
+    return true;
+}
+
+// Reads the values one line each, stopping at the first line that cannot be read.
+bool Read_One_Per_Line(std::initializer_list<double*> values) {
+    for (double* value : values) {
+        if (!Read_Statement({*value})) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Read whatever "ComputeKmatrix" says.
+void Read_Foundation_Stiffness_Block() {
+    Analysis_Controls_Type& A = Analysis_Controls;
+    if (!Read_Statement({A.i_Kmatrix_Method})) return;
+    if (!Read_Study_Count(A.i_Kmatrix_Points, Kmatrix_Points_Error)) return;
+    if (!Read_Statement({A.i_Kmatrix_Distribution})) return;
+    if (A.i_Kmatrix_Method == 2) Read_One_Per_Line({&A.Kmatrix_Max_Deflection, &A.Kmatrix_Max_Rotation});
+}
+
+// Without "ComputePushover YES" nothing is read; the block's lines then meet the keyword test.
+// A distribution other than 0, 1 or 2 reads only the thrust after the steps.
+void Read_Pushover_Block() {
+    if (!Is_True(Run_Status.ib_ComputePushover)) return;
+    Analysis_Controls_Type& A = Analysis_Controls;
+    if (!Read_Statement({A.i_Pushover_Fixity})) return;
+    if (!Read_Statement({A.i_Pushover_Distribution})) return;
+    A.i_Pushover_Direction = 0;
+    if (!Read_Study_Count(A.i_Pushover_Steps, Pushover_Steps_Error)) return;
+    if (A.i_Pushover_Distribution == 0 || A.i_Pushover_Distribution == 1) {
+        if (!Read_One_Per_Line({&A.Pushover_Max_Deflection, &A.Pushover_Min_Deflection})) return;
+        if (!Read_Statement({A.i_Pushover_Direction})) return;
+    } else if (A.i_Pushover_Distribution == 2) {
+        for (int k = 1; k <= A.i_Pushover_Steps; ++k) {
+            if (!Read_Statement({A.Pushover_Deflections(k)})) return;
+        }
+    }
+    Read_Statement({A.Pushover_Thrust});
+}
+
+// Without "ComputePileBuckling YES" nothing is read. All six values are read whatever the head
+// condition; the analysis takes the one its condition names.
+void Read_Buckling_Block() {
+    if (!Is_True(Run_Status.ib_ComputePileBuckling)) return;
+    Analysis_Controls_Type& A = Analysis_Controls;
+    if (!Read_Statement({A.i_Buckling_Head})) return;
+    if (!Read_Study_Count(A.i_Buckling_Steps, Buckling_Steps_Error)) return;
+    Read_One_Per_Line({&A.Buckling_Shear, &A.Buckling_Moment, &A.Buckling_Slope, &A.Buckling_Rot_Stiffness,
+                       &A.Buckling_Min_Load, &A.Buckling_Max_Load});
+}
