@@ -103,7 +103,8 @@ void Write_Pushover_Control_Data() {
         Write_Formatted(Unit_Report, "(A,T26,A)", {"      No.", Trimmed(Unit_Labels.Label_Internal_Length)});
         Write_Text_Line(Unit_Report, "  ------------      ------------");
         for (int k = 1; k <= steps; ++k) {
-            Write_Formatted(Unit_Report, "(I9,11X,$)", {k});
+            Write_Integer_Field(k, 9);
+            Write_Indent(11);
             Write_Real_Field(c.Pushover_Deflections(k), 12);
             Write_Line_End();
         }
