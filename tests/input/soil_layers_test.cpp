@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/node_arrays.h"
@@ -24,6 +25,21 @@ namespace {
 const Soil_Layer_Table_Type& T = Soil_Layer_Table;
 const User_PY_Curves_Type& U = User_PY_Curves;
 
+// The p-y type codes and their keys, as the table of layer types gives them.
+const std::pair<int, const char*> PY_Keys[20] = {
+    {1, "SoftClay"},  {2, "SoftClyJ"},  {3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},
+    {6, "Sand"},      {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},  {10, "WeakRock"},
+    {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"}, {14, "KS Loess"}, {15, "Cem Silt"},
+    {16, "Elast SG"}, {17, "User p-y"}, {18, "Frz Soil"}, {19, "Undefined"}, {20, "Undefined"},
+};
+
+// A key as PY_Type_Names holds it: blank-padded to ten characters.
+std::string Padded_Key(const char* key) {
+    std::string padded = key;
+    padded.resize(10, ' ');
+    return padded;
+}
+
 class Soil_Layers : public Input_Test {
 protected:
     void SetUp() override {
@@ -36,169 +52,130 @@ protected:
         Set_Type_Names();
     }
     static void Set_Type_Names() {
-        const char* const keys[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-                                      "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-                                      "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-        for (int k = 1; k <= 20; ++k) {
-            std::string key = keys[k - 1];
-            key.resize(10, ' ');
-            PY_Type_Names(k) = key;
-        }
+        for (const auto& [code, key] : PY_Keys) PY_Type_Names(code) = Padded_Key(key);
     }
 };
 
 const std::vector<std::string> Next_Only = {"NEXT"};
 
-// One layer of every criterion from 5 to 15 below the head: the lines after the layer line, and
-// where each value must land (point 1 the top, point 2 the bottom of layer 1).
-struct Criterion_Case {
-    int Code;
-    const char* Property_Lines;
-    std::function<void()> Check;
+// The properties a property line can carry, each a field of points 1 (top) and 2 (bottom) of
+// layer 1. Kpy stands for the layer's k: Kpy_LayerTop(1) from the top line, Kpy_LayerBottom(1)
+// from the bottom line.
+enum Property : int {
+    Gamma, Cohesion, Phi, Eps50, J, RQD, SPT, Qc, DMT, PMT, Ks, Qu, Mi, GSI, Poisson, Em, Ei, Krm, Sr,
+    Rock_Type, Test_Type, Kpy, Property_Count
+};
+const char* const Property_Names[Property_Count] = {
+    "Gamma_Point", "Cohesion_Point", "Phi_Point", "Eps50_Point", "J_Point", "RQD_Point", "SPT_Point", "Qc_Point",
+    "DMT_Point", "PMT_Point", "Ks_Point", "Qu_Point", "Mi_Point", "GSI_Point", "Poisson_Point", "Em_Point",
+    "Ei_Point", "Krm_Point", "Sr_Point", "i_RockType_Point", "i_TestType_Point", "Kpy_Layer"};
+
+struct Property_Slot {
+    double* Real;
+    int* Integer;
 };
 
-void Expect_Clay(double g1, double c1, double e1, double g2, double c2, double e2) {
-    EXPECT_EQ(T.Gamma_Point(1), g1);
-    EXPECT_EQ(T.Cohesion_Point(1), c1);
-    EXPECT_EQ(T.Eps50_Point(1), e1);
-    EXPECT_EQ(T.Gamma_Point(2), g2);
-    EXPECT_EQ(T.Cohesion_Point(2), c2);
-    EXPECT_EQ(T.Eps50_Point(2), e2);
+Property_Slot Slot(Property f, int j) {
+    Soil_Layer_Table_Type& S = Soil_Layer_Table;
+    switch (f) {
+        case Gamma: return {&S.Gamma_Point(j), nullptr};
+        case Cohesion: return {&S.Cohesion_Point(j), nullptr};
+        case Phi: return {&S.Phi_Point(j), nullptr};
+        case Eps50: return {&S.Eps50_Point(j), nullptr};
+        case J: return {&S.J_Point(j), nullptr};
+        case RQD: return {&S.RQD_Point(j), nullptr};
+        case SPT: return {&S.SPT_Point(j), nullptr};
+        case Qc: return {&S.Qc_Point(j), nullptr};
+        case DMT: return {&S.DMT_Point(j), nullptr};
+        case PMT: return {&S.PMT_Point(j), nullptr};
+        case Ks: return {&S.Ks_Point(j), nullptr};
+        case Qu: return {&S.Qu_Point(j), nullptr};
+        case Mi: return {&S.Mi_Point(j), nullptr};
+        case GSI: return {&S.GSI_Point(j), nullptr};
+        case Poisson: return {&S.Poisson_Point(j), nullptr};
+        case Em: return {&S.Em_Point(j), nullptr};
+        case Ei: return {&S.Ei_Point(j), nullptr};
+        case Krm: return {&S.Krm_Point(j), nullptr};
+        case Sr: return {&S.Sr_Point(j), nullptr};
+        case Rock_Type: return {nullptr, &S.i_RockType_Point(j)};
+        case Test_Type: return {nullptr, &S.i_TestType_Point(j)};
+        case Kpy: return {j == 1 ? &S.Kpy_LayerTop(1) : &S.Kpy_LayerBottom(1), nullptr};
+        case Property_Count: break;
+    }
+    return {nullptr, nullptr};
 }
 
-void Expect_K(double top, double bottom) {
-    EXPECT_EQ(T.Kpy_LayerTop(1), top);
-    EXPECT_EQ(T.Kpy_LayerBottom(1), bottom);
+double Get(Property f, int j) {
+    const Property_Slot slot = Slot(f, j);
+    return slot.Real != nullptr ? *slot.Real : *slot.Integer;
 }
+
+void Put(Property f, int j, double value) {
+    const Property_Slot slot = Slot(f, j);
+    if (slot.Real != nullptr) {
+        *slot.Real = value;
+    } else {
+        *slot.Integer = static_cast<int>(value);
+    }
+}
+
+// What a property held before the block (from an earlier analysis): a value no line gives.
+double Earlier_Value(Property f, int j) { return -1000.0 - 100.0 * j - static_cast<int>(f); }
+
+// A number as a free-form line carries it: the shortest text that reads back to the value.
+std::string Number_Text(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+std::string Line_Of(const std::vector<double>& values) {
+    std::string line;
+    for (double value : values) line += (line.empty() ? "" : " ") + Number_Text(value);
+    return line + "\n";
+}
+
+// One layer of every criterion from 5 to 15 below the head: the fields of its property lines in
+// the order the lines give them, the values of the top and the bottom line, and (for the user
+// curves and frozen soil) the lines when they are not a top and a bottom property line.
+struct Criterion_Case {
+    int Code;
+    std::vector<Property> Fields;
+    std::vector<double> Top;
+    std::vector<double> Bottom;
+    const char* Lines = nullptr;
+};
 
 const Criterion_Case Criterion_Cases[] = {
-    {1, "110 500 0.02\n115 600 0.01\n", [] { Expect_Clay(110, 500, 0.02, 115, 600, 0.01); }},
-    {2, "110 500 0.02 0.25\n115 600 0.01 0.5\n",
-     [] {
-         Expect_Clay(110, 500, 0.02, 115, 600, 0.01);
-         EXPECT_EQ(T.J_Point(1), 0.25);
-         EXPECT_EQ(T.J_Point(2), 0.5);
-     }},
-    {3, "120 2000 0.005 500\n125 2500 0.004 1000\n",
-     [] {
-         Expect_Clay(120, 2000, 0.005, 125, 2500, 0.004);
-         Expect_K(500, 1000);
-     }},
-    {4, "120 2000 0.005\n125 2500 0.004\n", [] { Expect_Clay(120, 2000, 0.005, 125, 2500, 0.004); }},
-    {5, "120 2000 0.005 500\n125 2500 0.004 1000\n",
-     [] {
-         Expect_Clay(120, 2000, 0.005, 125, 2500, 0.004);
-         Expect_K(500, 1000);
-     }},
-    {6, "110 32 90\n115 34 125\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 110);
-         EXPECT_EQ(T.Phi_Point(1), 32);
-         EXPECT_EQ(T.Gamma_Point(2), 115);
-         EXPECT_EQ(T.Phi_Point(2), 34);
-         Expect_K(90, 125);
-     }},
-    {7, "62.4 36 60\n64 38 80\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 62.4);
-         EXPECT_EQ(T.Phi_Point(2), 38);
-         Expect_K(60, 80);
-     }},
-    {8, "105\n106\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 105);
-         EXPECT_EQ(T.Gamma_Point(2), 106);
-     }},
-    {9, "110 12 250 0.01\n112 14 300 0.02\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 110);
-         EXPECT_EQ(T.SPT_Point(1), 12);
-         EXPECT_EQ(T.Sr_Point(1), 250);
-         EXPECT_EQ(T.Eps50_Point(1), 0.01);
-         EXPECT_EQ(T.SPT_Point(2), 14);
-         EXPECT_EQ(T.Sr_Point(2), 300);
-         EXPECT_EQ(T.Eps50_Point(2), 0.02);
-     }},
-    {10, "140 400 50000 60 0.0005\n145 500 60000 70 0.0004\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 140);
-         EXPECT_EQ(T.Cohesion_Point(1), 400);
-         EXPECT_EQ(T.RQD_Point(1), 60);
-         EXPECT_EQ(T.Krm_Point(1), 0.0005);
-         EXPECT_EQ(T.Cohesion_Point(2), 500);
-         EXPECT_EQ(T.RQD_Point(2), 70);
-         EXPECT_EQ(T.Krm_Point(2), 0.0004);
-         Expect_K(50000, 60000);
-     }},
-    {11, "150 1500\n152 2000\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 150);
-         EXPECT_EQ(T.Cohesion_Point(1), 1500);
-         EXPECT_EQ(T.Gamma_Point(2), 152);
-         EXPECT_EQ(T.Cohesion_Point(2), 2000);
-     }},
-    {12, "120 1 15 200 3000 1500\n122 2 20 250 3500 1800\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 120);
-         EXPECT_EQ(T.i_TestType_Point(1), 1);
-         EXPECT_EQ(T.SPT_Point(1), 15);
-         EXPECT_EQ(T.Qc_Point(1), 200);
-         EXPECT_EQ(T.DMT_Point(1), 3000);
-         EXPECT_EQ(T.PMT_Point(1), 1500);
-         EXPECT_EQ(T.i_TestType_Point(2), 2);
-         EXPECT_EQ(T.PMT_Point(2), 1800);
-     }},
-    {13, "160 5000 12 0.25 60 2000000 0\n165 6000 12 0.3 60 2500000 100000\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 160);
-         EXPECT_EQ(T.Qu_Point(1), 5000);
-         EXPECT_EQ(T.i_RockType_Point(1), 12);
-         EXPECT_EQ(T.Poisson_Point(1), 0.25);
-         EXPECT_EQ(T.GSI_Point(1), 60);
-         EXPECT_EQ(T.Ei_Point(1), 2000000);
-         EXPECT_EQ(T.Em_Point(1), 0);
-         EXPECT_EQ(T.Qu_Point(2), 6000);
-         EXPECT_EQ(T.Poisson_Point(2), 0.3);
-         EXPECT_EQ(T.Ei_Point(2), 2500000);
-         EXPECT_EQ(T.Em_Point(2), 100000);
-     }},
-    {14, "100 150\n105 200\n",
-     [] {
-         EXPECT_EQ(T.Qc_Point(1), 150);
-         EXPECT_EQ(T.Qc_Point(2), 200);
-     }},
-    {15, "115 800 30 0.007 200\n118 900 32 0.006 300\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 115);
-         EXPECT_EQ(T.Cohesion_Point(1), 800);
-         EXPECT_EQ(T.Phi_Point(1), 30);
-         EXPECT_EQ(T.Eps50_Point(1), 0.007);
-         EXPECT_EQ(T.Phi_Point(2), 32);
-         Expect_K(200, 300);
-     }},
-    {16, "110 250\n112 300\n",
-     [] {
-         EXPECT_EQ(T.Ks_Point(1), 250);
-         EXPECT_EQ(T.Ks_Point(2), 300);
-     }},
-    {17, "100 2\n0 0\n1.5 400\n105 1\n2.0 600\n",
-     [] {
-         EXPECT_EQ(T.Gamma_Point(1), 100);
-         EXPECT_EQ(T.Gamma_Point(2), 105);
-         EXPECT_EQ(U.i_UserPY_Num_Points(1), 2);
-         EXPECT_EQ(U.i_UserPY_Num_Points(2), 1);
-         EXPECT_EQ(U.UserPY_Y(1, 2), 1.5);
-         EXPECT_EQ(U.UserPY_P(1, 2), 400);
-         EXPECT_EQ(U.UserPY_Y(2, 1), 2.0);
-         EXPECT_EQ(U.UserPY_P(2, 1), 600);
-     }},
-    {18, "", [] { EXPECT_EQ(T.Gamma_Point(1), 0.0); }},
+    {1, {Gamma, Cohesion, Eps50}, {110, 500, 0.02}, {115, 600, 0.01}},
+    {2, {Gamma, Cohesion, Eps50, J}, {110, 500, 0.02, 0.25}, {115, 600, 0.01, 0.5}},
+    {3, {Gamma, Cohesion, Eps50, Kpy}, {120, 2000, 0.005, 500}, {125, 2500, 0.004, 1000}},
+    {4, {Gamma, Cohesion, Eps50}, {120, 2000, 0.005}, {125, 2500, 0.004}},
+    {5, {Gamma, Cohesion, Eps50, Kpy}, {121, 2100, 0.006, 600}, {126, 2600, 0.003, 1100}},
+    {6, {Gamma, Phi, Kpy}, {110, 32, 90}, {115, 34, 125}},
+    {7, {Gamma, Phi, Kpy}, {62.4, 36, 60}, {64, 38, 80}},
+    {8, {Gamma}, {105}, {106}},
+    {9, {Gamma, SPT, Sr, Eps50}, {110, 12, 250, 0.01}, {112, 14, 300, 0.02}},
+    {10, {Gamma, Cohesion, Kpy, RQD, Krm}, {140, 400, 50000, 60, 0.0005}, {145, 500, 60000, 70, 0.0004}},
+    {11, {Gamma, Cohesion}, {150, 1500}, {152, 2000}},
+    {12, {Gamma, Test_Type, SPT, Qc, DMT, PMT}, {120, 1, 15, 200, 3000, 1500}, {122, 2, 20, 250, 3500, 1800}},
+    {13, {Gamma, Qu, Rock_Type, Poisson, GSI, Ei, Em}, {160, 5000, 12, 0.25, 60, 2000000, 0},
+     {165, 6000, 12, 0.3, 60, 2500000, 100000}},
+    {14, {Gamma, Qc}, {100, 150}, {105, 200}},
+    {15, {Gamma, Cohesion, Phi, Eps50, Kpy}, {115, 800, 30, 0.007, 200}, {118, 900, 32, 0.006, 300}},
+    {16, {Gamma, Ks}, {110, 250}, {112, 300}},
+    {17, {Gamma}, {100}, {105}, "100 2\n0 0\n1.5 400\n105 1\n2.0 600\n"},
+    {18, {}, {}, {}, ""},
 };
 
 TEST_F(Soil_Layers, EveryCriterionTakesItsOwnLines) {
     for (const Criterion_Case& c : Criterion_Cases) {
         Restart_Run();
-        Use_Input("1\n" + std::to_string(c.Code) + " 5.0 15.0\n" + c.Property_Lines + "NEXT\n");
+        for (int f = 0; f < Property_Count; ++f) {
+            for (int j = 1; j <= 2; ++j) Put(Property(f), j, Earlier_Value(Property(f), j));
+        }
+        const std::string lines = c.Lines != nullptr ? std::string(c.Lines) : Line_Of(c.Top) + Line_Of(c.Bottom);
+        Use_Input("1\n" + std::to_string(c.Code) + " 5.0 15.0\n" + lines + "NEXT\n");
         Read_Soil_Layers();
         ASSERT_EQ(Run_Status.i_Error_Code, 0) << c.Code;
         EXPECT_EQ(Rest_Of_Input(), Next_Only) << c.Code;
@@ -211,8 +188,18 @@ TEST_F(Soil_Layers, EveryCriterionTakesItsOwnLines) {
         EXPECT_EQ(T.XGamma_Point(1), 5.0) << c.Code;
         EXPECT_EQ(T.XGamma_Point(2), 15.0) << c.Code;
         EXPECT_EQ(Analysis_Scalars.XGround, 5.0) << c.Code;
-        SCOPED_TRACE(c.Code);
-        c.Check();
+        // Every field of the criterion's lines holds the value given; every other property,
+        // the other models' fields, keeps what it held.
+        for (int f = 0; f < Property_Count; ++f) {
+            const auto at = std::find(c.Fields.begin(), c.Fields.end(), Property(f));
+            for (int j = 1; j <= 2; ++j) {
+                const std::vector<double>& given = j == 1 ? c.Top : c.Bottom;
+                const double expected =
+                    at == c.Fields.end() ? Earlier_Value(Property(f), j) : given[at - c.Fields.begin()];
+                EXPECT_EQ(Get(Property(f), j), expected)
+                    << "code " << c.Code << ", " << Property_Names[f] << " of point " << j;
+            }
+        }
     }
 }
 
@@ -433,6 +420,84 @@ TEST_F(Soil_Layers, EndOfFileInsideTheBlockStopsWithInputError99) {
         EXPECT_EQ(Run_Status.i_Error_Code, 199) << input;
         EXPECT_TRUE(Has_Block(Report(), Error_99_Block(""))) << input;
     }
+}
+
+TEST_F(Soil_Layers, ASecondBlockStartsAgainAtLayerOne) {
+    Use_Input("2\n1 0 10\n110 500 0.02\n115 600 0.01\n6 10 30\n112 33 90\n118 35 110\n"
+              "1\n4 2 8\n120 2000 0.005\n125 2500 0.004\n"
+              "NEXT\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(T.i_Number_of_Layers, 2);
+    EXPECT_EQ(T.i_Number_of_Soil_Points, 4);
+    Read_Soil_Layers();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Rest_Of_Input(), Next_Only);
+    EXPECT_EQ(T.i_Number_of_Layers, 1);
+    EXPECT_EQ(T.i_Number_of_Soil_Points, 2);
+    EXPECT_EQ(T.i_Number_of_Gamma_Points, 2);
+    EXPECT_EQ(T.i_SoilLayer_py_Type(1), 4);
+    EXPECT_EQ(T.XLayerTop(1), 2.0);
+    EXPECT_EQ(T.XLayerBottom(1), 8.0);
+    EXPECT_EQ(T.XSoilPoint(1), 2.0);
+    EXPECT_EQ(T.XGamma_Point(2), 8.0);
+    EXPECT_EQ(Analysis_Scalars.XGround, 2.0);
+    EXPECT_EQ(T.Gamma_Point(1), 120.0);
+    EXPECT_EQ(T.Cohesion_Point(2), 2500.0);
+    // Nothing is cleared: the first block's second layer is still there, only no longer counted.
+    EXPECT_EQ(T.i_SoilLayer_py_Type(2), 6);
+    EXPECT_EQ(T.XSoilPoint(4), 30.0);
+    EXPECT_EQ(T.Phi_Point(3), 33.0);
+    EXPECT_EQ(std::count(Messages().begin(), Messages().end(), "Reading soil layering data"), 2);
+}
+
+TEST_F(Soil_Layers, NegativeCountReadsNothing) {
+    const char* const counts[] = {"-1", "-3", "-41"};
+    for (const char* count : counts) {
+        Restart_Run();
+        Soil_Layer_Table.XLayerTop(1) = 3.0;
+        Use_Input(std::string(count) + "\n1 0 10\nNEXT\n");
+        Read_Soil_Layers();
+        ASSERT_EQ(Run_Status.i_Error_Code, 0) << count;
+        EXPECT_EQ(Rest_Of_Input(), std::vector<std::string>({"1 0 10", "NEXT"})) << count;
+        EXPECT_EQ(T.i_Number_of_Layers, 0) << count;
+        EXPECT_EQ(T.i_Number_of_Soil_Points, 0) << count;
+        EXPECT_EQ(T.i_Number_of_Gamma_Points, 0) << count;
+        EXPECT_EQ(Analysis_Scalars.XGround, 3.0) << count;
+    }
+}
+
+TEST_F(Soil_Layers, RefusedCountNeverReachesTheLayerCount) {
+    // Whatever follows the refusal (a conversion, an echo in a later call) loops over the layer
+    // count: it must stay within the 40 layers of the table.
+    const char* const counts[] = {"41", "80", "2147483647"};
+    for (const char* count : counts) {
+        Restart_Run();
+        Use_Input("1\n1 0 10\n110 500 0.02\n115 600 0.01\n" + std::string(count) + "\n18 0 1\nNEXT\n");
+        Read_Soil_Layers();
+        ASSERT_EQ(Run_Status.i_Error_Code, 0) << count;
+        Read_Soil_Layers();
+        EXPECT_EQ(Run_Status.i_Error_Code, 191) << count;
+        EXPECT_GE(T.i_Number_of_Layers, 0) << count;
+        EXPECT_LE(T.i_Number_of_Layers, 40) << count;
+        // A fresh table as well.
+        Restart_Run();
+        Use_Input(std::string(count) + "\nNEXT\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(Run_Status.i_Error_Code, 191) << count;
+        EXPECT_GE(T.i_Number_of_Layers, 0) << count;
+        EXPECT_LE(T.i_Number_of_Layers, 40) << count;
+    }
+}
+
+// The keys the layers' codes are looked up with, as the entry point sets them at the start of
+// every call: a call that stops at once (no NAMES.DAT in its folder) has set them all the same.
+TEST(Soil_Layers_Run, EntryPointSetsTheKeyOfEveryCode) {
+    Reset_All_Records();
+    ASSERT_EQ(PY_Type_Names(1), "");
+    Run_Folder folder;
+    EXPECT_EQ(folder.Run(), 202);
+    for (const auto& [code, key] : PY_Keys) EXPECT_EQ(PY_Type_Names(code), Padded_Key(key)) << code;
 }
 
 // Through the entry point: the keyword reader hands the block over, and the run ends with the

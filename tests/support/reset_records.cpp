@@ -2,6 +2,7 @@
 
 #include "report/edit_format.h"
 #include "report/report_clock.h"
+#include "report/soil_echo.h"
 #include "run/error_records.h"
 #include "run/run_status.h"
 #include "run/vgo.h"
@@ -26,6 +27,7 @@ void Reset_Run_Records() {
     Unit_Messages = {};
     Unit_Console = {};
     Report_Clock = {Fixed_Test_Date_Time};
+    Summary_Column_Flags = {};
 }
 
 void Reset_All_Records() {
