@@ -6,7 +6,7 @@
 // On the way it completes what the analysis reads later: every layer top becomes the bottom of
 // the layer above, and every massive-rock layer gets the Hoek-Brown constant mi of its rock type.
 // Writes XLayerTop, Mi_Point, the report and the run-message file, warning 354 and Input Errors
-// 78 (rock type outside the table) and 79 (Piedmont test type outside 1..4).
+// 73 (rock type outside the table) and 74 (Piedmont test type outside 1..4).
 // Reads Soil_Layer_Table, User_PY_Curves, XGround, Pile_Length, PY_Type_Names, IUNITS, the
 // unit labels and the narrow-report option.
 #include <cmath>
@@ -58,12 +58,12 @@ struct Echo_Error_Text {
 };
 
 const Echo_Error_Text Echo_Error_Texts[] = {
-    {78,
-     {"", "**** Input Data Error No. 78 ****", "", "Problem:  Layer {} is massive rock with a rock type of {}.",
+    {73,
+     {"", "**** Input Data Error No. 73 ****", "", "Problem:  Layer {} is massive rock with a rock type of {}.",
       "          The rock types are numbered 1 to 71.", "Solution: Enter a rock type from 1 to 71 for the layer.",
       ""}},
-    {79,
-     {"", "**** Input Data Error No. 79 ****", "",
+    {74,
+     {"", "**** Input Data Error No. 74 ****", "",
       "Problem:  Layer {} is Piedmont residual soil with a field test type of {} at the {} of the layer.",
       "          The field test types are 1 (SPT), 2 (CPT), 3 (DMT) and 4 (PMT).",
       "Solution: Enter a field test type from 1 to 4 at the top and at the bottom of the layer.", ""}},
@@ -372,11 +372,11 @@ bool Close_Piedmont(int l) {
     const int top_type = T.i_TestType_Point(Top_Point(l));
     const int bottom_type = T.i_TestType_Point(Bottom_Point(l));
     if (!Is_Test_Type(top_type)) {
-        Report_Echo_Error(79, {Integer_Text(l), Integer_Text(top_type), "top"});
+        Report_Echo_Error(74, {Integer_Text(l), Integer_Text(top_type), "top"});
         return false;
     }
     if (!Is_Test_Type(bottom_type)) {
-        Report_Echo_Error(79, {Integer_Text(l), Integer_Text(bottom_type), "bottom"});
+        Report_Echo_Error(74, {Integer_Text(l), Integer_Text(bottom_type), "bottom"});
         return false;
     }
     Write_Text_Line(Unit_Report, Piedmont_Test_Lines[top_type - 1]);
@@ -432,7 +432,7 @@ bool Close_Massive_Rock(int l) {
     // at zero or at a value of an earlier run.
     const int type = T.i_RockType_Point(top);
     if (!Is_Rock_Type(type)) {
-        Report_Echo_Error(78, {Integer_Text(l), Integer_Text(type)});
+        Report_Echo_Error(73, {Integer_Text(l), Integer_Text(type)});
         return false;
     }
     Write_Text_Line(Unit_Report, Rock_Type_Line(type));

@@ -1,4 +1,4 @@
-// The pieces of the soil and rock layering echo that more than one of its files use: the key of
+// What more than one file of the soil and rock layering echo uses: the key of
 // a layer's p-y criterion, the rock types of massive rock with their Hoek-Brown constant mi, the
 // two-line model names and the summary table of the input soil properties with its optional
 // columns. The layering section itself is Write_Soil_And_Rock_Layering (echo_sections.h).

@@ -1,7 +1,7 @@
 // Faults of the soil data that the layering echo must meet soundly: a profile without layers
 // (no bottom depth is read; the echo's cross-checks refuse the profile), a massive-rock type
-// outside the 71 types (Input Data Error 78, mi left alone), a Piedmont field test outside 1..4
-// (Input Data Error 79, no shifted cells) and frozen soil, which has no model name.
+// outside the 71 types (Input Data Error 73, mi left alone), a Piedmont field test outside 1..4
+// (Input Data Error 74, no shifted cells) and frozen soil, which has no model name.
 // Each fixture of tests/data/soil_echo shows one fault; the whole-file runs go through VGO.
 #include <algorithm>
 #include <fstream>
@@ -34,14 +34,14 @@ int Run_File(Run_Folder& folder, const std::string& name) {
     return folder.Run();
 }
 
-std::vector<std::string> Error_78(int layer, int type) {
-    return {"", "**** Input Data Error No. 78 ****", "",
+std::vector<std::string> Error_73(int layer, int type) {
+    return {"", "**** Input Data Error No. 73 ****", "",
             "Problem:  Layer " + std::to_string(layer) + " is massive rock with a rock type of " + std::to_string(type) + ".",
             "          The rock types are numbered 1 to 71.", "Solution: Enter a rock type from 1 to 71 for the layer.", ""};
 }
 
-std::vector<std::string> Error_79(int layer, int type, const std::string& end) {
-    return {"", "**** Input Data Error No. 79 ****", "",
+std::vector<std::string> Error_74(int layer, int type, const std::string& end) {
+    return {"", "**** Input Data Error No. 74 ****", "",
             "Problem:  Layer " + std::to_string(layer) + " is Piedmont residual soil with a field test type of " +
                 std::to_string(type) + " at the " + end + " of the layer.",
             "          The field test types are 1 (SPT), 2 (CPT), 3 (DMT) and 4 (PMT).",
@@ -86,10 +86,10 @@ TEST_F(Faults, RockTypeOutsideTheTableIsRefused) {
         Soil_Layer_Table.Mi_Point(2 * c.Layer - 1) = 7.0;
         Soil_Layer_Table.Mi_Point(2 * c.Layer) = 9.0;
         Echo();
-        EXPECT_EQ(Run_Status.i_Error_Code, 178) << c.File;
-        EXPECT_TRUE(Has_Block(Messages(), Error_78(c.Layer, c.Type))) << c.File;
-        EXPECT_TRUE(Has_Block(Report(), Error_78(c.Layer, c.Type))) << c.File;
-        EXPECT_TRUE(Has_Line(Report(), "Veska ended prematurely due to input error number INP00078")) << c.File;
+        EXPECT_EQ(Run_Status.i_Error_Code, 173) << c.File;
+        EXPECT_TRUE(Has_Block(Messages(), Error_73(c.Layer, c.Type))) << c.File;
+        EXPECT_TRUE(Has_Block(Report(), Error_73(c.Layer, c.Type))) << c.File;
+        EXPECT_TRUE(Has_Line(Report(), "Veska ended prematurely due to input error number INP00073")) << c.File;
         EXPECT_EQ(Soil_Layer_Table.Mi_Point(2 * c.Layer - 1), 7.0) << c.File;
         EXPECT_EQ(Soil_Layer_Table.Mi_Point(2 * c.Layer), 9.0) << c.File;
         // The section stops at the refused layer: no summary built on it.
@@ -100,32 +100,32 @@ TEST_F(Faults, RockTypeOutsideTheTableIsRefused) {
 
 TEST_F(Faults, RockTypeOutsideTheTableEndsTheRunWithItsStatus) {
     Run_Folder folder;
-    EXPECT_EQ(Run_File(folder, "massive_rock_type_72.vin"), 178);
+    EXPECT_EQ(Run_File(folder, "massive_rock_type_72.vin"), 173);
     const auto messages = folder.Lines("messages.txt");
-    const std::vector<std::string> block = Error_78(2, 72);
+    const std::vector<std::string> block = Error_73(2, 72);
     EXPECT_TRUE(std::search(messages.begin(), messages.end(), block.begin(), block.end()) != messages.end());
 }
 
 TEST_F(Faults, PiedmontTestTypeOutsideOneToFourIsRefusedAtEitherEnd) {
     Read_Layers_From_File("piedmont_test_type_5.vin", 1, 30.0);
     Echo();
-    EXPECT_EQ(Run_Status.i_Error_Code, 179);
-    EXPECT_TRUE(Has_Block(Messages(), Error_79(1, 5, "top")));
-    EXPECT_TRUE(Has_Block(Report(), Error_79(1, 5, "top")));
+    EXPECT_EQ(Run_Status.i_Error_Code, 174);
+    EXPECT_TRUE(Has_Block(Messages(), Error_74(1, 5, "top")));
+    EXPECT_TRUE(Has_Block(Report(), Error_74(1, 5, "top")));
     EXPECT_FALSE(Has_Line(Report(), "                        Summary of Input Soil Properties"));
 
     Restart_Run();
     Read_Layers_From_File("piedmont_bottom_test_type_0.vin", 1, 30.0);
     Echo();
-    EXPECT_EQ(Run_Status.i_Error_Code, 179);
-    EXPECT_TRUE(Has_Block(Report(), Error_79(1, 0, "bottom")));
+    EXPECT_EQ(Run_Status.i_Error_Code, 174);
+    EXPECT_TRUE(Has_Block(Report(), Error_74(1, 0, "bottom")));
     // Nothing of the layer's test is printed before the refusal.
     for (const std::string& line : Report()) EXPECT_EQ(line.find("The type of field test"), std::string::npos);
 }
 
 TEST_F(Faults, PiedmontTestTypeEndsTheRunWithItsStatus) {
     Run_Folder folder;
-    EXPECT_EQ(Run_File(folder, "piedmont_test_type_5.vin"), 179);
+    EXPECT_EQ(Run_File(folder, "piedmont_test_type_5.vin"), 174);
 }
 
 TEST_F(Faults, FrozenSoilHasBlankNamesAndNoBlock) {
