@@ -57,11 +57,13 @@ int main(int argc, char** argv) {
     const fs::path messages = folder / (stem + ".messages.txt");
     {
         std::ofstream names(folder / "NAMES.DAT", std::ios::binary);
-        // The engine runs in this folder, so plain file names keep the lines short whatever the
-        // depth of the folder (the engine takes at most 256 characters a line).
-        names << input_path.filename().string() << "\r\n" << report.filename().string() << "\r\n"
-              << plot.filename().string() << "\r\n" << messages.filename().string() << "\r\n"
-              << "Veska user\r\n" << "Veska\r\n";
+        // Full paths, as the front end writes them, while they fit the engine's 256 characters a
+        // line; in a deeper folder the plain names, since the engine runs in this folder.
+        const fs::path* const paths[4] = {&input_path, &report, &plot, &messages};
+        bool fit = true;
+        for (const fs::path* p : paths) fit = fit && p->string().size() <= 256;
+        for (const fs::path* p : paths) names << (fit ? p->string() : p->filename().string()) << "\r\n";
+        names << "Veska user\r\n" << "Veska\r\n";
         if (!names) {
             std::fprintf(stderr, "veska_run: cannot write %s\n", (folder / "NAMES.DAT").c_str());
             return 2;

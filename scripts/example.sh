@@ -4,6 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-example -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build-example -j"$(nproc)" --target veska_run
-example=${1:-examples/minimal.vin}
+example=${1:-examples/long_pile_elastic_subgrade.vin}
 build-example/veska_run "$example" || true
 cat "${example%.*}.messages.txt"
+report="${example%.*}.report.txt"
+if [ -f "$report" ]; then
+  echo "----- output summary of the report -----"
+  grep -A10 "^Output Summary" "$report" || true
+fi
