@@ -1,0 +1,190 @@
+// The layer dispatch: the criterion of each layer-type key, the dispatch pass with its rock
+// counting, and the assignment of nodes and output points to layers.
+// Writes Layer_Node_Ranges, Layer_Rock_Flags, i_Current_First_Node, i_Current_Last_Node,
+// Es_Node (not-a-number reset) and, through the criteria, the node moduli or the report; reads
+// Soil_Layer_Table, PY_Type_Names, Z_Node and i_Number_of_Nodes.
+#include "soil/layer_dispatch.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/node_arrays.h"
+#include "input/soil_layer_table.h"
+#include "report/edit_format.h"
+#include "run/run_status.h"
+#include "soil/layer_work.h"
+#include "soil/py_criteria.h"
+#include "soil/py_frame.h"
+#include "soil/py_keys.h"
+
+namespace {
+
+using Role = PY_Rock_Role;
+
+// In the order the dispatch compares the keys.
+const PY_Criterion PY_Criteria[] = {
+    {Key_Soft_Clay, Compute_PY_Soft_Clay, Role::Soil, true},
+    {Key_Soft_Clay_With_J, Compute_PY_Soft_Clay_With_J, Role::Soil, true},
+    {Key_Stiff_Clay_Free_Water, Compute_PY_Stiff_Clay_Free_Water, Role::Soil, true},
+    {Key_Stiff_Clay_No_Water, Compute_PY_Stiff_Clay_No_Water, Role::Soil, true},
+    {Key_Stiff_Clay_No_Water_k, Compute_PY_Stiff_Clay_No_Water_k, Role::Soil, true},
+    {Key_Reese_Sand, Compute_PY_Reese_Sand, Role::Soil, true},
+    {Key_API_Sand, Compute_PY_API_Sand, Role::Soil, true},
+    {Key_Liquefied_Sand, Compute_PY_Liquefied_Sand, Role::Soil, false},
+    {Key_Hybrid_Liquefied_Sand, Compute_PY_Hybrid_Liquefied_Sand, Role::Soil, false},
+    {Key_Cemented_Silt, Compute_PY_Cemented_Silt, Role::Soil, true},
+    {Key_User_Input, Compute_PY_User_Input, Role::User_Curves, false},
+    {Key_Weak_Rock, Compute_PY_Weak_Rock, Role::Weak_Rock, false},
+    {Key_Vuggy_Limestone, Compute_PY_Vuggy_Limestone, Role::Rock, false},
+    {Key_Massive_Rock, Compute_PY_Massive_Rock, Role::Rock, false},
+    {Key_Loess, Compute_PY_Loess, Role::Soil, false},
+    {Key_Piedmont_Residual, Compute_PY_Piedmont_Residual, Role::Rock, false},
+    {Key_Elastic_Subgrade, Compute_PY_Elastic_Subgrade, Role::Rock, false},
+};
+
+int Layer_Count() {
+    const int n = Soil_Layer_Table.i_Number_of_Layers;
+    return n < 0 ? 0 : (n > Max_Layers ? Max_Layers : n);
+}
+
+bool Error_Set() { return Run_Status.i_Error_Code > 0; }
+
+// The rock pre-pass runs only the criteria whose layers must be flagged before the first pass.
+bool Runs_In_Pre_Pass(const PY_Criterion& criterion) {
+    const std::string key = criterion.Key;
+    return key == Key_Vuggy_Limestone || key == Key_Massive_Rock;
+}
+
+// The count and flags after layer k's criterion in a solution pass; false when the pass ends.
+bool After_Solution_Criterion(int k, const PY_Criterion& criterion, const PY_Dispatch_Options& options) {
+    Layer_Rock_Flags_Type& R = Layer_Rock_Flags;
+    if (criterion.Rock_Role == Role::User_Curves) return !(options.Stop_On_User_Curves_Error && Error_Set());
+    if (Error_Set()) return false;
+    switch (criterion.Rock_Role) {
+        case Role::Weak_Rock:
+            R.i_Rock_Layer_Count += 1;
+            R.b_LayerBelowRock(k) = L_True;
+            break;
+        case Role::Rock:
+            if (R.i_Rock_Layer_Count > 0) R.b_LayerBelowRock(k) = L_True;
+            R.i_Rock_Layer_Count += 1;
+            break;
+        default:
+            if (R.i_Rock_Layer_Count > 0) R.b_LayerBelowRock(k) = L_True;
+            break;
+    }
+    return true;
+}
+
+// Layer k's turn in the pass; false when the pass ends.
+bool Dispatch_Layer(int k, const PY_Dispatch_Options& options) {
+    Layer_Rock_Flags_Type& R = Layer_Rock_Flags;
+    const bool printing = options.Kind == PY_Pass_Kind::Printed_Curves;
+    if (printing) R.i_Rock_Layer_Count = Is_True(R.b_LayerBelowRock(k)) ? 1 : 0;
+    if (Layer_Node_Ranges.i_FirstNodeInLayer(k) == 0) return true;
+    const PY_Criterion* criterion = Find_PY_Criterion(k);
+    if (options.Kind == PY_Pass_Kind::Rock_Pre_Pass && (criterion == nullptr || !Runs_In_Pre_Pass(*criterion)))
+        return true;
+    Analysis_Scalars.i_Current_First_Node = Layer_Node_Ranges.i_FirstNodeInLayer(k);
+    Analysis_Scalars.i_Current_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer(k);
+    if (criterion != nullptr) criterion->Compute(k);
+    switch (options.Kind) {
+        case PY_Pass_Kind::Solution:
+            return criterion == nullptr || After_Solution_Criterion(k, *criterion, options);
+        case PY_Pass_Kind::Rock_Pre_Pass:
+            if (R.i_Rock_Layer_Count > 0) R.b_LayerBelowRock(k) = L_True;
+            if (Error_Set()) return false;
+            R.i_Rock_Layer_Count += 1;
+            return true;
+        case PY_Pass_Kind::Printed_Curves:
+            if (Error_Set()) return false;
+            Write_Formatted(Unit_Report, "(/,/)");
+            return true;
+    }
+    return true;
+}
+
+// Fills Layer_Node_Ranges from Z_Node(1..n); for the nodes of the mesh a layer whose top lies
+// below every point still starts at the last node.
+void Assign_Points_To_Layers(int n, bool mesh_nodes) {
+    const Soil_Layer_Table_Type& T = Soil_Layer_Table;
+    Layer_Node_Ranges_Type& ranges = Layer_Node_Ranges;
+    ranges.i_FirstNodeInLayer.Fill(0);
+    ranges.i_BottomNodeInLayer.Fill(0);
+    if (n > Max_Nodes) n = Max_Nodes;
+    if (n < 1) return;
+    const Node_Real_Array& z = Node_Arrays.Z_Node;
+    int last_layer = 0;
+    for (int k = 1; k <= Layer_Count(); ++k) {
+        int i = 0;
+        for (int m = 1; m <= n; ++m) {
+            if (z(m) >= T.XLayerTop(k)) {
+                i = m;
+                break;
+            }
+        }
+        if (i == 0) {
+            if (!mesh_nodes) continue;
+            i = n;
+        }
+        if (z(i) > T.XLayerBottom(k)) continue;  // thinner than the spacing, or below the points
+        ranges.i_FirstNodeInLayer(k) = i;
+        last_layer = k;
+        if (T.XLayerBottom(k) >= z(n)) break;  // deeper layers hold no points
+    }
+    if (last_layer == 0) return;
+    ranges.i_BottomNodeInLayer(last_layer) = n;
+    int next_first = ranges.i_FirstNodeInLayer(last_layer);
+    for (int k = last_layer - 1; k >= 1; --k) {
+        if (ranges.i_FirstNodeInLayer(k) == 0) continue;
+        ranges.i_BottomNodeInLayer(k) = next_first - 1;
+        next_first = ranges.i_FirstNodeInLayer(k);
+    }
+}
+
+}  // namespace
+
+std::string Layer_PY_Key(int k) {
+    const int code = Soil_Layer_Table.i_SoilLayer_py_Type(k);
+    if (code < PY_Type_Names.Low || code > PY_Type_Names.High) return std::string();
+    std::string key = PY_Type_Names(code);
+    const std::size_t last = key.find_last_not_of(' ');
+    key.erase(last == std::string::npos ? 0 : last + 1);
+    return key;
+}
+
+const PY_Criterion* Find_PY_Criterion(int k) {
+    const std::string key = Layer_PY_Key(k);
+    for (const PY_Criterion& criterion : PY_Criteria) {
+        if (key == criterion.Key) return &criterion;
+    }
+    return nullptr;
+}
+
+void Clear_Layer_Rock_Flags() {
+    Layer_Rock_Flags.b_LayerBelowRock.Fill(L_False);
+    Layer_Rock_Flags.i_Rock_Layer_Count = 0;
+}
+
+void Dispatch_PY_Layers(const PY_Dispatch_Options& options) {
+    if (!Check_PY_Modifier_Table()) return;
+    if (options.Kind == PY_Pass_Kind::Solution) Layer_Rock_Flags.i_Rock_Layer_Count = 0;
+    for (int k = 1; k <= Layer_Count(); ++k) {
+        if (!Dispatch_Layer(k, options)) return;
+    }
+    if (options.Kind != PY_Pass_Kind::Solution || !options.Reset_Not_A_Number_Moduli) return;
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    for (int i = 1; i <= n && i <= Max_Nodes; ++i) {
+        if (std::isnan(Node_Arrays.Es_Node(i))) Node_Arrays.Es_Node(i) = 0.0;
+    }
+}
+
+void Compute_PY_Curves_By_Layer(int pass) {
+    PY_Dispatch_Options options;
+    options.Reset_Not_A_Number_Moduli = pass == 1;
+    Dispatch_PY_Layers(options);
+}
+
+void Assign_Nodes_To_Layers(int n) { Assign_Points_To_Layers(n, true); }
+
+void Assign_PY_Output_Depths_To_Layers(int m) { Assign_Points_To_Layers(m, false); }

@@ -1,0 +1,120 @@
+// The frame every p-y criterion follows: the two modes (solution mode at the nodes, report mode
+// at the output points of printed curves), the depths of a point, the equivalent depth of the
+// wedge criteria, the curve direction on sloping ground, the p- and y-multipliers, the secant
+// modulus with the soil-movement load, and the report block, table and plot Lines 7 and 8.
+// A criterion walks i = i_Current_First_Node .. i_Current_Last_Node with these steps in the
+// order its own curve needs.
+#pragma once
+
+#include <string_view>
+
+#include "platform/fixed_array.h"
+#include "report/report_writer.h"
+#include "run/run_status.h"
+
+// --- multipliers ---
+
+// p- and y-multiplier at vertical depth x below the pile head from the p-y modifier table
+// (1.0 with the option UsePYModifiers off, above the first and below the last row); on a depth
+// with two rows the later row's value.
+double fn_p_Multiplier_at_Depth_X(double x);
+double fn_y_Multiplier_at_Depth_X(double x);
+
+// False, after Input Data Error 57, when the option is on and a row of the table has a
+// y-multiplier of zero or less (every criterion divides the deflection by it).
+bool Check_PY_Modifier_Table();
+
+// --- the point ---
+
+// Report mode: i_PrintPYCurves non-zero; the curves are printed, no node value changes.
+bool PY_Report_Mode();
+// Report mode with the option ExtendPYCurvesMaximumDisp: curves stretched to the envelope.
+bool PY_Extend_Mode();
+// False when the layer's last point precedes its first: the criterion has nothing to do.
+bool PY_Layer_Has_Points();
+
+// The depths, width and multipliers of point i.
+struct PY_Point {
+    int i;          // node (solution mode) or output point (report mode)
+    double X;       // depth along the pile below the head, where the width is taken
+    double z;       // vertical depth below the head, where every soil property is taken
+    double z_g;     // depth below the ground surface, z - XGround
+    double b;       // p-y width of the pile
+    double pmult;   // p-multiplier at z
+    double ymult;   // y-multiplier at z
+};
+
+// X, z and z_g of point i (Z_Node in solution mode, XPYOutput in report mode).
+PY_Point PY_Point_Depths(int i);
+// The p-y width at X into the point and PY_Curve_Work.b; false when the run error code is set.
+bool Take_PY_Pile_Width(PY_Point& point);
+// The p- and y-multipliers at z; false when the run error code is set.
+bool Take_PY_Multipliers(PY_Point& point);
+
+// The sign threshold on the bottoms of layers 1 and 2 below which the equivalent depth is not
+// used: a profile starting above the pile head.
+inline constexpr double Layer_Above_Head_Threshold = -1.0e-8;
+
+// The depth the wedge terms of layer k use at vertical depth z: the depth below ground for the
+// first layer, below a rock layer met in this pass and on a profile starting above the head;
+// otherwise z - XLayerTop(k) + XLayerTop_Eq(k). An equivalent depth not yet computed stands for
+// the layer top's own depth below the ground.
+double PY_Equivalent_Depth(int k, double z, double threshold = Layer_Above_Head_Threshold);
+
+// The indicator of the deflection direction at point i for direction d of `directions`: +1 or
+// -1 for the two printed directions, else the deflection relative to the soil movement (or the
+// bare deflection when ib_Use_Opposite_Direction is off).
+double PY_Direction_Indicator(int i, int d, int directions);
+
+// |Y_Node(i) - Node_Soil_Movement(i)| / ymult, the deflection at which the curve is read.
+double PY_Relative_Deflection(int i, double ymult);
+// |Y_Node(i)| / ymult, for the criterion that ignores soil movements.
+double PY_Relative_Deflection_Without_Movement(int i, double ymult);
+
+// With soil movements on, the node's load from the soil moving past it plus its distributed
+// load: W_Node(i) = Node_Soil_Movement(i) Es_Node(i) + the distributed load at the node.
+void Store_Soil_Movement_Load(int i);
+
+// --- report mode ---
+
+inline constexpr int PY_Table_Points = 17;
+using PY_Deflection_Table = Fixed_Array<double, 1, PY_Table_Points>;
+
+// Under the Extend option, stretches the whole table when the largest deflection found at
+// output point i exceeds its last point, so that the last point reaches it.
+void Stretch_PY_Deflections(PY_Deflection_Table& y, int i);
+
+// Depths of the report block: feet in US units, metres otherwise; and their unit text.
+double PY_Report_Depth(double x);
+std::string_view PY_Report_Depth_Unit();
+
+// The block title, written as two empty lines, the title and one empty line.
+void Write_PY_Title(std::string_view title);
+// "label" tab to column 56 "= " value, the value in `field` (an edit descriptor such as "I12"
+// or "F12.3"), then one blank and the unit when there is one.
+void Write_PY_Integer_Line(std::string_view label, int value, std::string_view field);
+void Write_PY_Value_Line(std::string_view label, double value, std::string_view field,
+                         std::string_view unit = {});
+// The line "Depth of top of Layer " k " below pile head..." with k written without blanks.
+void Write_PY_Layer_Top_Line(std::string_view before, int k, std::string_view after, double value,
+                             std::string_view field, std::string_view unit);
+
+// Plot Line 7 of output point i: its depth as entered, 17 points and the curve number (with two
+// directions also the direction d, the curve number then being d + 2(i - 1)).
+void Write_PY_Plot_Line_7(std::string_view label, int i, int d = 1, int directions = 1);
+// Plot Line 8 of table row k.
+void Write_PY_Plot_Line_8(double y, double p, int k, std::string_view words);
+
+// The table of a printed curve: the header, then for each deflection y(k) the row
+// (ymult y(k), pmult p(y(k))) and its Line 8 record.
+template <class Curve>
+void Write_PY_Curve_Table(const PY_Deflection_Table& y, double pmult, double ymult, Curve p_of_y,
+                          std::string_view line_8_words) {
+    Write_PY_Table_Header(Run_Options.IUNITS);
+    for (int k = 1; k <= PY_Table_Points; ++k) {
+        const double y_used = ymult * y(k);
+        const double p_used = pmult * p_of_y(y(k));
+        Write_PY_Table_Row(y_used, p_used);
+        Write_PY_Plot_Line_8(y_used, p_used, k, line_8_words);
+    }
+}

@@ -1,0 +1,225 @@
+// The layer dispatch: which criterion each key calls, the rock count and below-rock flags of a
+// solution pass, the rock pre-pass, the printed-curve pass, the end of a pass on an error and
+// the reset of not-a-number moduli after the pass before the first solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "input/py_input_tables.h"
+#include "soil/layer_dispatch.h"
+#include "soil/layer_work.h"
+#include "soil/py_criteria.h"
+#include "soil_test_profile.h"
+#include "support/reset_records.h"
+
+namespace {
+
+using namespace soil_test;
+
+constexpr double Untouched = 7.0;  // a modulus no criterion of these tests computes
+
+std::vector<bool> Flags(int layers) {
+    std::vector<bool> f;
+    for (int k = 1; k <= layers; ++k) f.push_back(Is_True(Layer_Rock_Flags.b_LayerBelowRock(k)));
+    return f;
+}
+
+class Layer_Dispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_All_Records();
+        Use_Memory_Units();
+        Set_PY_Type_Names();
+        Set_Mesh(11, 12.0);  // nodes at 0 .. 120
+        Set_Pile_Width(10.0, 120.0);
+        for (int i = 1; i <= 11; ++i) Node_Arrays.Es_Node(i) = Untouched;
+    }
+    // Three layers of 40 in, each of the given type, with elastic subgrade moduli of 100.
+    static void Three_Layers(int a, int b, int c) {
+        Set_Layers({{a, 0, 40}, {b, 40, 80}, {c, 80, 120}});
+        Set_Points(Soil_Layer_Table.Ks_Point, {{100, 100}, {100, 100}, {100, 100}});
+        Assign_Nodes_To_Layers(11);  // nodes 1-4, 5-7, 8-11
+    }
+};
+
+TEST_F(Layer_Dispatch, EveryKeyCallsTheCriterionOfItsName) {
+    const struct {
+        int Code;
+        void (*Compute)(int);
+        PY_Rock_Role Role;
+        bool Wedge;
+    } cases[] = {
+        {PY_Soft_Clay, Compute_PY_Soft_Clay, PY_Rock_Role::Soil, true},
+        {PY_Soft_Clay_J, Compute_PY_Soft_Clay_With_J, PY_Rock_Role::Soil, true},
+        {PY_Stiff_Clay_Free_Water, Compute_PY_Stiff_Clay_Free_Water, PY_Rock_Role::Soil, true},
+        {PY_Stiff_Clay_No_Water, Compute_PY_Stiff_Clay_No_Water, PY_Rock_Role::Soil, true},
+        {PY_Stiff_Clay_No_Water_K, Compute_PY_Stiff_Clay_No_Water_k, PY_Rock_Role::Soil, true},
+        {PY_Sand, Compute_PY_Reese_Sand, PY_Rock_Role::Soil, true},
+        {PY_API_Sand, Compute_PY_API_Sand, PY_Rock_Role::Soil, true},
+        {PY_Cemented_Silt, Compute_PY_Cemented_Silt, PY_Rock_Role::Soil, true},
+        {PY_Liquefied_Sand, Compute_PY_Liquefied_Sand, PY_Rock_Role::Soil, false},
+        {PY_Hybrid_Liquefied_Sand, Compute_PY_Hybrid_Liquefied_Sand, PY_Rock_Role::Soil, false},
+        {PY_Weak_Rock, Compute_PY_Weak_Rock, PY_Rock_Role::Weak_Rock, false},
+        {PY_Vuggy_Limestone, Compute_PY_Vuggy_Limestone, PY_Rock_Role::Rock, false},
+        {PY_Massive_Rock, Compute_PY_Massive_Rock, PY_Rock_Role::Rock, false},
+        {PY_Piedmont, Compute_PY_Piedmont_Residual, PY_Rock_Role::Rock, false},
+        {PY_Elastic_Subgrade, Compute_PY_Elastic_Subgrade, PY_Rock_Role::Rock, false},
+        {PY_Loess, Compute_PY_Loess, PY_Rock_Role::Soil, false},
+        {PY_User_Curves, Compute_PY_User_Input, PY_Rock_Role::User_Curves, false},
+    };
+    for (const auto& c : cases) {
+        Soil_Layer_Table.i_SoilLayer_py_Type(1) = c.Code;
+        const PY_Criterion* criterion = Find_PY_Criterion(1);
+        ASSERT_NE(criterion, nullptr) << c.Code;
+        EXPECT_EQ(criterion->Compute, c.Compute) << c.Code;
+        EXPECT_EQ(criterion->Rock_Role, c.Role) << c.Code;
+        EXPECT_EQ(criterion->Wedge, c.Wedge) << c.Code;
+    }
+    for (int code : {static_cast<int>(PY_Frozen_Soil), 19, 20, 0, 21}) {
+        Soil_Layer_Table.i_SoilLayer_py_Type(1) = code;
+        EXPECT_EQ(Find_PY_Criterion(1), nullptr) << code;
+    }
+}
+
+TEST_F(Layer_Dispatch, AClayBelowWeakRockIsFlaggedTheSandAboveIsNot) {
+    Three_Layers(PY_Sand, PY_Weak_Rock, PY_Soft_Clay);
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Flags(3), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 1);
+}
+
+TEST_F(Layer_Dispatch, RockCountingByTheRoleOfEachLayer) {
+    const struct {
+        int A, B, C;
+        std::vector<bool> Flags;
+        int Count;
+    } cases[] = {
+        // other rock layers flag themselves only below an earlier rock layer
+        {PY_Elastic_Subgrade, PY_Elastic_Subgrade, PY_Sand, {false, true, true}, 2},
+        {PY_Vuggy_Limestone, PY_Piedmont, PY_Massive_Rock, {false, true, true}, 3},
+        // weak rock flags itself
+        {PY_Weak_Rock, PY_Weak_Rock, PY_Loess, {true, true, true}, 2},
+        // user curves neither count nor are flagged; frozen soil has no criterion
+        {PY_Weak_Rock, PY_User_Curves, PY_Frozen_Soil, {true, false, false}, 1},
+        {PY_User_Curves, PY_Sand, PY_Soft_Clay, {false, false, false}, 0},
+    };
+    for (const auto& c : cases) {
+        Layer_Rock_Flags = {};
+        Three_Layers(c.A, c.B, c.C);
+        Compute_PY_Curves_By_Layer(1);
+        EXPECT_EQ(Flags(3), c.Flags) << c.A << " " << c.B << " " << c.C;
+        EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, c.Count) << c.A << " " << c.B << " " << c.C;
+    }
+}
+
+TEST_F(Layer_Dispatch, EveryPassCountsFromZeroAndLayersWithoutNodesDoNotCount) {
+    // Layer 2 (weak rock) lies below the tip and holds no node.
+    Set_Layers({{PY_Sand, 0, 120}, {PY_Weak_Rock, 120, 200}, {PY_Sand, 200, 300}});
+    Assign_Nodes_To_Layers(11);
+    Layer_Rock_Flags.i_Rock_Layer_Count = 5;
+    Dispatch_PY_Layers(Iteration_PY_Pass);
+    EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 0);
+    EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(Layer_Dispatch, ElasticSubgradeLayersGetTheirModuliFrozenSoilKeepsItsOwn) {
+    Three_Layers(PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Sand);
+    Compute_PY_Curves_By_Layer(1);
+    for (int i = 1; i <= 11; ++i) {
+        const double expected = i <= 4 ? 100.0 * 10.0 : Untouched;  // Ks b, then the stand-ins
+        EXPECT_EQ(Node_Arrays.Es_Node(i), expected) << "node " << i;
+    }
+}
+
+TEST_F(Layer_Dispatch, AnErrorEndsThePassAtOnce) {
+    Three_Layers(PY_Sand, PY_Elastic_Subgrade, PY_Elastic_Subgrade);
+    Run_Status.i_Error_Code = 150;  // as a criterion of layer 1 would leave it
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
+    EXPECT_EQ(Analysis_Scalars.i_Current_Last_Node, 4);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(Node_Arrays.Es_Node(i), Untouched) << "node " << i;
+    EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(Layer_Dispatch, AUserCurvesErrorEndsOnlyTheIterationPass) {
+    Three_Layers(PY_User_Curves, PY_Sand, PY_Sand);
+    Run_Status.i_Error_Code = 150;  // as the user p-y criterion of layer 1 would leave it
+    // The pass before the first solution goes on to the next layer, whose criterion meets the
+    // error; the iteration pass stops after the user curves.
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 5);
+    Dispatch_PY_Layers(Iteration_PY_Pass);
+    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
+}
+
+TEST_F(Layer_Dispatch, NotANumberModuliBecomeZeroOnlyAfterPassOne) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Three_Layers(PY_Frozen_Soil, PY_Frozen_Soil, PY_Frozen_Soil);
+    Node_Arrays.Es_Node(3) = nan;
+    Node_Arrays.Es_Node(11) = nan;
+    Compute_PY_Curves_By_Layer(2);
+    EXPECT_TRUE(std::isnan(Node_Arrays.Es_Node(3)));
+    Dispatch_PY_Layers(Iteration_PY_Pass);
+    EXPECT_TRUE(std::isnan(Node_Arrays.Es_Node(11)));
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_EQ(Node_Arrays.Es_Node(3), 0.0);
+    EXPECT_EQ(Node_Arrays.Es_Node(11), 0.0);
+    EXPECT_EQ(Node_Arrays.Es_Node(4), Untouched);
+}
+
+TEST_F(Layer_Dispatch, TheRockPrePassCallsOnlyVuggyLimestoneAndMassiveRockAndKeepsCounting) {
+    Set_Layers({{PY_Elastic_Subgrade, 0, 30}, {PY_Vuggy_Limestone, 30, 60}, {PY_Sand, 60, 90},
+                {PY_Massive_Rock, 90, 120}});
+    Set_Points(Soil_Layer_Table.Ks_Point, {{100, 100}, {0, 0}, {0, 0}, {0, 0}});
+    Assign_Nodes_To_Layers(11);
+    Dispatch_PY_Layers(Rock_PY_Pre_Pass);
+    EXPECT_EQ(Flags(4), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 2);
+    EXPECT_EQ(Node_Arrays.Es_Node(1), Untouched);  // elastic subgrade is not called
+    // Repeated once per node, the count goes on and every such layer ends up flagged.
+    Dispatch_PY_Layers(Rock_PY_Pre_Pass);
+    EXPECT_EQ(Flags(4), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 4);
+}
+
+TEST_F(Layer_Dispatch, ThePrintedCurvePassReadsTheFlagsAndSpacesTheLayers) {
+    Set_Layers({{PY_Sand, 0, 40}, {PY_Frozen_Soil, 40, 80}, {PY_Sand, 80, 200}});
+    Node_Arrays.Z_Node(1) = 20.0;  // layer 1
+    Node_Arrays.Z_Node(2) = 60.0;  // layer 2; layer 3 holds none
+    Assign_PY_Output_Depths_To_Layers(2);
+    Layer_Rock_Flags.b_LayerBelowRock(3) = L_True;
+    Run_Options.i_PrintPYCurves = 1;
+    Dispatch_PY_Layers(Printed_PY_Curves);
+    // Three empty lines after each layer with points, criterion or not.
+    EXPECT_EQ(Report(), std::vector<std::string>(6, ""));
+    EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 1);  // from the last layer's flag
+}
+
+TEST_F(Layer_Dispatch, AYMultiplierOfZeroStopsThePassBeforeAnyLayer) {
+    Three_Layers(PY_Elastic_Subgrade, PY_Elastic_Subgrade, PY_Elastic_Subgrade);
+    Run_Status.ib_UsePYModifiers = L_True;
+    PY_Modifier_Table.i_Number_of_PYMod_Points = 2;
+    PY_Modifier_Table.XPYMod(2) = 200.0;
+    PY_Modifier_Table.PMult(1) = PY_Modifier_Table.PMult(2) = 1.0;
+    PY_Modifier_Table.YMult(1) = 1.0;
+    PY_Modifier_Table.YMult(2) = 0.0;
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 157);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(Node_Arrays.Es_Node(i), Untouched) << "node " << i;
+}
+
+TEST_F(Layer_Dispatch, ANewCallClearsEveryRockFlagLayerOneIncluded) {
+    Three_Layers(PY_Weak_Rock, PY_Sand, PY_Sand);
+    Compute_PY_Curves_By_Layer(1);
+    ASSERT_EQ(Flags(3), (std::vector<bool>{true, true, true}));
+    Clear_Layer_Rock_Flags();
+    EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 0);
+}
+
+}  // namespace
