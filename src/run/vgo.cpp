@@ -80,7 +80,9 @@ void Set_Up_Call() {
     Case_Node_Results.Case_EI.Fill(0.0);
     Layering_Correction_Arrays.XLayerTop_Eq(1) = 0.0;
     Layering_Correction_Arrays.XLayerTop_Eq.Fill(2, Max_Layers, Not_Computed_Depth);
-    Layer_Rock_Flags.b_LayerBelowRock.Fill(2, Max_Layers, L_False);
+    // All flags and the count: layer 1 too, which a run with rock at the top would otherwise
+    // carry into the next call.
+    Clear_Layer_Rock_Flags();
     Run_Sequence.i_Analysed_Cases = 0;
     Run_Sequence.i_Converged_Cases = 0;
 }

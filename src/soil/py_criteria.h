@@ -43,3 +43,6 @@ std::string Layer_PY_Key(int k);
 
 // The criterion of layer k, or nullptr when its key has none ("Frz Soil", "Undefined").
 const PY_Criterion* Find_PY_Criterion(int k);
+
+// Refuses, with Runtime Error 63, a profile holding a layer whose criterion is not built yet.
+void Refuse_Layers_Without_Criterion();

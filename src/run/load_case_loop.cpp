@@ -1,0 +1,272 @@
+// The loop over the load cases (or LRFD combinations) and the iteration of each case: set-up
+// of nodes, loads and starting soil moduli, the pile-head condition, then passes of the
+// finite-difference solution with the p-y curves and bending stiffness brought up to date
+// between them until the largest change of deflection is within the tolerance.
+// Writes Node_Arrays, Analysis_Scalars (head values, h, n, dY_Min), Run_Status (current case);
+// reads the load cases, the LRFD factored loads, the options and the soil layers.
+#include "run/load_case_loop.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/analysis_phases.h"
+#include "analysis/case_results.h"
+#include "analysis/ei_update.h"
+#include "analysis/fd_pass.h"
+#include "analysis/node_arrays.h"
+#include "analysis/node_loads.h"
+#include "input/pile_geometry.h"
+#include "input/pile_properties.h"
+#include "input/problem_data.h"
+#include "input/soil_layer_table.h"
+#include "report/edit_format.h"
+#include "report/lrfd_factored_loads.h"
+#include "run/case_failure_reports.h"
+#include "run/error_records.h"
+#include "run/run_status.h"
+#include "run/vgo.h"
+#include "soil/layer_dispatch.h"
+#include "soil/layer_work.h"
+#include "soil/py_criteria.h"
+
+namespace {
+
+enum class Case_End { Converged, No_Solution, Run_Ended };
+
+// The "not analysed" report of a case that the input switched off.
+void Report_Case_Not_Performed(int lc) {
+    Write_Formatted(Unit_Report, "(/,/,80('-'),/,19X,A,I0,/,80('-'),/,/,A,/)",
+                    {"Lateral Loading Analysis for Load Case Number ", lc, "Analysis was not performed."});
+}
+
+// The thrust in the unit of the moment-curvature tables: kips in US runs, kN in SI runs.
+double Curve_Thrust() {
+    return Run_Options.IUNITS == 1 ? Analysis_Scalars.Head_Thrust / 1000.0 : Analysis_Scalars.Head_Thrust;
+}
+
+// The pile-head condition of case lc. Head values that the load type does not name keep the
+// values of the previous case.
+void Set_Head_Condition(int lc) {
+    auto& sc = Analysis_Scalars;
+    if (Is_True(Run_Status.ib_UseLRFD)) {
+        sc.i_Head_Load_Type = 1;
+        sc.Head_Thrust = LRFD_Factored_Loads.LRFD_Factored_Axial(lc);
+        sc.Head_Shear = LRFD_Factored_Loads.LRFD_Factored_Shear(lc);
+        sc.Head_Moment = LRFD_Factored_Loads.LRFD_Factored_Moment(lc);
+        return;
+    }
+    sc.Head_Thrust = Load_Case_Table.Axial_Thrust_Load(lc);
+    sc.i_Head_Load_Type = Load_Case_Table.i_Load_Type(lc);
+    const double c1 = Load_Case_Table.Load_Condition1(lc);
+    const double c2 = Load_Case_Table.Load_Condition2(lc);
+    switch (sc.i_Head_Load_Type) {
+        case 1: sc.Head_Shear = c1; sc.Head_Moment = c2; break;
+        case 2: sc.Head_Shear = c1; sc.Head_Slope = c2; break;
+        case 3: sc.Head_Shear = c1; sc.Head_Rot_Stiffness = c2; break;
+        case 4: sc.Head_Deflection = c1; sc.Head_Moment = c2; break;
+        case 5: sc.Head_Deflection = c1; sc.Head_Slope = c2; break;
+        default: break;
+    }
+}
+
+// Nodes, loads, stiffnesses and maps of case lc. Returns false on a run-ending error.
+bool Set_Up_Case(int lc) {
+    auto& na = Node_Arrays;
+    auto& sc = Analysis_Scalars;
+    const int n_increments = Run_Options.i_Number_of_Pile_Increments;
+    const int n = n_increments + 1;
+    const bool lrfd = Is_True(Run_Status.ib_UseLRFD);
+
+    Pile_Geometry.Pile_Length = Run_Sequence.Run_Pile_Length;
+    Run_Status.i_Error_Code = 0;
+    Run_Status.i_Current_Load_Case = lc;
+    const double h = Pile_Geometry.Pile_Length / n_increments;
+    sc.Increment_Length = h;
+    sc.i_Number_of_Nodes = n;
+    Run_Status.i_Dist_Load_Case = Is_True(Run_Status.ib_Dist_Load_All) ? lc : 0;
+    na.W_Copy.Fill(1, Max_Nodes, 0.0);
+    Compute_Side_Resistance_Moments();
+    if (Run_Status.i_Error_Code > 0) return false;
+
+    for (int i = 1; i <= n; ++i) {
+        na.X_Node(i) = (i - 1) * h;
+        na.Z_Node(i) = na.X_Node(i) * std::cos(Pile_Geometry.Pile_Batter_Angle);
+        if (!lrfd) {
+            na.W_Node(i) = fn_Distributed_Load_at_Node(na.X_Node(i), Run_Status.i_Dist_Load_Case);
+            na.W_Copy(i) = na.W_Node(i);
+        }
+        Get_Pile_Properties_at_Depth(na.X_Node(i));
+        na.EI_Node(i) = sc.EI_at_Depth;
+        na.EI_Initial_Node(i) = sc.EI_at_Depth;
+    }
+    na.X_Node(n) = Pile_Geometry.Pile_Length;
+
+    Assign_Nodes_To_Sections(n);
+    Assign_Nodes_To_Layers(n);
+    if (lrfd) Compute_LRFD_Distributed_Loads();
+    if (Run_Status.i_Error_Code > 0) return false;
+    if (Is_True(Run_Status.ib_Soil_Move_One) && Soil_Movement.i_Soil_Move_Points(0) > 1) Assign_Soil_Movement_To_Nodes(n, 0);
+    if (Run_Status.i_Error_Code > 0) return false;
+    if (Is_True(Run_Status.ib_Soil_Move_All) && Soil_Movement.i_Soil_Move_Points(lc) > 1) Assign_Soil_Movement_To_Nodes(n, lc);
+    if (Run_Status.i_Error_Code > 0) return false;
+
+    Write_Formatted(Unit_Messages, "(A,I0)", {"Computing lateral response of pile for load number ", lc});
+    Clear_Warning_Counts();
+    na.Y_Node.Fill(1, Max_Nodes, 0.0);
+    if (lrfd) {
+        na.W_Node.Fill(1, Max_Nodes, 0.0);
+        na.W_Copy.Fill(1, Max_Nodes, 0.0);
+        for (int i = 1; i <= n; ++i) {
+            na.W_Node(i) = fn_LRFD_Distributed_Load_at_Node(i, lc);
+            na.W_Copy(i) = na.W_Node(i);
+        }
+    }
+
+    // Starting moduli, with the vuggy-limestone and massive-rock layers evaluated after every
+    // node: their curves depend only on the layer, so the repetition gives the same moduli, and
+    // the rock count is not reset between repetitions, so every such layer ends up flagged.
+    for (int i = 1; i <= n; ++i) {
+        na.Es_Node(i) = (sc.XGround > na.Z_Node(i)) ? 0.0 : 50000.0;
+        Dispatch_PY_Layers(Rock_PY_Pre_Pass);
+        if (Run_Status.i_Error_Code > 0) return false;
+    }
+
+    Set_Head_Condition(lc);
+    Analysis_Scalars.Tip_Shear = 0.0;
+    if (Run_Options.i_Analysis_Type >= 3) {
+        const double q = Curve_Thrust();
+        Update_Nonlinear_EI(Find_Thrust_Index(q), q);
+        if (Run_Status.i_Error_Code > 0) return false;
+    }
+    Compute_PY_Curves_By_Layer(1);
+    return Run_Status.i_Error_Code <= 0;
+}
+
+// The line of one iteration; in the report (lead " Y(top) =") for the last five iterations.
+void Write_Iteration_Line(Output_Unit& unit, int it, const char* lead) {
+    const auto& sc = Analysis_Scalars;
+    Write_Formatted(unit, "(A,I0,A,T17,A,E12.4,A,E12.4,A,I0,A,E12.4)",
+                    {"Iteration ", it, ",", lead, Node_Arrays.Y_Node(1), ", dYmax =", sc.dY_Max, " at node ",
+                     sc.i_dY_Max_Node, ", Delta dYmax =", sc.Delta_dY_Max});
+}
+
+// The iterations of an analysed case, from the first finite-difference pass on.
+Case_End Iterate_Case(int lc, int& it) {
+    auto& sc = Analysis_Scalars;
+    const int limit = Run_Options.i_Iterations_Limit;
+    int countdown = 0;
+    for (it = 1; it <= limit; ++it) {
+        Pile_Maxima.Max_Moment = 0.0;
+        Pile_Maxima.Depth_Max_Moment = 0.0;
+        Pile_Maxima.Max_Shear = 0.0;
+        Solve_Pile_Deflection_FD(it);
+        if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
+        if (std::isnan(Node_Arrays.Y_Node(1)) || std::isnan(sc.dY_Max)) {
+            Report_Not_A_Number(lc, it);
+            Run_Status.i_Error_Code = 228;
+            return Case_End::No_Solution;
+        }
+        Write_Iteration_Line(Unit_Messages, it, "Y(top) =");
+        sc.dY_Min = (it == 1) ? sc.dY_Max : std::fmin(sc.dY_Min, sc.dY_Max);
+        if (it > limit - 5) {
+            if (it == limit - 4) {
+                Write_Formatted(Unit_Report, "(/,/,A,I0,A,I0,A,/,/,A,/)",
+                                {"Analysis Case ", lc, " has failed to converge within ", limit, " iterations.",
+                                 "The following lines are a few of the results from the last five iterations."});
+            }
+            Write_Iteration_Line(Unit_Report, it, " Y(top) =");
+        }
+        const bool within = sc.dY_Max <= Run_Options.Convergence_Tolerance;
+        if (within && it >= 6 && countdown <= Run_Options.i_Max_EI_Changes) return Case_End::Converged;
+        // Within the tolerance before the sixth iteration: the deflection-limit test is skipped.
+        if (!(within && it <= 5) && it > 10 && std::fabs(Node_Arrays.Y_Node(1)) >= Run_Options.Max_Deflection_Limit) {
+            Report_Deflection_Limit_Exceeded(lc);
+            return Case_End::No_Solution;
+        }
+        Dispatch_PY_Layers(Iteration_PY_Pass);
+        if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
+        if (Run_Options.i_Analysis_Type >= 3) {
+            const double q = Curve_Thrust();
+            const int v = Find_Thrust_Index(q);
+            Save_Previous_EI();
+            Update_Nonlinear_EI(v, q);
+            Damp_EI_Oscillation(it, countdown, q);
+            if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
+        }
+    }
+    Report_No_Convergence(lc);
+    return Case_End::No_Solution;
+}
+
+// The zero form of Line 11 of a converged case that has no pile-length study.
+void Write_Line_11_Zero(int lc, bool lrfd) {
+    const std::string label =
+        Format_Text("(A,I0)", {lrfd ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                                    : "Line 11: Num. points on Ytop vs. Length curve for load case ",
+                               lc});
+    Write_Formatted(Unit_Plot, "(I5,T120,A)", {0, label});
+}
+
+// A converged case: its results, the pile-length study or Line 11, and the completion lines.
+// Returns false on a run-ending error of the study.
+bool Finish_Converged_Case(int lc, int it) {
+    Write_Formatted(Unit_Messages, "(/,A,I0)", {"The convergence criteria have been met for load case ", lc});
+    for (int s = 1; s <= Max_Sections; ++s) Section_Case_Maxima.Section_Case_Max_M(s, lc) = 0.0;
+    Write_Load_Case_Results(lc, it, L_True, L_True);
+    if (Is_True(Run_Status.ib_UseLRFD)) {
+        Write_Line_11_Zero(lc, true);
+    } else if (Is_True(Load_Case_Table.b_Compute_Top_Y_vs_Length(lc))) {
+        Write_Formatted(Unit_Messages, "(/,A,I0,A)",
+                        {"Computing top deflection vs. pile embedment length for load case ", lc, "."});
+        Compute_Ytop_vs_Pile_Length(lc);
+        if (Run_Status.i_Error_Code > 0) return false;
+    } else {
+        Write_Line_11_Zero(lc, false);
+    }
+    Write_Formatted(Unit_Messages, "(/,A,I0,/)", {"Completed Analysis for Load Case ", lc});
+    return true;
+}
+
+// The end of a case without solution or not analysed.
+void Finish_Unsolved_Case(int lc, int it, bool analysed) {
+    const int code = Run_Status.i_Error_Code;
+    std::string line;
+    if (code >= 100 && code <= 199) line = Format_Text("(A,I0,A)", {"The analysis ended due to input error No. ", code - 100, "."});
+    if (code >= 200 && code <= 299) line = Format_Text("(A,I0,A)", {"The analysis ended due to runtime error No. ", code - 200, "."});
+    if (!line.empty()) {
+        Write_Formatted(Unit_Messages, "(/,A,/)", {line});
+        Write_Formatted(Unit_Report, "(/,A,/)", {line});
+    }
+    Run_Status.i_Error_Code = 0;
+    Write_Load_Case_Results(lc, it, L_False, analysed ? L_True : L_False);
+}
+
+}  // namespace
+
+void Run_Load_Case_Loop(int& analysed_count, int& converged_count) {
+    analysed_count = 0;
+    converged_count = 0;
+    if (Run_Status.i_Number_of_Cases > 0) {
+        Refuse_Layers_Without_Criterion();
+        if (Run_Status.i_Error_Code > 0) return;
+    }
+    for (int lc = 1; lc <= Run_Status.i_Number_of_Cases; ++lc) {
+        Run_Status.i_Current_Case = lc;
+        int it = 0;
+        if (!Is_True(Load_Case_Table.b_Run_Analysis(lc))) {
+            Report_Case_Not_Performed(lc);
+            Finish_Unsolved_Case(lc, it, false);
+            continue;
+        }
+        ++analysed_count;
+        if (!Set_Up_Case(lc)) return;
+        const Case_End end = Iterate_Case(lc, it);
+        if (end == Case_End::Run_Ended) return;
+        if (end == Case_End::Converged) {
+            ++converged_count;
+            if (!Finish_Converged_Case(lc, it)) return;
+            continue;
+        }
+        Finish_Unsolved_Case(lc, it, true);
+    }
+}
