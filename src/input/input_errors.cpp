@@ -4,6 +4,7 @@
 #include "input/input_errors.h"
 
 #include "input/free_form_reader.h"
+#include "report/message_lines.h"
 #include "run/error_records.h"
 
 namespace {
@@ -54,17 +55,10 @@ const Error_Text* Find_Text(Input_Error_Block block) {
 void Write_Input_Error_Block(Output_Unit& unit, Input_Error_Block block, std::initializer_list<std::string> values) {
     const Error_Text* text = Find_Text(block);
     if (text == nullptr) return;
-    auto value = values.begin();
+    const std::vector<std::string> filling(values);
+    std::size_t next = 0;
     for (const char* line : text->Lines) {
-        const std::string pattern = line;
-        std::string written;
-        std::size_t start = 0;
-        for (std::size_t mark = pattern.find("{}"); mark != std::string::npos; mark = pattern.find("{}", start)) {
-            written += pattern.substr(start, mark - start);
-            if (value != values.end()) written += *value++;
-            start = mark + 2;
-        }
-        written += pattern.substr(start);
+        const std::string written = Fill_Message_Line(line, filling, next);
         if (written.empty()) {
             Write_Blank_Line(unit);
         } else {

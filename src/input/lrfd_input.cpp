@@ -5,11 +5,13 @@
 // Writes LRFD_Loads and LRFD_Combinations. Error blocks go to the report only.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/problem_data.h"
 #include "report/edit_format.h"
+#include "report/message_lines.h"
 #include "run/error_records.h"
 #include "run/run_status.h"
 
@@ -73,17 +75,11 @@ const LRFD_Error_Text LRFD_Error_Texts[] = {
 void Report_LRFD_Error(LRFD_Error error, std::initializer_list<int> values) {
     for (const LRFD_Error_Text& text : LRFD_Error_Texts) {
         if (text.Error != error) continue;
-        auto value = values.begin();
+        std::vector<std::string> filling;
+        for (const int value : values) filling.push_back(Format_Text("(I0)", {value}));
+        std::size_t next = 0;
         for (const char* line : text.Lines) {
-            const std::string pattern = line;
-            std::string written;
-            std::size_t start = 0;
-            for (std::size_t mark = pattern.find("{}"); mark != std::string::npos; mark = pattern.find("{}", start)) {
-                written += pattern.substr(start, mark - start);
-                if (value != values.end()) written += Format_Text("(I0)", {*value++});
-                start = mark + 2;
-            }
-            written += pattern.substr(start);
+            const std::string written = Fill_Message_Line(line, filling, next);
             if (written.empty()) {
                 Write_Blank_Line(Unit_Report);
             } else {

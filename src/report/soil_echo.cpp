@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/node_arrays.h"
 #include "input/pile_geometry.h"
@@ -21,6 +22,7 @@
 #include "input/user_py_curves.h"
 #include "report/echo_sections.h"
 #include "report/edit_format.h"
+#include "report/message_lines.h"
 #include "report/report_writer.h"
 #include "report/soil_echo.h"
 #include "run/error_records.h"
@@ -70,18 +72,10 @@ const Echo_Error_Text Echo_Error_Texts[] = {
 };
 
 void Write_Echo_Error_Block(Output_Unit& unit, const Echo_Error_Text& text, std::initializer_list<std::string> values) {
-    auto value = values.begin();
+    const std::vector<std::string> filling(values);
+    std::size_t next = 0;
     for (const char* line : text.Lines) {
-        const std::string pattern = line;
-        std::string written;
-        std::size_t start = 0;
-        for (std::size_t mark = pattern.find("{}"); mark != std::string::npos; mark = pattern.find("{}", start)) {
-            written += pattern.substr(start, mark - start);
-            if (value != values.end()) written += *value++;
-            start = mark + 2;
-        }
-        written += pattern.substr(start);
-        Write_Text_Line(unit, written);
+        Write_Text_Line(unit, Fill_Message_Line(line, filling, next));
     }
 }
 
