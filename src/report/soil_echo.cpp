@@ -211,13 +211,13 @@ const char* const Note_Default_K = "   NOTE: Default values for subgrade k will 
 // Only the top value decides: a profile that gives e50 at the bottom alone still asks the
 // criterion for its default.
 void Write_Eps50_Note(int l, bool blank_after) {
-    if (std::fabs(T.Eps50_Point(Top_Point(l))) > 1e-10) return;
+    if (!(std::fabs(T.Eps50_Point(Top_Point(l))) <= 1e-10)) return;
     Write_Text_Line(Unit_Report, Note_Default_Eps50);
     if (blank_after) Write_Blank_Line(Unit_Report);
 }
 
 void Write_K_Note(int l) {
-    if (std::fabs(T.Kpy_LayerTop(l)) > 1e-10 || std::fabs(T.Kpy_LayerBottom(l)) > 1e-10) return;
+    if (!(std::fabs(T.Kpy_LayerTop(l)) <= 1e-10 && std::fabs(T.Kpy_LayerBottom(l)) <= 1e-10)) return;
     Write_Text_Line(Unit_Report, Note_Default_K);
 }
 
