@@ -8,9 +8,11 @@
 #include "input/title_lines.h"
 #include "input/unit_labels.h"
 #include "input/user_py_curves.h"
+#include "report/lrfd_factored_loads.h"
 #include "support/reset_records.h"
 
 void Reset_Input_Records() {
+    LRFD_Factored_Loads = {};
     Platform_Close_Input(Unit_Input);
     Unit_Input = {};
     Pile_Geometry = {};
