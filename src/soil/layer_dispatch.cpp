@@ -12,6 +12,7 @@
 #include "input/soil_layer_table.h"
 #include "report/edit_format.h"
 #include "run/run_status.h"
+#include "section/section_codes.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
@@ -87,6 +88,10 @@ bool Dispatch_Layer(int k, const PY_Dispatch_Options& options) {
         return true;
     Analysis_Scalars.i_Current_First_Node = Layer_Node_Ranges.i_FirstNodeInLayer(k);
     Analysis_Scalars.i_Current_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer(k);
+    if (options.Kind == PY_Pass_Kind::Solution) {
+        Section_Codes.i_PY_Direction = 0;
+        Section_Codes.i_Number_of_PY_Directions = 1;
+    }
     if (criterion != nullptr) criterion->Compute(k);
     switch (options.Kind) {
         case PY_Pass_Kind::Solution:

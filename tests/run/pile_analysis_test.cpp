@@ -5,8 +5,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/case_results.h"
+#include "analysis/node_arrays.h"
+#include "input/soil_layer_table.h"
+#include "report/edit_format.h"
+#include "run/run_status.h"
+#include "soil/layer_work.h"
+#include "soil/soil_phases.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 
@@ -60,6 +67,30 @@ TEST(Pile_Analysis, LayerOfACriterionNotBuiltStopsTheRun) {
     const std::string messages = folder.Read("messages.txt");
     EXPECT_NE(messages.find("p-y curves by the soft clay (Matlock) criterion,"), std::string::npos);
     EXPECT_NE(messages.find("The analysis ended due to runtime error No. 63."), std::string::npos);
+}
+
+// Without the correction the equivalent depth of a layer top is its depth below the ground.
+TEST(Pile_Analysis, EquivalentDepthsWithoutTheCorrectionArePhysicalDepths) {
+    Reset_All_Records();
+    Unit_Messages.Memory_Mode = true;
+    Unit_Report.Memory_Mode = true;
+    Soil_Layer_Table.i_Number_of_Layers = 3;
+    Analysis_Scalars.XGround = 12.0;
+    Soil_Layer_Table.XLayerTop(1) = 12.0;
+    Soil_Layer_Table.XLayerTop(2) = 60.0;
+    Soil_Layer_Table.XLayerTop(3) = 150.0;
+    Layering_Correction_Arrays.XLayerTop_Eq.Fill(Not_Computed_Depth);
+    Compute_Layering_Correction();
+    EXPECT_EQ(Layering_Correction_Arrays.XLayerTop_Eq(2), 48.0);
+    EXPECT_EQ(Layering_Correction_Arrays.XLayerTop_Eq(3), 138.0);
+    EXPECT_EQ(Layering_Correction_Arrays.XLayerTop_Eq(4), Not_Computed_Depth);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Unit_Messages.Memory_Lines,
+              (std::vector<std::string>{"Starting computations of layering depth corrections", ""}));
+
+    Run_Status.ib_UseLayeringCorrection = L_True;
+    Compute_Layering_Correction();
+    EXPECT_EQ(Run_Status.i_Error_Code, 263);
 }
 
 }  // namespace
