@@ -17,7 +17,8 @@ namespace {
 
 std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
-void Write_Runtime_Error_9_Block(Output_Unit& unit) {
+// The run-message file has a blank line between the two lines of the solution.
+void Write_Runtime_Error_9_Block(Output_Unit& unit, bool messages) {
     Write_Formatted(unit, "(/,/,A,/,/,A,/,/,A,/)",
                     {"**** Runtime Error No. 9 ****", "An error in the analysis was detected by the program. ",
                      "Problem:  The computed deflection is larger than the specified deflection iteration limit."});
@@ -27,7 +28,7 @@ void Write_Runtime_Error_9_Block(Output_Unit& unit) {
     Write_Formatted(unit, "(A,E12.4,1X,A)",
                     {"          The specified deflection iteration limit is    ", Run_Options.Max_Deflection_Limit,
                      Unit_Labels.Label_Internal_Length});
-    Write_Formatted(unit, "(A,/,/,A,/,A,/)",
+    Write_Formatted(unit, messages ? "(A,/,/,A,/,/,A,/)" : "(A,/,/,A,/,A,/)",
                     {"          This error may be due to overloading the pile or bad input data.",
                      "Solution: Please check input values for pile loading and soil properties for accuracy ",
                      "          and/or increase the diameter and/or length of the pile if necessary."});
@@ -92,9 +93,8 @@ void Write_Failed_Case_Heading(int lc) {
 
 void Report_Deflection_Limit_Exceeded(int lc) {
     Write_Failed_Case_Heading(lc);
-    Write_Runtime_Error_9_Block(Unit_Report);
-    Write_Runtime_Error_9_Block(Unit_Messages);
-    Write_Blank_Line(Unit_Messages);
+    Write_Runtime_Error_9_Block(Unit_Report, false);
+    Write_Runtime_Error_9_Block(Unit_Messages, true);
     Record_Error("RUN00009", 209);
 }
 

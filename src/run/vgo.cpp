@@ -78,6 +78,8 @@ void Set_Up_Call() {
     Case_Node_Results.Case_V.Fill(0.0);
     Case_Node_Results.Case_P.Fill(0.0);
     Case_Node_Results.Case_EI.Fill(0.0);
+    // The envelope restarts with every call, whether or not case 1 converges.
+    Case_Node_Results.Deflection_Envelope.Fill(0.0);
     Layering_Correction_Arrays.XLayerTop_Eq(1) = 0.0;
     Layering_Correction_Arrays.XLayerTop_Eq.Fill(2, Max_Layers, Not_Computed_Depth);
     // All flags and the count: layer 1 too, which a run with rock at the top would otherwise
