@@ -34,7 +34,8 @@ int Within(int count, int limit) {
 void Write_Soil_Movement_Table(int profile) {
     const Soil_Movement_Type& s = Soil_Movement;
     Write_Text_Line(Unit_Report, "Point       Depth X     Soil Movement");
-    Write_Formatted(Unit_Report, "(' No.',T16,A,T31,A)", {Unit_Labels.Label_Length, Unit_Labels.Label_Internal_Length});
+    Write_Formatted(Unit_Report, "(' No.',T16,A,T31,A)",
+                    {Trimmed(Unit_Labels.Label_Length), Trimmed(Unit_Labels.Label_Internal_Length)});
     Write_Text_Line(Unit_Report, "-----     ----------    -------------");
     const int points = Within(s.i_Soil_Move_Points(profile), Max_Soil_Move_Points);
     for (int k = 1; k <= points; ++k) {
@@ -92,9 +93,9 @@ void Write_Pushover_Control_Data() {
             Write_Formatted(Unit_Report, "(A,T56,A,/)", {"Pushover point distribution method", "=   arithmetic"});
         }
         Write_Value_Line("Minimum pushover pile-head deflection", c.Pushover_Min_Deflection,
-                         Unit_Labels.Label_Internal_Length);
+                         Trimmed(Unit_Labels.Label_Internal_Length));
         Write_Value_Line("Maximum pushover pile-head deflection", c.Pushover_Max_Deflection,
-                         Unit_Labels.Label_Internal_Length);
+                         Trimmed(Unit_Labels.Label_Internal_Length));
     } else {
         const int steps = Within(c.i_Pushover_Steps, Max_Study_Points);
         Write_Formatted(Unit_Report, "(/,A,I0,/)",
@@ -129,7 +130,7 @@ void Write_PY_Modifiers() {
     Write_Formatted(Unit_Report, "(A,I0,A,/)",
                     {"Distribution of p-y modifiers with depth defined using ", t.i_Number_of_PYMod_Points, " points"});
     Write_Text_Line(Unit_Report, "Point      Depth X         p-mult         y-mult");
-    Write_Formatted(Unit_Report, "(A,A)", {" No.          ", Unit_Labels.Label_Length});
+    Write_Formatted(Unit_Report, "(A,A)", {" No.          ", Trimmed(Unit_Labels.Label_Length)});
     Write_Text_Line(Unit_Report, "-----     ----------     ----------     ----------");
     const int points = Within(t.i_Number_of_PYMod_Points, Max_PYMod_Points);
     for (int k = 1; k <= points; ++k) {

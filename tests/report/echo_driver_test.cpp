@@ -377,8 +377,8 @@ TEST_F(Echo_Driver, PushoverControls) {
         Value_Line("Pushover point distribution method", "", "").substr(0, 55) + "=  logarithmic",
         "",
         // The length label is printed as stored ("in" and a trailing blank).
-        Value_Line("Minimum pushover pile-head deflection", "    0.010000", "in "),
-        Value_Line("Maximum pushover pile-head deflection", "    5.000000", "in "),
+        Value_Line("Minimum pushover pile-head deflection", "    0.010000", "in"),
+        Value_Line("Maximum pushover pile-head deflection", "    5.000000", "in"),
         "",
         "",
     };
@@ -466,7 +466,7 @@ TEST_F(Echo_Driver, SoilMovementsOfEachLoadCase) {
         "Profile of soil movement with depth for load case 1 defined using 2 points",
         "",
         "Point       Depth X     Soil Movement",
-        " No." + Blank(11) + "ft" + Blank(13) + "in ",
+        " No." + Blank(11) + "ft" + Blank(13) + "in",
         "-----     ----------    -------------",
         "  1  " + Blank(8) + "0.00000" + Blank(8) + "1.50000",
         "  2  " + Blank(7) + "20.00000" + Blank(8) + "0.00000",
@@ -474,7 +474,7 @@ TEST_F(Echo_Driver, SoilMovementsOfEachLoadCase) {
         "Profile of soil movement with depth for load case 2 defined using 0 points",
         "",
         "Point       Depth X     Soil Movement",
-        " No." + Blank(11) + "ft" + Blank(13) + "in ",
+        " No." + Blank(11) + "ft" + Blank(13) + "in",
         "-----     ----------    -------------",
         "",
         "",
