@@ -84,31 +84,42 @@ void Write_Label_And_Name(Output_Unit& unit, const char* label, const std::strin
     Write_Formatted(unit, "(A,/,A)", {label, name});
 }
 
+// The labels of one list of the run's files, in the order the list prints them.
+struct File_List_Labels {
+    const char* Path;
+    const char* Input;
+    const char* Report;
+    const char* Plot;
+    const char* Messages;
+};
+
+// The five files as label and name pairs, a blank line between pairs and one more at the end.
+void Write_File_List(Output_Unit& unit, const File_List_Labels& labels, const std::string& path,
+                     const Run_File_Names& names) {
+    Write_Label_And_Name(unit, labels.Path, path);
+    Write_Blank_Line(unit);
+    Write_Label_And_Name(unit, labels.Input, names.Input.Name);
+    Write_Blank_Line(unit);
+    Write_Label_And_Name(unit, labels.Report, names.Report);
+    Write_Blank_Line(unit);
+    Write_Label_And_Name(unit, labels.Plot, names.Plot);
+    Write_Blank_Line(unit);
+    Write_Label_And_Name(unit, labels.Messages, names.Messages);
+    Write_Formatted(unit, "(/)");
+}
+
 void Write_Wide_Files(const Run_File_Names& names) {
     Write_Heading(Files_Heading);
-    Write_Label_And_Name(Unit_Report, Wide_Path_Label, names.Input.Directory);
-    Write_Blank_Line(Unit_Report);
-    Write_Label_And_Name(Unit_Report, Wide_Input_Label, names.Input.Name);
-    Write_Blank_Line(Unit_Report);
-    Write_Label_And_Name(Unit_Report, Wide_Report_Label, names.Report);
-    Write_Blank_Line(Unit_Report);
-    Write_Label_And_Name(Unit_Report, Wide_Plot_Label, names.Plot);
-    Write_Blank_Line(Unit_Report);
-    Write_Label_And_Name(Unit_Report, Wide_Messages_Label, names.Messages);
-    Write_Formatted(Unit_Report, "(/)");
+    Write_File_List(Unit_Report,
+                    {Wide_Path_Label, Wide_Input_Label, Wide_Report_Label, Wide_Plot_Label, Wide_Messages_Label},
+                    names.Input.Directory, names);
 
     Write_Text_Line(Unit_Messages, Message_Files_Heading);
     Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Wide_Message_Path_Label, names.Input.Drive_And_Directory);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Wide_Input_Label, names.Input.Name);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Wide_Message_Report_Label, names.Report);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Wide_Plot_Label, names.Plot);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Wide_Messages_Label, names.Messages);
-    Write_Formatted(Unit_Messages, "(/)");
+    Write_File_List(Unit_Messages,
+                    {Wide_Message_Path_Label, Wide_Input_Label, Wide_Message_Report_Label, Wide_Plot_Label,
+                     Wide_Messages_Label},
+                    names.Input.Drive_And_Directory, names);
 }
 
 // The narrow report wraps long paths and names at 80 columns.
@@ -135,16 +146,10 @@ void Write_Narrow_Files(const Run_File_Names& names) {
     wrapped(names.Messages);
 
     Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Narrow_Message_Path_Label, names.Input.Drive_And_Directory);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Narrow_Input_Label, names.Input.Name);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Narrow_Message_Report_Label, names.Report);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Narrow_Plot_Label, names.Plot);
-    Write_Blank_Line(Unit_Messages);
-    Write_Label_And_Name(Unit_Messages, Narrow_Messages_Label, names.Messages);
-    Write_Formatted(Unit_Messages, "(/)");
+    Write_File_List(Unit_Messages,
+                    {Narrow_Message_Path_Label, Narrow_Input_Label, Narrow_Message_Report_Label, Narrow_Plot_Label,
+                     Narrow_Messages_Label},
+                    names.Input.Drive_And_Directory, names);
 }
 
 }  // namespace
