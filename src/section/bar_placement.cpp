@@ -66,6 +66,21 @@ void Report_Placement_Error(Placement_Error_Kind kind) {
 bool Bundle_Size_In_Range(int bars_per_bundle) { return bars_per_bundle >= 1 && bars_per_bundle <= 3; }
 bool Bundle_Count_In_Range(int bundles) { return bundles >= 1 && bundles <= Max_Section_Bars; }
 
+// A layout that cannot be placed at all: the block, and status false for the caller.
+void Refuse_Layout(Placement_Error_Kind kind, Logical& OK) {
+    Report_Placement_Error(kind);
+    OK = L_False;
+}
+
+// The checks both bar layouts report but place through anyway; a diameter beyond any real bar
+// is taken as no diameter.
+void Check_Cover_And_Bundles(double Cover, int N_Bundles, int Bars_per_Bundle, double& Dia) {
+    if (Cover <= 0.0) Report_Placement_Error(No_Cover);
+    if (!Bundle_Count_In_Range(N_Bundles)) Report_Placement_Error(Bundles_Out_Of_Range);
+    if (!Bundle_Size_In_Range(Bars_per_Bundle)) Report_Placement_Error(Bars_Per_Bundle_Out_Of_Range);
+    if (std::abs(Dia) > 100.0) Dia = 0.0;
+}
+
 // The lists hold Max_Section_Bars entries. The readers refuse layouts of more bars; a layout
 // that would still place more is refused here too (Runtime Error 42, status false) rather than
 // written past the lists.
@@ -197,19 +212,14 @@ void Place_Square_Strands(Section_Bar_List& X, Section_Bar_List& Y, double B, do
 void Position_Rebar_Circular(Section_Bar_List& X, Section_Bar_List& Y, double D, double Cover, double& Dia,
                              int N_Bundles, int Bars_per_Bundle, Logical& OK) {
     if (Dia > D) {
-        Report_Placement_Error(Bar_Wider_Than_Diameter);
-        OK = L_False;
+        Refuse_Layout(Bar_Wider_Than_Diameter, OK);
         return;
     }
     if (D <= 0.0) {
-        Report_Placement_Error(No_Diameter);
-        OK = L_False;
+        Refuse_Layout(No_Diameter, OK);
         return;
     }
-    if (Cover <= 0.0) Report_Placement_Error(No_Cover);
-    if (!Bundle_Count_In_Range(N_Bundles)) Report_Placement_Error(Bundles_Out_Of_Range);
-    if (!Bundle_Size_In_Range(Bars_per_Bundle)) Report_Placement_Error(Bars_Per_Bundle_Out_Of_Range);
-    if (std::abs(Dia) > 100.0) Dia = 0.0;
+    Check_Cover_And_Bundles(Cover, N_Bundles, Bars_per_Bundle, Dia);
 
     const double R = (D - Dia) / 2.0 - Cover;  // radius of the circle of bar centres
     double a = 0.0;  // angular width of one bar on the circle, radians
@@ -222,8 +232,7 @@ void Position_Rebar_Circular(Section_Bar_List& X, Section_Bar_List& Y, double D,
     Y.Fill(0.0);
     if (Bundle_Count_In_Range(N_Bundles) && Bundle_Size_In_Range(Bars_per_Bundle)) {
         if (!Fits_Bar_Lists(static_cast<long long>(N_Bundles) * Bars_per_Bundle)) {
-            Report_Placement_Error(Bundles_Out_Of_Range);
-            OK = L_False;
+            Refuse_Layout(Bundles_Out_Of_Range, OK);
             return;
         }
         Place_Circle_Bundles(X, Y, R, Dia, a, N_Bundles, Bars_per_Bundle);
@@ -234,29 +243,22 @@ void Position_Rebar_Circular(Section_Bar_List& X, Section_Bar_List& Y, double D,
 void Position_Rebar_Rectangular(Section_Bar_List& X, Section_Bar_List& Y, double Width, double Depth, double Cover,
                                 double& Dia, int N_Bundles, int N_x, int N_y, int Bars_per_Bundle, Logical& OK) {
     if (Dia > Width) {
-        Report_Placement_Error(Bar_Wider_Than_Width);
-        OK = L_False;
+        Refuse_Layout(Bar_Wider_Than_Width, OK);
         return;
     }
     if (Dia > Depth) {
-        Report_Placement_Error(Bar_Wider_Than_Depth);
-        OK = L_False;
+        Refuse_Layout(Bar_Wider_Than_Depth, OK);
         return;
     }
     if (Width <= 0.0) {
-        Report_Placement_Error(No_Width);
-        OK = L_False;
+        Refuse_Layout(No_Width, OK);
         return;
     }
     if (Depth <= 0.0) {
-        Report_Placement_Error(No_Depth);
-        OK = L_False;
+        Refuse_Layout(No_Depth, OK);
         return;
     }
-    if (Cover <= 0.0) Report_Placement_Error(No_Cover);
-    if (!Bundle_Count_In_Range(N_Bundles)) Report_Placement_Error(Bundles_Out_Of_Range);
-    if (!Bundle_Size_In_Range(Bars_per_Bundle)) Report_Placement_Error(Bars_Per_Bundle_Out_Of_Range);
-    if (std::abs(Dia) > 100.0) Dia = 0.0;
+    Check_Cover_And_Bundles(Cover, N_Bundles, Bars_per_Bundle, Dia);
 
     // half-sizes of the rectangle of bar centres
     const double A = (Width - Dia) / 2.0 - Cover;
@@ -267,8 +269,7 @@ void Position_Rebar_Rectangular(Section_Bar_List& X, Section_Bar_List& Y, double
     Y.Fill(0.0);
     if (Bundle_Size_In_Range(Bars_per_Bundle)) {
         if (!Fits_Bar_Lists(Perimeter_Positions(N_x, N_y) * Bars_per_Bundle)) {
-            Report_Placement_Error(Bundles_Out_Of_Range);
-            OK = L_False;
+            Refuse_Layout(Bundles_Out_Of_Range, OK);
             return;
         }
         Place_Grid_Bundles(X, Y, A, B, Dia, N_x, N_y, Bars_per_Bundle);
