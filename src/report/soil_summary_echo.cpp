@@ -280,30 +280,30 @@ void Write_Optional_Cells(const Row& row) {
     if (Flagged(Col_Intact_Modulus)) Write_Rock_Cells(row);
 }
 
+// The cells after the model name, the same on the top and the bottom row of a layer, and the
+// end of the row.
+void Write_Point_Cells(double depth, const Row& row) {
+    Write_Indent(3);
+    Value_Cell(depth);
+    Write_Indent(3);
+    Value_Cell(T.Gamma_Point(row.Point));
+    Write_Indent(3);
+    Write_Optional_Cells(row);
+    Write_Line_End();
+}
+
 void Write_Layer_Rows(int l) {
     const int code = T.i_SoilLayer_py_Type(l);
     const Row top = {Layer_Key(l), l, 2 * l - 1, false};
     Write_Integer_Field(l, 3);
     Write_Indent(5);
     Write_Soil_Model_Name_Line_1(code);
-    Write_Indent(3);
-    Value_Cell(T.XLayerTop(l));
-    Write_Indent(3);
-    Value_Cell(T.Gamma_Point(top.Point));
-    Write_Indent(3);
-    Write_Optional_Cells(top);
-    Write_Line_End();
+    Write_Point_Cells(T.XLayerTop(l), top);
 
     const Row bottom = {top.Key, l, 2 * l, true};
     Write_Indent(8);
     Write_Soil_Model_Name_Line_2(code);
-    Write_Indent(3);
-    Value_Cell(T.XLayerBottom(l));
-    Write_Indent(3);
-    Value_Cell(T.Gamma_Point(bottom.Point));
-    Write_Indent(3);
-    Write_Optional_Cells(bottom);
-    Write_Line_End();
+    Write_Point_Cells(T.XLayerBottom(l), bottom);
 }
 
 }  // namespace
