@@ -46,14 +46,26 @@ struct Elastic_Interval {
     double Between(double top, double bottom) const { return top + (bottom - top) * Offset / Span; }
 };
 
+// The values an elastic shape gives at the top and the bottom of its section: area, inertia,
+// width and depth (or wall thickness).
+struct Shape_Ends {
+    double Ai, Ab;  // area
+    double Ii, Ib;  // moment of inertia
+    double Wt, Wb;  // width or outer diameter
+    double tt, tb;  // depth or wall thickness
+};
+
+Shape_Ends Ends_Of(const Pile_Section_Type& S) {
+    return {S.Shape_Area_Top,  S.Shape_Area_Bottom,  S.Shape_Inertia_Top, S.Shape_Inertia_Bottom,
+            S.Shape_Width_Top, S.Shape_Width_Bottom, S.Shape_Depth_Top,   S.Shape_Depth_Bottom};
+}
+
+// The tapered shapes below write the area and inertia; their caller has set the width.
+
 // Rectangle of width W and depth t.
 void Rectangle_at_Depth(const Pile_Section_Type& S, const Elastic_Interval& L) {
-    const double Ai = S.Shape_Area_Top, Ab = S.Shape_Area_Bottom;
-    const double Ii = S.Shape_Inertia_Top, Ib = S.Shape_Inertia_Bottom;
-    const double Wt = S.Shape_Width_Top, Wb = S.Shape_Width_Bottom;
-    const double tt = S.Shape_Depth_Top, tb = S.Shape_Depth_Bottom;
+    const auto [Ai, Ab, Ii, Ib, Wt, Wb, tt, tb] = Ends_Of(S);
     const double w = L.W();
-    Analysis_Scalars.Diameter_at_Depth = w;
     if (Agree(Ai, Wt * tt) && Agree(Ab, Wb * tb) && Agree(Ii, Wt * tt * tt * tt / 12.0) &&
         Agree(Ib, Wb * tb * tb * tb / 12.0)) {
         const double t = L.T();
@@ -73,11 +85,8 @@ void Rectangle_at_Depth(const Pile_Section_Type& S, const Elastic_Interval& L) {
 
 // Solid circle of diameter W.
 void Circle_at_Depth(const Pile_Section_Type& S, const Elastic_Interval& L) {
-    const double Ai = S.Shape_Area_Top, Ab = S.Shape_Area_Bottom;
-    const double Ii = S.Shape_Inertia_Top, Ib = S.Shape_Inertia_Bottom;
-    const double Wt = S.Shape_Width_Top, Wb = S.Shape_Width_Bottom;
+    const auto [Ai, Ab, Ii, Ib, Wt, Wb, tt, tb] = Ends_Of(S);
     const double w = L.W();
-    Analysis_Scalars.Diameter_at_Depth = w;
     if (Agree(Ai, Pi_Over_4 * Wt * Wt) && Agree(Ab, Pi_Over_4 * Wb * Wb) && Agree(Ii, Pi_Over_64 * std::pow(Wt, 4)) &&
         Agree(Ib, Pi_Over_64 * std::pow(Wb, 4))) {
         Analysis_Scalars.Area_at_Depth = Pi_Over_4 * w * w;
@@ -96,12 +105,8 @@ double Ring_Inertia(double d, double t) { return Pi_Over_64 * (std::pow(d, 4) - 
 
 // Hollow circle of outer diameter W and wall thickness t.
 void Pipe_at_Depth(const Pile_Section_Type& S, const Elastic_Interval& L, int p) {
-    const double Ai = S.Shape_Area_Top, Ab = S.Shape_Area_Bottom;
-    const double Ii = S.Shape_Inertia_Top, Ib = S.Shape_Inertia_Bottom;
-    const double Wt = S.Shape_Width_Top, Wb = S.Shape_Width_Bottom;
-    const double tt = S.Shape_Depth_Top, tb = S.Shape_Depth_Bottom;
+    const auto [Ai, Ab, Ii, Ib, Wt, Wb, tt, tb] = Ends_Of(S);
     const double w = L.W();
-    Analysis_Scalars.Diameter_at_Depth = w;
     if (Agree(Ai, Ring_Area(Wt, tt)) && Agree(Ab, Ring_Area(Wb, tb)) && Agree(Ii, Ring_Inertia(Wt, tt)) &&
         Agree(Ib, Ring_Inertia(Wb, tb))) {
         const double t = L.T();
@@ -158,8 +163,8 @@ void Elastic_Section_at_Depth(double x, int p) {
         case 2:
         case 3: {
             const bool tapered = shape == 2 ? ei_slopes || width_slopes : ei_slopes || width_slopes || depth_slopes;
+            Analysis_Scalars.Diameter_at_Depth = L.W();
             if (!tapered) {
-                Analysis_Scalars.Diameter_at_Depth = L.W();
                 Analysis_Scalars.Area_at_Depth = P.Prop_Area(p - 1);
                 Analysis_Scalars.Inertia_at_Depth = P.Prop_Inertia(p - 1);
             } else if (shape == 1) {
