@@ -164,6 +164,21 @@ void Set_Head_Row(int row, double c1, double c2, double c3, double c4, double c5
     w.Head_B(row) = rhs;
 }
 
+// Solves the head rows set and takes the last four unknowns as y(2), y(1), y(0), y(-1); a fifth
+// unknown before them, y(3), is not kept: the back substitution recomputes it. Returns false when
+// the system is singular.
+bool Solve_Head_Rows(double& y2, double& y1, double& y0, double& ym1) {
+    FD_Pass_Work_Type& w = FD_Pass_Work;
+    Solve_Gauss(w.Head_A, w.Head_B, w.Head_X, w.i_Head_Order);
+    if (Run_Status.i_Error_Code > 0) return false;
+    const int first = w.i_Head_Order - 3;
+    y2 = w.Head_X(first);
+    y1 = w.Head_X(first + 1);
+    y0 = w.Head_X(first + 2);
+    ym1 = w.Head_X(first + 3);
+    return true;
+}
+
 // The head values y(2), y(1), y(0), y(-1) of the case's load type. Returns false when the head
 // system is singular (Runtime Error 11 recorded); nothing is then stored.
 bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
@@ -190,13 +205,7 @@ bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
         Set_Head_Row(2, 0.0, 1.0, 0.0, 0.0, 0.0, s.Head_Deflection);
         Set_Head_Row(3, 1.0, -w.A(2), w.B(2), 0.0, 0.0, f(2));
         Set_Head_Row(4, 0.0, 1.0, -w.A(1), w.B(1), 0.0, f(1));
-        Solve_Gauss(w.Head_A, w.Head_B, w.Head_X, w.i_Head_Order);
-        if (Run_Status.i_Error_Code > 0) return false;
-        y2 = w.Head_X(1);
-        y1 = w.Head_X(2);
-        y0 = w.Head_X(3);
-        ym1 = w.Head_X(4);
-        return true;
+        return Solve_Head_Rows(y2, y1, y0, ym1);
     }
 
     // types 1 to 3, unknowns y(3), y(2), y(1), y(0), y(-1); row 4 is the rotational condition
@@ -214,14 +223,7 @@ bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
         Set_Head_Row(4, 0.0, 1.0 - r, -2.0, 1.0 + r, 0.0, 0.0);
     }
     Set_Head_Row(5, 0.0, 0.0, 1.0, -w.A(1), w.B(1), f(1));
-    Solve_Gauss(w.Head_A, w.Head_B, w.Head_X, w.i_Head_Order);
-    if (Run_Status.i_Error_Code > 0) return false;
-    // y(3) is not kept: the back substitution recomputes it
-    y2 = w.Head_X(2);
-    y1 = w.Head_X(3);
-    y0 = w.Head_X(4);
-    ym1 = w.Head_X(5);
-    return true;
+    return Solve_Head_Rows(y2, y1, y0, ym1);
 }
 
 // Stores the head values, substitutes down to the tip and measures the largest change of
