@@ -35,4 +35,9 @@ void Write_Text_At_Value_Column(std::string_view label, std::string_view text) {
     Write_Formatted(Unit_Report, "(A,T56,A)", {label, text});
 }
 
+int Count_Within(int count, int limit) {
+    if (count < 0) return 0;
+    return count > limit ? limit : count;
+}
+
 bool Input_Is_US() { return Run_Options.IUNITS == 1; }

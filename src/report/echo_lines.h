@@ -26,5 +26,9 @@ void Write_Count_Line(std::string_view label, int value, int width = 12);
 // label and, from column 56, the text as it stands.
 void Write_Text_At_Value_Column(std::string_view label, std::string_view text);
 
+// A table's count held within the table (0 to limit), so that a count the readers let through
+// cannot lead the echo past the table's end.
+int Count_Within(int count, int limit);
+
 // True when the input is in US customary units (IUNITS 1).
 bool Input_Is_US();

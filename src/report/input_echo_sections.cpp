@@ -24,20 +24,13 @@
 
 namespace {
 
-// A table's count, held within its table so that a count the readers let through cannot lead
-// the echo past the table's end.
-int Within(int count, int limit) {
-    if (count < 0) return 0;
-    return count > limit ? limit : count;
-}
-
 void Write_Soil_Movement_Table(int profile) {
     const Soil_Movement_Type& s = Soil_Movement;
     Write_Text_Line(Unit_Report, "Point       Depth X     Soil Movement");
     Write_Formatted(Unit_Report, "(' No.',T16,A,T31,A)",
                     {Trimmed(Unit_Labels.Label_Length), Trimmed(Unit_Labels.Label_Internal_Length)});
     Write_Text_Line(Unit_Report, "-----     ----------    -------------");
-    const int points = Within(s.i_Soil_Move_Points(profile), Max_Soil_Move_Points);
+    const int points = Count_Within(s.i_Soil_Move_Points(profile), Max_Soil_Move_Points);
     for (int k = 1; k <= points; ++k) {
         Write_Formatted(Unit_Report, "(I3,2X,F15.5,F15.5)",
                         {k, s.Soil_Move_Depth(k, profile), s.Soil_Move_Value(k, profile)});
@@ -97,7 +90,7 @@ void Write_Pushover_Control_Data() {
         Write_Value_Line("Maximum pushover pile-head deflection", c.Pushover_Max_Deflection,
                          Trimmed(Unit_Labels.Label_Internal_Length));
     } else {
-        const int steps = Within(c.i_Pushover_Steps, Max_Study_Points);
+        const int steps = Count_Within(c.i_Pushover_Steps, Max_Study_Points);
         Write_Formatted(Unit_Report, "(/,A,I0,/)",
                         {"  Number of user-defined pushover displacement values = ", c.i_Pushover_Steps});
         Write_Text_Line(Unit_Report, "     Point          Displacement");
@@ -132,7 +125,7 @@ void Write_PY_Modifiers() {
     Write_Text_Line(Unit_Report, "Point      Depth X         p-mult         y-mult");
     Write_Formatted(Unit_Report, "(A,A)", {" No.          ", Trimmed(Unit_Labels.Label_Length)});
     Write_Text_Line(Unit_Report, "-----     ----------     ----------     ----------");
-    const int points = Within(t.i_Number_of_PYMod_Points, Max_PYMod_Points);
+    const int points = Count_Within(t.i_Number_of_PYMod_Points, Max_PYMod_Points);
     for (int k = 1; k <= points; ++k) {
         Write_Formatted(Unit_Report, "(I3,F17.3,F15.4,F15.4)", {k, t.XPYMod(k), t.PMult(k), t.YMult(k)});
     }
@@ -149,7 +142,7 @@ void Write_Soil_Movements_All_Cases() {
 
 void Write_Soil_Movements_Each_Case() {
     Write_Heading("Lateral Soil Movements Applied to Individual Load Cases");
-    const int cases = Within(Load_Case_Table.i_Number_of_Loads, Max_DL_Profiles);
+    const int cases = Count_Within(Load_Case_Table.i_Number_of_Loads, Max_DL_Profiles);
     for (int lc = 1; lc <= cases; ++lc) {
         Write_Formatted(Unit_Report, "(A,I0,A,I0,A,/)",
                         {"Profile of soil movement with depth for load case ", lc, " defined using ",
@@ -189,7 +182,7 @@ void Write_Side_Resistance() {
     Write_Formatted(Unit_Report, "(' No.',T15,A,T35,A)",
                     {Trimmed(Unit_Labels.Label_Internal_Length), Trimmed(Unit_Labels.Label_Stress)});
     Write_Text_Line(Unit_Report, "-----     ------------     ---------------");
-    const int points = Within(t.i_Side_Resistance_Points, Max_Tip_Side_Points);
+    const int points = Count_Within(t.i_Side_Resistance_Points, Max_Tip_Side_Points);
     for (int k = 1; k <= points; ++k) {
         Write_Formatted(Unit_Report, "(I4,2X,F13.6,8X,F12.3)",
                         {k, t.Side_Resistance_Depth(k), t.Side_Resistance_Value(k)});

@@ -163,9 +163,7 @@ void Write_Pile_Summary() {
 
 // The count of property points as far as the table holds them.
 int Printed_Property_Points() {
-    const int count = Analysis_Scalars.i_Number_of_Property_Points;
-    if (count < 0) return 0;
-    return count > Max_Property_Points ? Max_Property_Points : count;
+    return Count_Within(Analysis_Scalars.i_Number_of_Property_Points, Max_Property_Points);
 }
 
 void Write_Diameter_Table() {

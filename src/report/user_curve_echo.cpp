@@ -15,12 +15,6 @@
 
 namespace {
 
-// A count held within its table, so that stored data never lead the echo past its end.
-int Within(int count, int limit) {
-    if (count < 0) return 0;
-    return count > limit ? limit : count;
-}
-
 void Write_Curve_Error(Echo_Error_Block block, Edit_Values values) {
     Write_Echo_Error_Block(Unit_Report, block, values);
     Write_Echo_Error_Block(Unit_Messages, block, values);
@@ -115,8 +109,8 @@ void Write_User_Curve_Section_Block(int s) {
     const bool stiffness_given = Is_True(section.b_MEI_Input);
     const bool curvature_given = Is_True(section.b_MCurv_Input);
     bool valid = curvature_given && curves >= 1;
-    for (int j = 1; j <= Within(curves, Max_User_Curves); ++j) {
-        const int points = Within(section.i_User_Curve_Points(j), Max_User_Curve_Points);
+    for (int j = 1; j <= Count_Within(curves, Max_User_Curves); ++j) {
+        const int points = Count_Within(section.i_User_Curve_Points(j), Max_User_Curve_Points);
         Write_Blank_Line(Unit_Report);
         Write_Value_Line("   Axial Thrust Force No. (" + Format_Text("(I0)", {j}) + ")", section.User_Thrust(j),
                          units.Force);
