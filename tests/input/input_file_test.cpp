@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +21,7 @@ namespace {
 
 const int Status_No_Sections = 117;
 
-std::string Data_File(const std::string& name) {
-    std::ifstream in(std::string(VESKA_TEST_DATA) + "/input/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Data_File(const std::string& name) { return Test_Data_Text("input/" + name); }
 
 std::string With_Crlf(const std::string& text) {
     std::string out;
@@ -85,11 +78,7 @@ std::vector<double> Snapshot() {
 class Input_File : public ::testing::Test {
 protected:
     void SetUp() override { Reset_All_Records(); }
-    int Run_Input(const std::string& text) {
-        Folder.Write_Names();
-        Folder.Write_File("input.vin", text);
-        return Folder.Run();
-    }
+    int Run_Input(const std::string& text) { return Folder.Run_Input(text); }
     Run_Folder Folder;
 };
 

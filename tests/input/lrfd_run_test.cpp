@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,23 +16,14 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(VESKA_TEST_DATA) + "/lrfd/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {
     return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
 int Run_Fixture(Run_Folder& folder, const std::string& name) {
-    folder.Write_Names();
-    const std::string input = Fixture(name);
+    const std::string input = Test_Data_Text("lrfd/" + name);
     EXPECT_FALSE(input.empty()) << name;
-    folder.Write_File("input.vin", input);
-    return folder.Run();
+    return folder.Run_Input(input);
 }
 
 std::string Name_Field(const std::string& name) {

@@ -2,12 +2,11 @@
 // the files used and the date in the report, and the sections of a bending-only run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "report/echo_fixture.h"
+#include "support/data_file_run.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 
@@ -15,26 +14,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(VESKA_TEST_DATA) + "/echo/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Echo_Run : public ::testing::Test {
+class Echo_Run : public Data_File_Run_Test {
 protected:
-    void SetUp() override { Reset_All_Records(); }
-
-    int Run_Fixture(const std::string& name) {
-        const std::string input = Fixture(name);
-        EXPECT_FALSE(input.empty()) << name;
-        Folder.Write_Names();
-        Folder.Write_File("input.vin", input);
-        return Folder.Run();
-    }
-
-    Run_Folder Folder;
+    Echo_Run() : Data_File_Run_Test("echo") {}
 };
 
 TEST_F(Echo_Run, StatusOfEachCheck) {

@@ -4,14 +4,13 @@
 // a battered pile, byte for byte the same when run twice.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "input/problem_data.h"
 #include "report/echo_fixture.h"
 #include "report/lrfd_factored_loads.h"
+#include "support/data_file_run.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 
@@ -19,26 +18,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(VESKA_TEST_DATA) + "/loads_echo/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Loads_Echo_Run : public ::testing::Test {
+class Loads_Echo_Run : public Data_File_Run_Test {
 protected:
-    void SetUp() override { Reset_All_Records(); }
-
-    int Run_Fixture(const std::string& name) {
-        const std::string input = Fixture(name);
-        EXPECT_FALSE(input.empty()) << name;
-        Folder.Write_Names();
-        Folder.Write_File("input.vin", input);
-        return Folder.Run();
-    }
-
-    Run_Folder Folder;
+    Loads_Echo_Run() : Data_File_Run_Test("loads_echo") {}
 };
 
 TEST_F(Loads_Echo_Run, EachFaultEndsTheRunWithItsStatus) {

@@ -4,8 +4,6 @@
 // (Input Data Error 74, no shifted cells) and frozen soil, which has no model name.
 // Each fixture of tests/data/soil_echo shows one fault; the whole-file runs go through VGO.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,21 +15,12 @@ namespace {
 
 using Faults = Soil_Echo_Test;
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(VESKA_TEST_DATA) + "/soil_echo/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs a whole input file through the entry point; returns the status.
 int Run_File(Run_Folder& folder, const std::string& name) {
     Reset_All_Records();
-    folder.Write_Names();
-    const std::string input = Fixture(name);
+    const std::string input = Test_Data_Text("soil_echo/" + name);
     EXPECT_FALSE(input.empty()) << name;
-    folder.Write_File("input.vin", input);
-    return folder.Run();
+    return folder.Run_Input(input);
 }
 
 std::vector<std::string> Error_73(int layer, int type) {

@@ -45,6 +45,12 @@ int Run_Folder::Run(int key, int decimal_mode) {
     return status;
 }
 
+int Run_Folder::Run_Input(const std::string& input) {
+    Write_Names();
+    Write_File("input.vin", input);
+    return Run();
+}
+
 std::string Run_Folder::Read(const std::string& name) const {
     std::ifstream in(fs::path(Path) / name, std::ios::binary);
     std::stringstream text;
@@ -69,3 +75,10 @@ std::vector<std::string> Run_Folder::Lines(const std::string& name) const {
 }
 
 bool Run_Folder::Exists(const std::string& name) const { return fs::exists(fs::path(Path) / name); }
+
+std::string Test_Data_Text(const std::string& path) {
+    std::ifstream in(fs::path(VESKA_TEST_DATA) / path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -18,9 +18,14 @@ struct Run_Folder {
     void Write_Names() const;
     // Calls VGO inside the folder; the engine's standard-error lines are kept in Console.
     int Run(int key = 11005, int decimal_mode = 1);
+    // NAMES.DAT, input.vin holding the text, and the call; returns the status of VGO.
+    int Run_Input(const std::string& input);
     std::string Read(const std::string& name) const;
     std::vector<std::string> Lines(const std::string& name) const;  // split at CR LF
     bool Exists(const std::string& name) const;
 
     std::vector<std::string> Console;
 };
+
+// The text of a file below tests/data as it stands; empty when there is no such file.
+std::string Test_Data_Text(const std::string& path);
