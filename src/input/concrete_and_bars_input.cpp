@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include "input/input_errors.h"
 #include "input/section_readers.h"
@@ -152,6 +153,23 @@ void Read_Manual_Bars(Pile_Section_Type& section, bool with_offset) {
     if (with_offset) Apply_Cage_Offset(section);
 }
 
+// A line that turns an option of the section off or on; any other text is refused and leaves
+// the option as it was.
+void Read_Section_Switch(std::string_view progress, std::string_view off_text, std::string_view on_text,
+                         std::string_view refusal, Logical& option) {
+    Write_Section_Progress(progress);
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    const std::string text = Trim_Trailing_Blanks(line);
+    if (text == off_text) {
+        option = L_False;
+    } else if (text == on_text) {
+        option = L_True;
+    } else {
+        Report_Input_Error_95(refusal);
+    }
+}
+
 }  // namespace
 
 void Read_Concrete_Data() {
@@ -260,31 +278,15 @@ void Read_Confinement_Data() {
 }
 
 void Read_Elastoplastic_Option() {
-    Pile_Section_Type& section = Current_Section();
-    Write_Section_Progress("Reading elastoplastic property data for Section ");
-    std::string line;
-    if (!Read_Section_Text(line)) return;
-    const std::string text = Trim_Trailing_Blanks(line);
-    if (text == "Do not Compute ElastoPlastic Moment Curvature") {
-        section.b_Elastoplastic = L_False;
-    } else if (text == "Compute ElastoPlastic Moment Curvature") {
-        section.b_Elastoplastic = L_True;
-    } else {
-        Report_Input_Error_95("INPUT ERROR - Unrecognized command for elastoplastic option");
-    }
+    Read_Section_Switch("Reading elastoplastic property data for Section ",
+                        "Do not Compute ElastoPlastic Moment Curvature", "Compute ElastoPlastic Moment Curvature",
+                        "INPUT ERROR - Unrecognized command for elastoplastic option",
+                        Current_Section().b_Elastoplastic);
 }
 
 void Read_Softening_Option() {
-    Pile_Section_Type& section = Current_Section();
-    Write_Section_Progress("Reading adjust softening property data for Section ");
-    std::string line;
-    if (!Read_Section_Text(line)) return;
-    const std::string text = Trim_Trailing_Blanks(line);
-    if (text == "Do not Adjust Softening of Moment Curvature") {
-        section.b_Adjust_Softening = L_False;
-    } else if (text == "Adjust Softening of Moment Curvature") {
-        section.b_Adjust_Softening = L_True;
-    } else {
-        Report_Input_Error_95("INPUT ERROR - Unrecognized command for adjust softening option");
-    }
+    Read_Section_Switch("Reading adjust softening property data for Section ",
+                        "Do not Adjust Softening of Moment Curvature", "Adjust Softening of Moment Curvature",
+                        "INPUT ERROR - Unrecognized command for adjust softening option",
+                        Current_Section().b_Adjust_Softening);
 }
