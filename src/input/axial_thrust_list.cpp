@@ -9,6 +9,7 @@
 #include "input/analysis_controls.h"
 #include "input/input_reader.h"
 #include "input/problem_data.h"
+#include "platform/list_order.h"
 #include "run/run_status.h"
 
 namespace {
@@ -26,15 +27,7 @@ double Thrust_In_List_Units(double value) {
 // distinct values and the entries after them are cleared.
 void Sort_And_Remove_Repeats(int n) {
     auto& thrust = Axial_Thrust_List.MC_Thrust;
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (thrust(i) > thrust(j)) {
-                const double kept = thrust(i);
-                thrust(i) = thrust(j);
-                thrust(j) = kept;
-            }
-        }
-    }
+    Exchange_Sort(thrust, n);
     Axial_Thrust_List.i_Number_of_Thrusts = n;
     if (n < 2) return;
     int kept_count = 0;

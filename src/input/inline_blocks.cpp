@@ -3,7 +3,6 @@
 // P-Y CURVES.
 // Writes Title_Lines, the thrusts and count of Load_Case_Table, Run_Options.i_Axial_Thrust_Mode,
 // the angles of Pile_Geometry, PY_Modifier_Table and PY_Output_Depths; clears MC_Thrust.
-#include <cmath>
 #include <string>
 
 #include "input/block_readers.h"
@@ -13,6 +12,7 @@
 #include "input/problem_data.h"
 #include "input/py_input_tables.h"
 #include "input/title_lines.h"
+#include "platform/list_order.h"
 #include "report/edit_format.h"
 #include "run/run_status.h"
 
@@ -34,43 +34,15 @@ void Read_Thrust_Lines(int count) {
     } else {
         t.i_Number_of_Loads = 1;
     }
-    const int n = t.i_Number_of_Loads;
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (t.Axial_Thrust_Load(i) > t.Axial_Thrust_Load(j)) {
-                const double kept = t.Axial_Thrust_Load(i);
-                t.Axial_Thrust_Load(i) = t.Axial_Thrust_Load(j);
-                t.Axial_Thrust_Load(j) = kept;
-            }
-        }
-    }
+    Exchange_Sort(t.Axial_Thrust_Load, t.i_Number_of_Loads);
 }
 
 // Sorts the output records 1..n by depth, then removes every record within 1e-6 of a kept one.
 void Sort_And_Thin_Output_Depths(int n) {
     auto& record = PY_Output_Depths.PY_Output_Record;
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (record(i).Depth > record(j).Depth) {
-                const PY_Output_Record_Type kept = record(i);
-                record(i) = record(j);
-                record(j) = kept;
-            }
-        }
-    }
-    int count = n;
-    for (int i = 1; i <= count; ++i) {
-        int j = i + 1;
-        while (j <= count) {
-            if (std::fabs(record(i).Depth - record(j).Depth) < 1e-6) {
-                for (int k = j; k <= count - 1; ++k) record(k) = record(k + 1);
-                --count;
-            } else {
-                ++j;
-            }
-        }
-    }
-    PY_Output_Depths.i_Number_of_PY_Output_Depths = count;
+    const auto depth = [](const PY_Output_Record_Type& r) { return r.Depth; };
+    Exchange_Sort(record, n, depth);
+    PY_Output_Depths.i_Number_of_PY_Output_Depths = Remove_Near_Repeats(record, n, depth, 1e-6);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "input/pile_geometry.h"
 #include "input/problem_data.h"
+#include "platform/list_order.h"
 #include "platform/logical.h"
 #include "report/echo_lines.h"
 #include "report/echo_sections.h"
@@ -340,27 +341,8 @@ void Build_Thrust_List() {
     auto& T = F.LRFD_Thrusts;
     const int n = LRFD_Combinations.i_Number_of_LRFD_Combinations;
     for (int c = 1; c <= n; ++c) T(c) = Combination_Thrust(c);
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (T(i) > T(j)) {
-                const double kept = T(i);
-                T(i) = T(j);
-                T(j) = kept;
-            }
-        }
-    }
-    int count = n;
-    for (int i = 1; i <= count; ++i) {
-        int j = i + 1;
-        while (j <= count) {
-            if (std::fabs(T(i) - T(j)) < Thrust_Repeat_Tolerance) {
-                for (int k = j; k <= count - 1; ++k) T(k) = T(k + 1);
-                count = count - 1;
-            } else {
-                j = j + 1;
-            }
-        }
-    }
+    Exchange_Sort(T, n);
+    const int count = Remove_Near_Repeats(T, n, Thrust_Repeat_Tolerance);
     // Entries past the count are cleared, as the thrust list of a conventional run leaves them.
     for (int k = count + 1; k <= Max_LRFD_Combinations; ++k) T(k) = 0.0;
     F.i_Number_of_LRFD_Thrusts = count;
