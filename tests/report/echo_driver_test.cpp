@@ -17,6 +17,7 @@
 #include "report/input_echo.h"
 #include "run/run_status.h"
 #include "section/section_codes.h"
+#include "support/expected_text.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ protected:
         Use_Plain_Pile();
     }
 };
-
-std::string Blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 bool Headings_In_Order(const Lines& report, const std::vector<std::string>& titles) {
     int from = 0;

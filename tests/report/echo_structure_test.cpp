@@ -11,14 +11,13 @@
 #include "report/echo_fixture.h"
 #include "report/echo_sections.h"
 #include "run/run_status.h"
+#include "support/expected_text.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 class Echo_Structure : public Echo_Test {};
-
-const std::string Blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // One section of the given type and length, whose two property points carry the diameter.
 Pile_Section_Type& One_Section(int type, double length, double diameter) {

@@ -9,14 +9,13 @@
 #include "report/echo_fixture.h"
 #include "report/echo_sections.h"
 #include "run/run_status.h"
+#include "support/expected_text.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 class Echo_User_Curves : public Echo_Test {};
-
-std::string Blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 Pile_Section_Type& One_Section(int type) {
     Pile_Geometry.i_Number_of_Sections = 1;

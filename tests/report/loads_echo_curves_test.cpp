@@ -13,15 +13,11 @@
 #include "report/echo_fixture.h"
 #include "report/echo_sections.h"
 #include "run/run_status.h"
+#include "support/expected_text.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-// text right-justified in a field of w columns.
-std::string Right(const std::string& text, int w) { return Blank(w - static_cast<int>(text.size())) + text; }
 
 Lines Error_50_Shear(const std::string& point) {
     return {"**** Input Data Error No. 50 ****", "",

@@ -13,13 +13,11 @@
 #include "report/echo_fixture.h"
 #include "report/echo_sections.h"
 #include "run/run_status.h"
+#include "support/expected_text.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Right(const std::string& text, int w) { return Blank(w - static_cast<int>(text.size())) + text; }
 
 const char* const Title_Head_Loading = "Pile-head Loading and Pile-head Fixity Conditions";
 

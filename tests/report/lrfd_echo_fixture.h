@@ -17,6 +17,7 @@
 #include "report/edit_format.h"
 #include "report/lrfd_factored_loads.h"
 #include "run/run_status.h"
+#include "support/expected_text.h"
 
 class LRFD_Echo_Test : public Input_Test {
 protected:
@@ -49,10 +50,6 @@ protected:
         return text.str();
     }
 
-    static std::string Blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-    static std::string Right(const std::string& text, int w) {
-        return Blank(w - static_cast<int>(text.size())) + text;
-    }
     // A combination name as stored: the whole name line of 256 characters.
     static std::string Name_Field(const std::string& name) {
         std::string field = name;
