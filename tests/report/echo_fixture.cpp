@@ -29,20 +29,25 @@ void Echo_Test::Restart(int units) {
 
 void Echo_Test::SetUp() { Restart(); }
 
-void Echo_Test::Use_Plain_Pile() {
+Pile_Section_Type& Echo_Test::Single_Section_Pile(int type, double length, double diameter) {
     Pile_Geometry.i_Number_of_Sections = 1;
-    Pile_Geometry.Pile_Length = 60.0;
+    Pile_Geometry.Pile_Length = length;
     Pile_Section_Type& section = Pile_Section(1);
-    section.i_Section_Type = Section_Rectangular_Concrete;
-    section.Section_Length = 60.0;
+    section.i_Section_Type = type;
+    section.Section_Length = length;
+    Analysis_Scalars.i_Number_of_Property_Points = 2;
+    Pile_Property_Points.XProp(1) = 0.0;
+    Pile_Property_Points.XProp(2) = length;
+    Pile_Property_Points.Prop_Diameter(1) = diameter;
+    Pile_Property_Points.Prop_Diameter(2) = diameter;
+    return section;
+}
+
+void Echo_Test::Use_Plain_Pile() {
+    Pile_Section_Type& section = Single_Section_Pile(Section_Rectangular_Concrete, 60.0, 24.0);
     section.Section_Width = 24.0;
     section.Section_Depth = 24.0;
     section.Section_Diameter = 24.0;
-    Analysis_Scalars.i_Number_of_Property_Points = 2;
-    Pile_Property_Points.XProp(1) = 0.0;
-    Pile_Property_Points.XProp(2) = 60.0;
-    Pile_Property_Points.Prop_Diameter(1) = 24.0;
-    Pile_Property_Points.Prop_Diameter(2) = 24.0;
     Soil_Layer_Table.i_Number_of_Layers = 1;
     Soil_Layer_Table.XLayerTop(1) = 0.0;
     Soil_Layer_Table.XLayerBottom(1) = 60.0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "input/pile_section.h"
+
 class Echo_Test : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -19,6 +21,9 @@ public:
     // A pile analysis that passes every check: one rectangular section 60 ft long and 24 in
     // wide, one soil layer from the ground at the pile head down to 60 ft, static loading.
     static void Use_Plain_Pile();
+    // A pile of one section of the given type and length whose two property points carry the
+    // diameter; the other section values are left to the test.
+    static Pile_Section_Type& Single_Section_Pile(int type, double length, double diameter);
 
     static const std::vector<std::string>& Report();
     static const std::vector<std::string>& Messages();

@@ -20,20 +20,6 @@ using Lines = std::vector<std::string>;
 class Echo_Structure : public Echo_Test {};
 
 // One section of the given type and length, whose two property points carry the diameter.
-Pile_Section_Type& One_Section(int type, double length, double diameter) {
-    Pile_Geometry.i_Number_of_Sections = 1;
-    Pile_Geometry.Pile_Length = length;
-    Pile_Section_Type& section = Pile_Section(1);
-    section.i_Section_Type = type;
-    section.Section_Length = length;
-    Analysis_Scalars.i_Number_of_Property_Points = 2;
-    Pile_Property_Points.XProp(1) = 0.0;
-    Pile_Property_Points.XProp(2) = length;
-    Pile_Property_Points.Prop_Diameter(1) = diameter;
-    Pile_Property_Points.Prop_Diameter(2) = diameter;
-    return section;
-}
-
 const Lines Error_27_Block = {
     "",
     "**** Input Data Error No. 27 ****",
@@ -47,7 +33,7 @@ const Lines Error_27_Block = {
 };
 
 TEST_F(Echo_Structure, RectangularPileOf40FeetAnd24Inches) {
-    Pile_Section_Type& section = One_Section(Section_Rectangular_Concrete, 40.0, 24.0);
+    Pile_Section_Type& section = Single_Section_Pile(Section_Rectangular_Concrete, 40.0, 24.0);
     section.Section_Width = 24.0;
     Write_Pile_Structure_Echo();
     Lines expected = {""};
@@ -92,7 +78,7 @@ TEST_F(Echo_Structure, RectangularPileOf40FeetAnd24Inches) {
 
 TEST_F(Echo_Structure, SiDiametersArePrintedInMillimetres) {
     Restart(2);
-    Pile_Section_Type& section = One_Section(Section_Drilled_Shaft, 12.0, 0.6);
+    Pile_Section_Type& section = Single_Section_Pile(Section_Drilled_Shaft, 12.0, 0.6);
     section.Section_Diameter = 0.6;
     section.Shear_Capacity_Top = 150.0;
     Write_Pile_Structure_Echo();
@@ -109,7 +95,7 @@ TEST_F(Echo_Structure, SiDiametersArePrintedInMillimetres) {
 TEST_F(Echo_Structure, ShearCapacityOfZeroOrBelowPrintsZero) {
     for (double capacity : {0.0, -25.0}) {
         Restart();
-        One_Section(Section_Steel_Pipe, 40.0, 24.0).Shear_Capacity_Top = capacity;
+        Single_Section_Pile(Section_Steel_Pipe, 40.0, 24.0).Shear_Capacity_Top = capacity;
         Write_Pile_Structure_Echo();
         EXPECT_TRUE(Has_Line(Report(), Value_Line("   Shear capacity of section", "      0.0000", "lbs"))) << capacity;
     }
@@ -179,7 +165,7 @@ TEST_F(Echo_Structure, SentencesAndValueLinesOfTheSectionTypes) {
     };
     for (const Case& k : cases) {
         Restart();
-        Pile_Section_Type& section = One_Section(k.Type, 40.0, 30.0);
+        Pile_Section_Type& section = Single_Section_Pile(k.Type, 40.0, 30.0);
         section.Section_Diameter = 30.0;
         section.Section_Width = 20.0;
         section.Section_Depth = 10.0;
@@ -211,7 +197,7 @@ TEST_F(Echo_Structure, DiameterNotAboveZeroIsInputDataError27) {
     };
     for (const Case& c : cases) {
         Restart();
-        One_Section(Section_Drilled_Shaft, 40.0, c.Diameter).Section_Diameter = c.Diameter;
+        Single_Section_Pile(Section_Drilled_Shaft, 40.0, c.Diameter).Section_Diameter = c.Diameter;
         Write_Pile_Structure_Echo();
         EXPECT_EQ(Run_Status.i_Error_Code, c.Code) << c.Diameter;
         EXPECT_EQ(Has_Block(Report(), Error_27_Block), c.Code != 0) << c.Diameter;

@@ -18,16 +18,8 @@ using Lines = std::vector<std::string>;
 class Echo_User_Curves : public Echo_Test {};
 
 Pile_Section_Type& One_Section(int type) {
-    Pile_Geometry.i_Number_of_Sections = 1;
-    Pile_Geometry.Pile_Length = 40.0;
-    Pile_Section_Type& section = Pile_Section(1);
-    section.i_Section_Type = type;
-    section.Section_Length = 40.0;
+    Pile_Section_Type& section = Echo_Test::Single_Section_Pile(type, 40.0, 36.0);
     section.Section_Diameter = 36.0;
-    Analysis_Scalars.i_Number_of_Property_Points = 2;
-    Pile_Property_Points.XProp(2) = 40.0;
-    Pile_Property_Points.Prop_Diameter(1) = 36.0;
-    Pile_Property_Points.Prop_Diameter(2) = 36.0;
     return section;
 }
 
