@@ -1,5 +1,6 @@
 // Node forces and the results of a converged case, on deflection shapes whose moments, slopes
-// and shears follow by hand: y = x^2 has M = 2 EI and S = 2x at every interior node.
+// and shears follow by hand: y = x^2 has M = 2 EI and S = 2x at every interior node. Also the
+// layouts of the case's report section and plot records.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,6 +175,109 @@ TEST_F(Case_Results, ReportSectionOfAConvergedCase) {
     for (const auto& line : r)
         if (line == "Number of iterations             =              9") found = true;
     EXPECT_TRUE(found);
+}
+
+// The wide node table: ten columns of width 10, and an eleventh with the side-resistance
+// option. Every header cell is followed by one blank; in the rows the first nine values are
+// followed by one blank, the tenth by none, and the eleventh is preceded by one. The header
+// cells are those of the column table; the rows are written by hand with the field rule of the
+// report writer (width 10: 0 as F9.2, above 1000 F9.0, above 0.1 F9.4, each after one blank).
+TEST_F(Case_Results, WideTableHeaderAndRows) {
+    struct Column {
+        const char* Header_1;
+        const char* Header_2;
+        const char* Unit_SI;
+    };
+    const Column columns[11] = {
+        {"   Depth  ", "     X    ", "  meters  "}, {" Deflect. ", "     y    ", "  meters  "},
+        {"  Bending ", "  Moment  ", "   kN-m   "}, {"   Shear  ", "   Force  ", "    kN    "},
+        {"   Slope  ", "     S    ", "  radians "}, {"   Total  ", "  Stress  ", "   kPa*   "},
+        {"  Bending ", " Stiffness", "  kN-m^2  "}, {" Soil Res.", "     p    ", "   kN/m   "},
+        {" Soil Spr.", "   Es*h   ", "   kN/m   "}, {" Distrib. ", " Lat. Load", "   kN/m   "},
+        {"  Eq. DLL ", " Side Res.", "   kN/m   "},
+    };
+    // node 1: x 0, y 0, M 2000, V 0 (third difference of x^2), S 0, stress 2000 x 0.25 / 100 = 5,
+    // EI 1000, p 0, Es h / 2 = 5 (half an increment at the head), W 1.5, side-resistance share 4 - 1.5
+    const char* const node_1[11] = {"      0.00", "      0.00", "     2000.", "      0.00", "      0.00", "    5.0000",
+                                    " 1000.0000", "      0.00", "    5.0000", "    1.5000", "    2.5000"};
+    // node 2: x 2, y 4, M 2000, V 0, S (16 - 0) / 4 = 4, stress 5, EI 1000, p = -5 x 4, Es h = 10
+    const char* const node_2[11] = {"    2.0000", "    4.0000", "     2000.", "      0.00", "    4.0000", "    5.0000",
+                                    " 1000.0000", "  -20.0000", "   10.0000", "    1.5000", "    2.5000"};
+    for (const bool side : {false, true}) {
+        SCOPED_TRACE(side);
+        SetUp();
+        Node_Arrays.Es_Node.Fill(5.0);
+        Node_Arrays.W_Copy.Fill(1.5);
+        Node_Arrays.W_Node.Fill(4.0);
+        Run_Status.ib_UseSideResistanceMoment = side ? L_True : L_False;
+        Write_Load_Case_Results(1, 6, L_True, L_True);
+        const int count = side ? 11 : 10;
+        std::string h1, h2, units, rule, row_1, row_2;
+        for (int k = 0; k < count; ++k) {
+            h1 += std::string(columns[k].Header_1) + " ";
+            h2 += std::string(columns[k].Header_2) + " ";
+            units += std::string(columns[k].Unit_SI) + " ";
+            rule += std::string(10, '-') + " ";
+            if (k == 10) {
+                row_1 += " ";
+                row_2 += " ";
+            }
+            row_1 += node_1[k];
+            row_2 += node_2[k];
+            if (k <= 8) {
+                row_1 += " ";
+                row_2 += " ";
+            }
+        }
+        const auto& r = Unit_Report.Memory_Lines;
+        ASSERT_GE(r.size(), 19u);
+        // the heading and the head conditions of load type 1 take the first 13 lines
+        EXPECT_EQ(r[12], "");
+        EXPECT_EQ(std::vector<std::string>(r.begin() + 13, r.begin() + 19),
+                  (std::vector<std::string>{h1, h2, units, rule, row_1, row_2}));
+        // one row per node at a printing increment of 1
+        EXPECT_EQ(r[18 + N - 2].size(), row_1.size());
+        EXPECT_EQ(r[18 + N - 1], "");
+    }
+}
+
+// Summary only: a solved case writes nothing to the report, but its completion code and the
+// Line 10 record of every node.
+TEST_F(Case_Results, SummaryOnlyWritesNoReportLinesButEveryLine10) {
+    Run_Status.ib_PrintSummaryOnly = L_True;
+    Write_Load_Case_Results(1, 6, L_True, L_True);
+    EXPECT_TRUE(Unit_Report.Memory_Lines.empty());
+    const auto& plot = Unit_Plot.Memory_Lines;
+    ASSERT_EQ(plot.size(), 2u + N);
+    EXPECT_EQ(plot[0].substr(119), "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    EXPECT_EQ(plot[1].substr(0, 10), "    1    1");
+    EXPECT_EQ(plot[1].substr(119),
+              "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed");
+    for (int i = 1; i <= N; ++i) {
+        const std::string label = "Line 10(  " + std::to_string(i) +
+                                  ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+        EXPECT_EQ(plot[1 + i].substr(119), label) << i;
+    }
+    // the results are stored as for a full report
+    EXPECT_TRUE(Is_True(Case_Summary.b_Case_Solved(1)));
+    EXPECT_DOUBLE_EQ(Case_Node_Results.Case_Y(3, 1), 16.0);
+}
+
+// Case 1 without solution or not analysed: Line 9 and Line 9a with its code, nothing else.
+TEST_F(Case_Results, FirstCaseWithoutSolutionWritesLine9AndLine9aOnly) {
+    struct Outcome {
+        Logical Analysed;
+        const char* Code;
+    };
+    for (const Outcome& o : {Outcome{L_True, "    1    0"}, Outcome{L_False, "    1    2"}}) {
+        SetUp();
+        Write_Load_Case_Results(1, 30, L_False, o.Analysed);
+        ASSERT_EQ(Unit_Plot.Memory_Lines.size(), 2u) << o.Code;
+        EXPECT_EQ(Unit_Plot.Memory_Lines[0].substr(0, 15), "    1    6    2");
+        EXPECT_EQ(Unit_Plot.Memory_Lines[1].substr(0, 10), o.Code);
+        EXPECT_TRUE(Unit_Report.Memory_Lines.empty());
+        EXPECT_FALSE(Is_True(Case_Summary.b_Case_Solved(1)));
+    }
 }
 
 }  // namespace
