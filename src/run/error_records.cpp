@@ -73,6 +73,15 @@ void Record_Error(std::string_view code_string, int code) {
     Run_Status.i_Error_Code = code;
 }
 
+void Write_Error_End_Line(int code) {
+    std::string line;
+    if (code >= 100 && code <= 199) line = Format_Text("(A,I0,A)", {"The analysis ended due to input error No. ", code - 100, "."});
+    if (code >= 200 && code <= 299) line = Format_Text("(A,I0,A)", {"The analysis ended due to runtime error No. ", code - 200, "."});
+    if (line.empty()) return;
+    Write_Formatted(Unit_Messages, "(/,A,/)", {line});
+    Write_Formatted(Unit_Report, "(/,A,/)", {line});
+}
+
 int Record_Warning(int n) {
     const int number = n < 0 ? -n : n;
     // A number outside the log is a defect of its raiser; it is not counted rather than

@@ -20,6 +20,10 @@ inline Warning_Log_Type Warning_Log;
 // message block is the detecting routine's own and is written before this call.
 void Record_Error(std::string_view code_string, int code);
 
+// The line that says which input or runtime error ended the run or the case, with a blank line
+// before and after it, on the run-message file and then the report; nothing for other codes.
+void Write_Error_End_Line(int code);
+
 // Counts the warning numbered -n (raisers pass the number negated). Returns n.
 int Record_Warning(int n);
 

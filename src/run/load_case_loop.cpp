@@ -229,14 +229,7 @@ bool Finish_Converged_Case(int lc, int it) {
 
 // The end of a case without solution or not analysed.
 void Finish_Unsolved_Case(int lc, int it, bool analysed) {
-    const int code = Run_Status.i_Error_Code;
-    std::string line;
-    if (code >= 100 && code <= 199) line = Format_Text("(A,I0,A)", {"The analysis ended due to input error No. ", code - 100, "."});
-    if (code >= 200 && code <= 299) line = Format_Text("(A,I0,A)", {"The analysis ended due to runtime error No. ", code - 200, "."});
-    if (!line.empty()) {
-        Write_Formatted(Unit_Messages, "(/,A,/)", {line});
-        Write_Formatted(Unit_Report, "(/,A,/)", {line});
-    }
+    Write_Error_End_Line(Run_Status.i_Error_Code);
     Run_Status.i_Error_Code = 0;
     Write_Load_Case_Results(lc, it, L_False, analysed ? L_True : L_False);
 }

@@ -394,13 +394,7 @@ void Write_End_Line(const char* text) {
 // Steps 19 and 20: the end lines, the warning summary and the end sentence.
 void Write_End_Of_Run() {
     const int code = Run_Status.i_Error_Code;
-    if (code >= 100 && code <= 199) {
-        const std::string line = Format_Text("(A,I0,A)", {"The analysis ended due to input error No. ", code - 100, "."});
-        Write_End_Line(line.c_str());
-    } else if (code >= 200 && code <= 299) {
-        const std::string line = Format_Text("(A,I0,A)", {"The analysis ended due to runtime error No. ", code - 200, "."});
-        Write_End_Line(line.c_str());
-    }
+    Write_Error_End_Line(code);
     if (Warning_Log.i_Warning_Total > 0) {
         Write_Formatted(Unit_Messages, "(/,/,A,/,/)",
                         {"The analysis ended with one or more warning messages. See the output report file for more details."});
