@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/fd_pass.h"
-#include "analysis/node_arrays.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "base/run_status.h"
 
 namespace {
 

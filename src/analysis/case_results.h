@@ -6,7 +6,7 @@
 
 #include "platform/fixed_array.h"
 #include "platform/logical.h"
-#include "run/limits.h"
+#include "base/limits.h"
 
 struct Pile_Maxima_Type {
     double Node_Moment;         // bending moment at the node last processed

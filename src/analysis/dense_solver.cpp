@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "report/edit_format.h"
-#include "run/error_records.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
 
 namespace {
 

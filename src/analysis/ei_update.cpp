@@ -3,9 +3,9 @@
 // Writes EI_Node, EI_Previous; reads Axial_Thrust_List.
 #include "analysis/ei_update.h"
 
-#include "analysis/node_arrays.h"
-#include "input/problem_data.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/problem_data.h"
+#include "base/run_status.h"
 
 int Find_Thrust_Index(double q) {
     const auto& list = Axial_Thrust_List;

@@ -12,11 +12,11 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/node_arrays.h"
-#include "input/tip_and_side_curves.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/tip_and_side_curves.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

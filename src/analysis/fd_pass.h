@@ -5,7 +5,7 @@
 
 #include "analysis/dense_solver.h"
 #include "platform/fixed_array.h"
-#include "run/limits.h"
+#include "base/limits.h"
 
 // Work storage of the pass: the two-term recursion y(k) = A(k) y(k-1) - B(k) y(k-2) + D(k) + E(k)
 // (C holds the row pivots, D the distributed loads, E the tip shear and moment) and the head

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "analysis/case_results.h"
-#include "analysis/node_arrays.h"
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
-#include "input/problem_data.h"
-#include "report/edit_format.h"
-#include "report/report_writer.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
+#include "records/problem_data.h"
+#include "base/edit_format.h"
+#include "base/report_writer.h"
+#include "base/run_status.h"
 
 namespace {
 

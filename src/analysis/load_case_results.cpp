@@ -8,11 +8,11 @@
 
 #include "analysis/case_results.h"
 #include "analysis/load_case_report.h"
-#include "analysis/node_arrays.h"
-#include "input/pile_properties.h"
-#include "input/pile_section.h"
-#include "input/problem_data.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_properties.h"
+#include "records/pile_section.h"
+#include "records/problem_data.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Stand-ins for the node loads that are not computed yet. Each refuses the run (Runtime Error 63)
 // when the input holds data that it would turn into loads, and is exact when there are none.
 #include "analysis/node_loads.h"
-#include "input/problem_data.h"
-#include "input/tip_and_side_curves.h"
-#include "run/not_built.h"
-#include "run/run_status.h"
+#include "records/problem_data.h"
+#include "records/tip_and_side_curves.h"
+#include "base/not_built.h"
+#include "base/run_status.h"
 
 void Compute_Side_Resistance_Moments() {
     if (Is_True(Run_Status.ib_UseLRFD) || !Is_True(Run_Status.ib_UseSideResistanceMoment)) return;

@@ -2,11 +2,11 @@
 // node of every section. Writes Section_Node_Map; reads X_Node, XProp of Pile_Property_Points
 // and the number of sections.
 #include "analysis/analysis_phases.h"
-#include "analysis/node_arrays.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
+#include "records/node_arrays.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "input/analysis_controls.h"
+#include "records/analysis_controls.h"
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

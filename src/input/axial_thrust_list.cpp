@@ -6,11 +6,11 @@
 // i_Analysis_Type, i_Axial_Thrust_Mode and the pushover and buckling flags.
 #include <algorithm>
 
-#include "input/analysis_controls.h"
+#include "records/analysis_controls.h"
 #include "input/input_reader.h"
-#include "input/problem_data.h"
+#include "records/problem_data.h"
 #include "platform/list_order.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 
 namespace {
 

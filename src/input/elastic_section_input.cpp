@@ -4,8 +4,8 @@
 // Writes the current Pile_Section record, Pile_Property_Points, the report (error line) and
 // i_Error_Code; reads Run_Options (units).
 #include "input/section_readers.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "input/input_errors.h"
 #include "input/input_file.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
 
 namespace {
 

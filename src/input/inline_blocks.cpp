@@ -8,13 +8,13 @@
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
-#include "input/pile_geometry.h"
-#include "input/problem_data.h"
-#include "input/py_input_tables.h"
-#include "input/title_lines.h"
+#include "records/pile_geometry.h"
+#include "records/problem_data.h"
+#include "records/py_input_tables.h"
+#include "records/title_lines.h"
 #include "platform/list_order.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
 
 namespace {
 

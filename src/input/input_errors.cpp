@@ -4,8 +4,8 @@
 #include "input/input_errors.h"
 
 #include "input/free_form_reader.h"
-#include "report/message_lines.h"
-#include "run/error_records.h"
+#include "base/message_lines.h"
+#include "base/error_records.h"
 
 namespace {
 

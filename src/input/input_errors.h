@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "report/edit_format.h"
+#include "base/edit_format.h"
 
 enum class Input_Error_Block {
     Error_53,        // soil movement profile with fewer than 2 or more than 100 points

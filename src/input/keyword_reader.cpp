@@ -4,15 +4,15 @@
 // Writes Run_Status.ib_Use_Opposite_Direction and, through the block readers, the problem data.
 #include <string>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
 #include "input/input_reader.h"
-#include "input/pile_geometry.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/pile_geometry.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

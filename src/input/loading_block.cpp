@@ -6,9 +6,9 @@
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
-#include "input/problem_data.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
+#include "records/problem_data.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
-#include "input/problem_data.h"
-#include "report/edit_format.h"
-#include "report/message_lines.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/problem_data.h"
+#include "base/edit_format.h"
+#include "base/message_lines.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 // PY_Modifier_Table.i_Number_of_PYMod_Points.
 #include <string>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
-#include "input/py_input_tables.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/py_input_tables.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "input/section_readers.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 Pile_Section_Type& Current_Section() { return Pile_Section(Run_Status.i_Current_Section); }
 

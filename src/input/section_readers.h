@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "input/free_form_reader.h"
-#include "input/pile_section.h"
+#include "records/pile_section.h"
 
 // sections_block.cpp
 void Read_Sections_Block();

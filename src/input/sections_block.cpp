@@ -6,14 +6,14 @@
 // and Analysis_Scalars.i_Number_of_Property_Points; reads Run_Options (units).
 #include <initializer_list>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/block_readers.h"
 #include "input/input_errors.h"
-#include "input/pile_geometry.h"
+#include "records/pile_geometry.h"
 #include "input/section_readers.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

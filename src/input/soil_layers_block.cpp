@@ -7,14 +7,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
-#include "input/soil_layer_table.h"
-#include "input/user_py_curves.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/soil_layer_table.h"
+#include "records/user_py_curves.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "input/input_errors.h"
 #include "input/section_readers.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 
 namespace {
 

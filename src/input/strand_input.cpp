@@ -7,9 +7,9 @@
 
 #include "input/input_errors.h"
 #include "input/section_readers.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
-#include "section/bar_placement.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
+#include "records/bar_placement.h"
 
 namespace {
 

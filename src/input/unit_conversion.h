@@ -1,7 +1,7 @@
 // The one-time conversion of the problem data to internal units (inches and pounds in US runs).
 #pragma once
 
-#include "input/unit_labels.h"
+#include "records/unit_labels.h"
 
 // Converts US customary data to inches and pounds once per run: does nothing when the data are
 // already converted (ib_Units_Converted), converts only when IUNITS is 1, and sets the guard.

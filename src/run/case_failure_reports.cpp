@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/node_arrays.h"
-#include "input/unit_labels.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/unit_labels.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 
 namespace {
 

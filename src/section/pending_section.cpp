@@ -1,8 +1,8 @@
 // Stand-in for the section analysis while the moment-curvature computation is not built yet.
 // A pile analysis runs its cases with the elastic bending stiffness of the section data; a run
 // for bending properties only, which would consist of nothing else, stops with Runtime Error 63.
-#include "run/not_built.h"
-#include "run/run_status.h"
+#include "base/not_built.h"
+#include "base/run_status.h"
 #include "section/section_analysis.h"
 
 void Compute_Section_Properties() {

@@ -4,9 +4,9 @@
 // (report mode); reads Soil_Layer_Table (Ks_Point, XSoilPoint, XLayerTop) and the frame's inputs.
 #include <string_view>
 
-#include "analysis/node_arrays.h"
-#include "input/soil_layer_table.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/soil_layer_table.h"
+#include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/soil_averages.h"

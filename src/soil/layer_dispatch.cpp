@@ -8,11 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/node_arrays.h"
-#include "input/soil_layer_table.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
-#include "section/section_codes.h"
+#include "records/node_arrays.h"
+#include "records/soil_layer_table.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
+#include "records/section_codes.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"

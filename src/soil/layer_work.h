@@ -6,7 +6,7 @@
 
 #include "platform/fixed_array.h"
 #include "platform/logical.h"
-#include "run/limits.h"
+#include "base/limits.h"
 
 struct Layer_Rock_Flags_Type {
     Fixed_Array<Logical, 1, Max_Layer_Slots> b_LayerBelowRock;  // a rock layer was met above this layer

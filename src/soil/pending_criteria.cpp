@@ -4,9 +4,9 @@
 // stand-in is replaced by its own file when its criterion is built, and leaves the list below.
 #include <string>
 
-#include "input/soil_layer_table.h"
-#include "run/not_built.h"
-#include "run/run_status.h"
+#include "records/soil_layer_table.h"
+#include "base/not_built.h"
+#include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/py_keys.h"
 

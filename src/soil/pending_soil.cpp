@@ -2,11 +2,11 @@
 // not built yet. The correction fills the equivalent depths that hold without it, the physical
 // depths of the layer tops below the ground, which the wedge criteria read; an input that asks
 // for the correction itself, or for curves at specified depths, stops with Runtime Error 63.
-#include "analysis/node_arrays.h"
-#include "input/soil_layer_table.h"
-#include "report/edit_format.h"
-#include "run/not_built.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/soil_layer_table.h"
+#include "base/edit_format.h"
+#include "base/not_built.h"
+#include "base/run_status.h"
 #include "soil/layer_work.h"
 #include "soil/soil_phases.h"
 

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/node_arrays.h"
-#include "input/pile_properties.h"
-#include "input/problem_data.h"
-#include "input/py_input_tables.h"
-#include "input/soil_layer_table.h"
-#include "report/edit_format.h"
-#include "run/error_records.h"
+#include "records/node_arrays.h"
+#include "records/pile_properties.h"
+#include "records/problem_data.h"
+#include "records/py_input_tables.h"
+#include "records/soil_layer_table.h"
+#include "base/edit_format.h"
+#include "base/error_records.h"
 #include "soil/layer_work.h"
 #include "soil/py_curve_work.h"
 #include "soil/py_output_points.h"

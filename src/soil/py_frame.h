@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/fixed_array.h"
-#include "report/report_writer.h"
-#include "run/run_status.h"
+#include "base/report_writer.h"
+#include "base/run_status.h"
 
 // --- multipliers ---
 

@@ -3,7 +3,7 @@
 // specified depths; read by the criteria in report mode.
 #pragma once
 
-#include "input/py_input_tables.h"
+#include "records/py_input_tables.h"
 #include "platform/fixed_array.h"
 
 struct PY_Output_Points_Type {

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "analysis/node_arrays.h"
-#include "input/soil_layer_table.h"
-#include "input/unit_labels.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties_at_depth.h"
 

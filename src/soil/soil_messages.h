@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/edit_format.h"
+#include "base/edit_format.h"
 
 enum class Soil_Message {
     Error_3,                // strength average asked below the strength data

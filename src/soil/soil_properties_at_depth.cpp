@@ -3,10 +3,10 @@
 // Writes i_Error_Code; reads Soil_Layer_Table, Pile_Length and IUNITS.
 #include "soil/soil_properties_at_depth.h"
 
-#include "input/pile_geometry.h"
-#include "input/soil_layer_table.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/pile_geometry.h"
+#include "records/soil_layer_table.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 #include "soil/soil_averages.h"
 #include "soil/soil_messages.h"
 

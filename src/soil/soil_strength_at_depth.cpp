@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "input/pile_geometry.h"
-#include "input/soil_layer_table.h"
-#include "input/unit_labels.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "records/pile_geometry.h"
+#include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/py_keys.h"
 #include "soil/soil_messages.h"

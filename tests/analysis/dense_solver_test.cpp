@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/dense_solver.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "analysis/fd_pass.h"
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "fd_test_pile.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 
 namespace fd_test {
 

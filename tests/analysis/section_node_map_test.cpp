@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "analysis/analysis_phases.h"
-#include "analysis/node_arrays.h"
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 
 namespace {

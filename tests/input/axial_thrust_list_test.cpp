@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "input/analysis_controls.h"
+#include "records/analysis_controls.h"
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "input/problem_data.h"
-#include "run/run_status.h"
+#include "records/problem_data.h"
+#include "base/run_status.h"
 
 namespace {
 

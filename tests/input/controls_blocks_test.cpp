@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "input/analysis_controls.h"
+#include "records/analysis_controls.h"
 #include "input/block_readers.h"
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 
 namespace {
 

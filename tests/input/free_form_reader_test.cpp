@@ -8,7 +8,7 @@
 #include "input/free_form_reader.h"
 #include "input/input_file.h"
 #include "input/input_fixture.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 
 namespace {
 

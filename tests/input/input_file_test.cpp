@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_arrays.h"
-#include "input/pile_geometry.h"
-#include "input/problem_data.h"
-#include "input/py_input_tables.h"
-#include "input/title_lines.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/problem_data.h"
+#include "records/py_input_tables.h"
+#include "records/title_lines.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 

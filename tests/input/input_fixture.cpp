@@ -8,7 +8,7 @@
 
 #include "input/input_file.h"
 #include "platform/platform.h"
-#include "report/edit_format.h"
+#include "base/edit_format.h"
 #include "support/reset_records.h"
 
 void Input_Test::Restart() {

@@ -7,10 +7,10 @@
 
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "input/pile_geometry.h"
-#include "input/problem_data.h"
-#include "input/title_lines.h"
-#include "run/run_status.h"
+#include "records/pile_geometry.h"
+#include "records/problem_data.h"
+#include "records/title_lines.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "input/problem_data.h"
-#include "run/run_status.h"
+#include "records/problem_data.h"
+#include "base/run_status.h"
 
 namespace {
 

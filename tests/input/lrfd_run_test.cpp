@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "input/analysis_controls.h"
-#include "input/problem_data.h"
-#include "input/tip_and_side_curves.h"
+#include "records/analysis_controls.h"
+#include "records/problem_data.h"
+#include "records/tip_and_side_curves.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "input/py_input_tables.h"
-#include "run/run_status.h"
+#include "records/py_input_tables.h"
+#include "base/run_status.h"
 
 namespace {
 

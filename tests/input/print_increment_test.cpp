@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "input/pile_geometry.h"
-#include "run/run_status.h"
+#include "records/pile_geometry.h"
+#include "base/run_status.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "input/pile_section.h"
+#include "records/pile_section.h"
 #include "input/section_readers.h"
 #include "section/section_input_lines.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_arrays.h"
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
 #include "input/section_readers.h"
 #include "section/section_input_lines.h"
 

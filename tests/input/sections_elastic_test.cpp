@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
 #include "input/section_readers.h"
 #include "section/section_input_lines.h"
 

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "input/input_fixture.h"
-#include "input/soil_layer_table.h"
+#include "records/soil_layer_table.h"
 #include "input/soil_layers_block.h"
-#include "input/user_py_curves.h"
-#include "run/run_status.h"
+#include "records/user_py_curves.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 

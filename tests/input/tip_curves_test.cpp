@@ -8,8 +8,8 @@
 #include "input/block_readers.h"
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
-#include "input/tip_and_side_curves.h"
-#include "run/run_status.h"
+#include "records/tip_and_side_curves.h"
+#include "base/run_status.h"
 
 namespace {
 

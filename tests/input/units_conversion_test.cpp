@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_arrays.h"
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
-#include "input/problem_data.h"
-#include "input/py_input_tables.h"
-#include "input/soil_layer_table.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
+#include "records/problem_data.h"
+#include "records/py_input_tables.h"
+#include "records/soil_layer_table.h"
 #include "input/unit_conversion.h"
-#include "input/user_py_curves.h"
-#include "run/run_status.h"
+#include "records/user_py_curves.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 
 namespace {

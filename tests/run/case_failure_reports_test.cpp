@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_arrays.h"
-#include "input/unit_labels.h"
-#include "report/edit_format.h"
+#include "records/node_arrays.h"
+#include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "run/case_failure_reports.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 
 namespace {

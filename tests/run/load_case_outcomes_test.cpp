@@ -18,7 +18,7 @@
 
 #include "analysis/case_results.h"
 #include "run/case_run_helpers.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "analysis/case_results.h"
-#include "analysis/node_arrays.h"
-#include "input/soil_layer_table.h"
-#include "report/edit_format.h"
+#include "records/node_arrays.h"
+#include "records/soil_layer_table.h"
+#include "base/edit_format.h"
 #include "run/case_run_helpers.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 #include "soil/layer_work.h"
 #include "soil/soil_phases.h"
 #include "support/reset_records.h"

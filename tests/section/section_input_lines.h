@@ -6,7 +6,7 @@
 #include <string>
 
 #include "input/input_fixture.h"
-#include "run/run_status.h"
+#include "base/run_status.h"
 
 // The lines joined, each ending with a line feed.
 inline std::string Lines(std::initializer_list<std::string> lines) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "input/problem_data.h"
-#include "input/py_input_tables.h"
+#include "records/problem_data.h"
+#include "records/py_input_tables.h"
 #include "soil/layer_dispatch.h"
 #include "soil/py_criteria.h"
 #include "soil/py_output_points.h"

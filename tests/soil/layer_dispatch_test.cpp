@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "input/py_input_tables.h"
+#include "records/py_input_tables.h"
 #include "soil/layer_dispatch.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "input/problem_data.h"
-#include "input/py_input_tables.h"
-#include "run/run_status.h"
+#include "records/problem_data.h"
+#include "records/py_input_tables.h"
+#include "base/run_status.h"
 #include "soil/layer_work.h"
 #include "soil/py_curve_work.h"
 #include "soil/py_frame.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_arrays.h"
-#include "input/pile_geometry.h"
-#include "input/pile_section.h"
-#include "input/soil_layer_table.h"
-#include "input/unit_labels.h"
-#include "report/edit_format.h"
-#include "run/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_section.h"
+#include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
 #include "soil/py_keys.h"
 
 namespace soil_test {

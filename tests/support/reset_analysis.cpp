@@ -1,6 +1,6 @@
 #include "analysis/case_results.h"
 #include "analysis/fd_pass.h"
-#include "analysis/node_arrays.h"
+#include "records/node_arrays.h"
 #include "support/reset_records.h"
 
 void Reset_Analysis_Records() {

@@ -1,10 +1,10 @@
 #include "support/reset_records.h"
 
-#include "report/edit_format.h"
-#include "report/report_clock.h"
-#include "report/soil_echo.h"
-#include "run/error_records.h"
-#include "run/run_status.h"
+#include "base/edit_format.h"
+#include "base/report_clock.h"
+#include "echo/soil_echo.h"
+#include "base/error_records.h"
+#include "base/run_status.h"
 #include "run/vgo.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "input/pile_section.h"
-#include "section/section_codes.h"
+#include "records/pile_section.h"
+#include "records/section_codes.h"
 #include "support/reset_records.h"
 
 void Reset_Section_Records() {

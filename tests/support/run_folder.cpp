@@ -6,7 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "report/edit_format.h"
+#include "base/edit_format.h"
 #include "run/vgo.h"
 
 namespace fs = std::filesystem;

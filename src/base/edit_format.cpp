@@ -1,0 +1,471 @@
+// Interpreter of the edit notation. Numbers are rounded from their exact binary value, ties to
+// even, exactly as the Fortran runtime the layouts were made with, so each printed digit matches
+// that runtime. The digits come from std::to_chars, which never looks at the C locale: a host
+// whose LC_NUMERIC writes a decimal comma cannot change a field; only the unit's decimal symbol
+// does.
+#include "base/edit_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+enum class Item_Type { Int, Fixed, Expo, Text, Logical, Literal, Tab, Tab_Right, Tab_Left, Slash, Dollar, Colon, Group };
+
+struct Item {
+    Item_Type Type;
+    int Repeat = 1;
+    int Width = -1;     // -1: no width given (A alone)
+    int Decimals = 0;
+    std::string Literal;
+    std::vector<Item> Children;
+};
+
+// A malformed layout is a defect of the engine's own code: stop at once and say which.
+[[noreturn]] void Bad_Format(std::string_view format, const char* why) {
+    std::fprintf(stderr, "Veska internal fault: bad edit format %.*s: %s\n", static_cast<int>(format.size()),
+                 format.data(), why);
+    std::abort();
+}
+
+struct Parser {
+    std::string_view Source;
+    std::size_t Pos = 0;
+
+    void Skip_Blanks() {
+        while (Pos < Source.size() && (Source[Pos] == ' ' || Source[Pos] == ',')) ++Pos;
+    }
+    bool At_Digit() const { return Pos < Source.size() && Source[Pos] >= '0' && Source[Pos] <= '9'; }
+    int Number() {
+        // No layout of the engine needs a count or width near this; a larger one is a typo.
+        constexpr int Largest = 100000;
+        int n = 0;
+        while (At_Digit()) {
+            n = n * 10 + (Source[Pos++] - '0');
+            if (n > Largest) Bad_Format(Source, "count or width too large");
+        }
+        return n;
+    }
+    char Upper() const {
+        char c = Source[Pos];
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+
+    // Parses items up to the matching ")" (consumed) or the end.
+    std::vector<Item> List() {
+        std::vector<Item> items;
+        for (;;) {
+            Skip_Blanks();
+            if (Pos >= Source.size()) return items;
+            if (Source[Pos] == ')') {
+                ++Pos;
+                return items;
+            }
+            int repeat = 1;
+            bool has_repeat = false;
+            if (At_Digit()) {
+                repeat = Number();
+                has_repeat = true;
+                Skip_Blanks();
+            }
+            if (Pos >= Source.size()) Bad_Format(Source, "ends after a count");
+            Item item{};
+            item.Repeat = repeat;
+            const char c = Upper();
+            if (c == '(') {
+                ++Pos;
+                item.Type = Item_Type::Group;
+                item.Children = List();
+            } else if (c == '\'' || c == '"') {
+                const char quote = Source[Pos++];
+                item.Type = Item_Type::Literal;
+                for (;;) {
+                    if (Pos >= Source.size()) Bad_Format(Source, "open quote");
+                    if (Source[Pos] == quote) {
+                        if (Pos + 1 < Source.size() && Source[Pos + 1] == quote) {
+                            item.Literal.push_back(quote);
+                            Pos += 2;
+                            continue;
+                        }
+                        ++Pos;
+                        break;
+                    }
+                    item.Literal.push_back(Source[Pos++]);
+                }
+            } else if (c == 'X') {
+                ++Pos;
+                item.Type = Item_Type::Tab_Right;
+                item.Width = repeat;
+                item.Repeat = 1;
+            } else if (c == '/') {
+                ++Pos;
+                item.Type = Item_Type::Slash;
+            } else if (c == '$') {
+                ++Pos;
+                item.Type = Item_Type::Dollar;
+            } else if (c == ':') {
+                ++Pos;
+                item.Type = Item_Type::Colon;
+            } else if (c == 'T') {
+                ++Pos;
+                item.Type = Item_Type::Tab;
+                if (Pos < Source.size() && (Upper() == 'R' || Upper() == 'L')) {
+                    item.Type = Upper() == 'R' ? Item_Type::Tab_Right : Item_Type::Tab_Left;
+                    ++Pos;
+                }
+                if (!At_Digit()) Bad_Format(Source, "tab without a column");
+                item.Width = Number();
+            } else if (c == 'I' || c == 'F' || c == 'E' || c == 'A' || c == 'L') {
+                ++Pos;
+                item.Type = c == 'I'   ? Item_Type::Int
+                            : c == 'F' ? Item_Type::Fixed
+                            : c == 'E' ? Item_Type::Expo
+                            : c == 'A' ? Item_Type::Text
+                                       : Item_Type::Logical;
+                if (At_Digit()) item.Width = Number();
+                if ((c == 'F' || c == 'E') && item.Width < 0) Bad_Format(Source, "real field without width");
+                if ((c == 'I' || c == 'L') && item.Width < 0) Bad_Format(Source, "field without width");
+                if (Pos < Source.size() && Source[Pos] == '.') {
+                    ++Pos;
+                    item.Decimals = Number();
+                } else if (c == 'F' || c == 'E') {
+                    Bad_Format(Source, "real field without decimals");
+                }
+            } else {
+                Bad_Format(Source, "unknown edit descriptor");
+            }
+            (void)has_repeat;
+            items.push_back(std::move(item));
+        }
+    }
+};
+
+std::vector<Item> Parse(std::string_view format) {
+    Parser p{format};
+    p.Skip_Blanks();
+    if (p.Pos < format.size() && format[p.Pos] == '(') ++p.Pos;
+    return p.List();
+}
+
+std::string Asterisks(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*'); }
+
+// Width 0 is the free form (I0, F0.d): the text as it stands.
+std::string Right_Justify(const std::string& body, int width) {
+    if (width <= 0) return body;
+    if (static_cast<int>(body.size()) > width) return Asterisks(width);
+    return std::string(static_cast<std::size_t>(width) - body.size(), ' ') + body;
+}
+
+// Not-a-number and infinities as the Fortran runtime writes them in a real field: "NaN" from 3
+// columns; "Infinity" where it fits with its sign, "Inf" where only that does, and the short
+// form in a free-width field.
+bool Special_Real(double value, int width, std::string& out) {
+    if (std::isnan(value)) {
+        out = (width > 0 && width < 3) ? Asterisks(width) : Right_Justify("NaN", width);
+        return true;
+    }
+    if (std::isinf(value)) {
+        const std::string sign = value < 0 ? "-" : "";
+        const int long_form = static_cast<int>(sign.size()) + 8;
+        const int short_form = static_cast<int>(sign.size()) + 3;
+        if (width <= 0) out = sign + "Inf";
+        else if (width >= long_form) out = Right_Justify(sign + "Infinity", width);
+        else if (width >= short_form) out = Right_Justify(sign + "Inf", width);
+        else out = Asterisks(width);
+        return true;
+    }
+    return false;
+}
+
+// |value| with the given decimals, as "123.456" ("123" for no decimals).
+std::string Fixed_Digits(double magnitude, int decimals) {
+    // The largest double has 309 digits before the point.
+    std::string buffer(static_cast<std::size_t>(decimals) + 330, '\0');
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed,
+                                 decimals);
+    buffer.resize(static_cast<std::size_t>(r.ptr - buffer.data()));
+    return buffer;
+}
+
+// |value| as digits d1 d2 ... dn of the form 0.d1d2...dn times 10**exponent (value not 0).
+void Exponent_Digits(double magnitude, int digits, std::string& mantissa, int& exponent) {
+    std::string buffer(static_cast<std::size_t>(digits) + 20, '\0');
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                 std::chars_format::scientific, digits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    mantissa.clear();
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9') mantissa.push_back(text[i]);
+    int power = 0;
+    for (std::size_t i = e + 2; i < text.size(); ++i) power = power * 10 + (text[i] - '0');
+    exponent = (text[e + 1] == '-' ? -power : power) + 1;
+}
+
+void Put_Symbol(std::string& text, Decimal_Symbol symbol) {
+    if (symbol != Decimal_Symbol::Comma) return;
+    for (char& ch : text)
+        if (ch == '.') ch = ',';
+}
+
+}  // namespace
+
+std::string Format_Integer_Field(long long value, int width) {
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return Right_Justify(std::string(buffer, r.ptr), width);
+}
+
+std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
+    if (decimals < 0) decimals = 0;
+    std::string out;
+    if (Special_Real(value, width, out)) return out;
+    std::string digits = Fixed_Digits(std::fabs(value), decimals);
+    if (decimals == 0) digits += '.';
+    const bool negative = std::signbit(value);
+    // A lone zero before the point is written only when the field has room for it.
+    const bool optional_zero = decimals > 0 && digits.size() > 1 && digits[0] == '0' && digits[1] == '.';
+    std::string body = (negative ? "-" : "") + digits;
+    if (width == 0 || static_cast<int>(body.size()) > width) {
+        if (optional_zero) body = (negative ? "-" : "") + digits.substr(1);
+    }
+    out = Right_Justify(body, width);
+    Put_Symbol(out, symbol);
+    return out;
+}
+
+std::string Format_Exponent_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
+    std::string out;
+    if (Special_Real(value, width, out)) return out;
+    if (decimals < 1) decimals = 1;
+    std::string mantissa;
+    int exponent = 0;
+    if (value == 0.0) {
+        mantissa.assign(static_cast<std::size_t>(decimals), '0');
+    } else {
+        Exponent_Digits(std::fabs(value), decimals, mantissa, exponent);
+    }
+    std::string exponent_text;
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    const char sign = exponent < 0 ? '-' : '+';
+    if (magnitude <= 99) {
+        exponent_text = std::string("E") + sign + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    } else if (magnitude <= 999) {
+        exponent_text = std::string(1, sign) + std::to_string(magnitude);
+    } else {
+        return Asterisks(width);
+    }
+    const bool negative = std::signbit(value);
+    std::string body = (negative ? "-" : "") + std::string("0.") + mantissa + exponent_text;
+    if (width == 0 || static_cast<int>(body.size()) > width)
+        body = (negative ? "-" : "") + std::string(".") + mantissa + exponent_text;
+    out = Right_Justify(body, width);
+    Put_Symbol(out, symbol);
+    return out;
+}
+
+namespace {
+
+struct Writer {
+    const Edit_Value* Next;
+    const Edit_Value* End;
+    Decimal_Symbol Symbol;
+    std::string_view Format;
+    Edit_Result Result;
+    std::string Record;
+    std::size_t Position = 0;  // next column, 0-based
+    std::size_t Tab_Base = 0;  // the left tab limit of this write
+    bool Stopped = false;
+    bool Data_Used = false;
+    bool Dollar_Seen = false;  // after a "$" the write ends no more lines
+
+    void Put(const std::string& text) {
+        if (Record.size() < Position) Record.resize(Position, ' ');
+        Record.replace(Position, std::min(text.size(), Record.size() - Position), text);
+        Position += text.size();
+    }
+    void End_Record() {
+        Result.Lines.push_back(Record);
+        Record.clear();
+        Position = Tab_Base = 0;
+    }
+
+    std::string Field(const Item& item, const Edit_Value& v) {
+        switch (item.Type) {
+            case Item_Type::Int: {
+                if (v.Value_Kind == Edit_Value::Kind::Text) Bad_Format(Format, "text given to an integer field");
+                if (v.Value_Kind == Edit_Value::Kind::Integer) return Format_Integer_Field(v.Integer, item.Width);
+                // A real in an integer field is cut toward zero; one beyond every integer (or
+                // not a number) does not fit.
+                if (!(std::fabs(v.Real) < 9.0e18)) return Asterisks(item.Width);
+                return Format_Integer_Field(static_cast<long long>(v.Real), item.Width);
+            }
+            case Item_Type::Fixed:
+            case Item_Type::Expo: {
+                double x = v.Real;
+                if (v.Value_Kind == Edit_Value::Kind::Integer) x = static_cast<double>(v.Integer);
+                if (v.Value_Kind == Edit_Value::Kind::Text) Bad_Format(Format, "text given to a real field");
+                return item.Type == Item_Type::Fixed ? Format_Fixed_Field(x, item.Width, item.Decimals, Symbol)
+                                                     : Format_Exponent_Field(x, item.Width, item.Decimals, Symbol);
+            }
+            case Item_Type::Text: {
+                if (v.Value_Kind != Edit_Value::Kind::Text) Bad_Format(Format, "number given to a text field");
+                std::string text(v.Text);
+                if (item.Width < 0) return text;
+                const auto w = static_cast<std::size_t>(item.Width);
+                if (text.size() >= w) return text.substr(0, w);
+                return std::string(w - text.size(), ' ') + text;
+            }
+            case Item_Type::Logical: {
+                if (v.Value_Kind != Edit_Value::Kind::Integer) Bad_Format(Format, "non-logical given to a logical field");
+                // Logicals are stored as -1 and 0 and tested on their lowest bit.
+                const bool truth = (v.Integer & 1) != 0;
+                return Right_Justify(truth ? "T" : "F", item.Width);
+            }
+            default:
+                return std::string();
+        }
+    }
+
+    void Run(const std::vector<Item>& items, std::size_t first = 0) {
+        for (std::size_t k = first; k < items.size() && !Stopped; ++k) {
+            const Item& item = items[k];
+            for (int r = 0; r < item.Repeat && !Stopped; ++r) {
+                switch (item.Type) {
+                    case Item_Type::Group: Run(item.Children); break;
+                    case Item_Type::Literal: Put(item.Literal); break;
+                    case Item_Type::Tab:
+                        Position = Tab_Base + static_cast<std::size_t>(item.Width > 0 ? item.Width - 1 : 0);
+                        break;
+                    case Item_Type::Tab_Right: Position += static_cast<std::size_t>(item.Width); break;
+                    case Item_Type::Tab_Left: {
+                        const auto n = static_cast<std::size_t>(item.Width);
+                        Position = (Position >= Tab_Base + n) ? Position - n : Tab_Base;
+                        break;
+                    }
+                    case Item_Type::Slash:
+                        if (!Dollar_Seen) End_Record();
+                        break;
+                    case Item_Type::Dollar: Dollar_Seen = true; break;
+                    case Item_Type::Colon:
+                        if (Next == End) Stopped = true;
+                        break;
+                    default:
+                        if (Next == End) {
+                            Stopped = true;
+                            break;
+                        }
+                        Put(Field(item, *Next));
+                        ++Next;
+                        Data_Used = true;
+                        break;
+                }
+            }
+        }
+    }
+};
+
+// Format reversion restarts at the last group of the top level, or at the start.
+std::size_t Reversion_Point(const std::vector<Item>& items) {
+    for (std::size_t k = items.size(); k-- > 0;)
+        if (items[k].Type == Item_Type::Group) return k;
+    return 0;
+}
+
+}  // namespace
+
+Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value> values, Decimal_Symbol symbol,
+                             const std::string& continue_line) {
+    const std::vector<Item> items = Parse(format);
+    Writer w{values.data(), values.data() + values.size(), symbol, format, {}, continue_line};
+    w.Position = w.Tab_Base = continue_line.size();
+    w.Run(items);
+    const std::size_t restart = Reversion_Point(items);
+    while (!w.Stopped && w.Next != w.End && w.Data_Used) {
+        // A reversion starts a new line, except after a "$" (the Fortran runtime's rule).
+        if (!w.Dollar_Seen) w.End_Record();
+        w.Data_Used = false;
+        w.Run(items, restart);
+    }
+    w.Result.Line_Left_Open = w.Dollar_Seen;
+    w.Result.Lines.push_back(w.Record);
+    return w.Result;
+}
+
+Edit_Result Format_Edit(std::string_view format, Edit_Values values, Decimal_Symbol symbol,
+                        const std::string& continue_line) {
+    return Format_Edit_List(format, std::span<const Edit_Value>(values.begin(), values.size()), symbol,
+                            continue_line);
+}
+
+std::string Format_Text(std::string_view format, Edit_Values values) {
+    Edit_Result r = Format_Edit(format, values, Decimal_Symbol::Point);
+    std::string joined;
+    for (std::size_t i = 0; i < r.Lines.size(); ++i) {
+        if (i > 0) joined += '\n';
+        joined += r.Lines[i];
+    }
+    return joined;
+}
+
+namespace {
+void Emit(Output_Unit& unit, const std::string& line) {
+    if (unit.Memory_Mode) {
+        unit.Memory_Lines.push_back(line);
+        return;
+    }
+    Platform_Write_Line(unit.File, line);
+}
+}  // namespace
+
+void Write_Formatted(Output_Unit& unit, std::string_view format, Edit_Values values) {
+    Write_Formatted_List(unit, format, std::span<const Edit_Value>(values.begin(), values.size()));
+}
+
+void Write_Formatted_List(Output_Unit& unit, std::string_view format, std::span<const Edit_Value> values) {
+    const std::string carried = unit.Has_Open_Line ? unit.Open_Line : std::string();
+    Edit_Result r = Format_Edit_List(format, values, unit.Symbol, carried);
+    const std::size_t complete = r.Line_Left_Open ? r.Lines.size() - 1 : r.Lines.size();
+    if (!Output_Unit_Is_Open(unit)) {
+        unit.Has_Open_Line = false;
+        unit.Open_Line.clear();
+        return;
+    }
+    for (std::size_t i = 0; i < complete; ++i) Emit(unit, r.Lines[i]);
+    unit.Has_Open_Line = r.Line_Left_Open;
+    unit.Open_Line = r.Line_Left_Open ? r.Lines.back() : std::string();
+}
+
+void Write_Text_Line(Output_Unit& unit, std::string_view text) { Write_Formatted(unit, "(A)", {text}); }
+
+void Write_Blank_Line(Output_Unit& unit) { Write_Formatted(unit, "()"); }
+
+bool Open_Output_Unit(Output_Unit& unit, const std::string& path, Decimal_Symbol symbol) {
+    unit.Symbol = symbol;
+    unit.Has_Open_Line = false;
+    unit.Open_Line.clear();
+    unit.Memory_Mode = false;
+    return Platform_Create_Output(unit.File, path);
+}
+
+void Close_Output_Unit(Output_Unit& unit) {
+    if (unit.Has_Open_Line && Output_Unit_Is_Open(unit)) Emit(unit, unit.Open_Line);
+    unit.Has_Open_Line = false;
+    unit.Open_Line.clear();
+    Platform_Close_Output(unit.File);
+}
+
+bool Rewind_Output_Unit(Output_Unit& unit) {
+    unit.Has_Open_Line = false;
+    unit.Open_Line.clear();
+    if (unit.Memory_Mode) {
+        unit.Memory_Lines.clear();
+        return true;
+    }
+    return Platform_Rewind_Output(unit.File);
+}
+
+bool Output_Unit_Is_Open(const Output_Unit& unit) { return unit.Memory_Mode || unit.File.Handle != nullptr; }

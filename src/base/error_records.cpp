@@ -1,0 +1,127 @@
+// Error recording, warning bookkeeping and the summary of warnings, with the texts of the
+// warnings that have one.
+#include "base/error_records.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "base/edit_format.h"
+#include "base/report_writer.h"
+#include "base/run_status.h"
+
+namespace {
+
+struct Warning_Text {
+    int Number;
+    std::initializer_list<const char*> Lines;  // "" is a blank line
+};
+
+const Warning_Text Warning_Texts[] = {
+    {302, {"", "**** Warning ****", "", "An unreasonable value was input for friction angle has been specified", "for a soil layer defined using the sand criteria. The input value is", "either smaller than 20 degrees or higher than 48 degrees. The input", "data should be checked for correctness.", ""}},
+    {303, {"**** Warning ****", "", "An unreasonable value was input for friction angle has been specified for a", "soil layer defined using the API sand criteria. The input value is either", "smaller than 20 degrees or higher than 48 degrees. The input data should", "be checked for correctness.", ""}},
+    {305, {"***** Warning *****", "", "Too many values were calculated for moment-curvature.", "This may indicate that the pile is too weak or is under-reinforced, ", "where all reinforcing steel has yielded. Please examine your input ", "data and increase the amount of steel reinforcement if necessary."}},
+    {308, {"", "**** Warning ****", "", "This warning is for an input value for uniaxial compressive strength that ", "has been specified for a soil defined using the vuggy limestone criteria.", "The input value is outside of the range of 1,000 to 2,500 psi ", "(6,895 to 17,237 kPa) which were used in actual field tests", "on which this theory is based. Higher or lower values may be applicable", "but the user is warned about the theoretical and testing limitations.", ""}},
+    {316, {"***** Warning *****", "", "The input value for k_rm used by the weak rock criteria is smaller than ", "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.", "Please check your input data for accuracy.", ""}},
+    {317, {"**** Warning - Possible Input Data Error ****", "", "The input value for k_rm used by the weak rock criteria is greater than ", "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.", "Please check your input data for accuracy.", ""}},
+    {330, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ", "          for massive rock appears to be outside the usual range of values. ", ""}},
+    {331, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ", "          for massive rock appears to be outside the usual range of values. ", ""}},
+    {354, {"**** Warning - Possible Modelling Error ****", "", "The depth of this liquefied sand layer is deeper than the recommended depth ", "limit of 6 meters for using the p-y criteria for liquefied sand.", "Please consult the Veska Technical Manual for additional background ", "information regarding limitations on the use of the liquefied sand criteria.", ""}},
+    {355, {"", "**** Warning - Possible Design Error ****", "", "Maximum moment capacity was reached at maximum compressive strains that are", "smaller than 0.003. This usually indicates that the pile section is under-", "reinforced. The user should carefully examine the moment-curve results to", "determine if additional reinforcement or higher prestressing force is needed", "to achieve the necessary moment capacity.", ""}},
+    {356, {"WARNING:  The maximum compression loading specified for the pile buckling ", "          analysis exceeds the structural capacity of the pile. The maximum ", "          compression loading has been reduced to the axial compression ", "          capacity of the pile.", ""}},
+    {400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "", "This warning message is provided to alert the user that one or more of ", "LRFD load cases has overloaded the moment capacity of the pile."}},
+    {3020, {"**** Warning ****", "", "The input value for friction angle is either smaller than 29 degrees or", "higher than 41 degrees and no value of k has been specified for a soil layer ", "defined using the sand criteria. Program will assume an internal default value, ", "for k, but the friction angle is outside the range of data available. ", "Please check your input data for correctness.", ""}},
+    {3030, {"**** Warning ****", "", "The input value for friction angle is either smaller than 29 degrees or", "higher than 41 degrees and no value of k has been specified for a soil layer ", "defined using the API sand criteria. Program will assume an internal default value, ", "for k, but the friction angle is outside the range of data available. ", "Please check your input data for correctness.", ""}},
+    {3041, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a soil", "defined using the soft clay criteria. The input value is greater than 1250 psf. ", "Please check your input data for correctness.", ""}},
+    {3042, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a soil", "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ", "Please check your input data for correctness.", ""}},
+    {3051, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "less than 500 psf. Please check your input data for correctness.", ""}},
+    {3052, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "greater than 8000 psf. Please check your input data for", "correctness.", ""}},
+    {3053, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "less than 23.94kPa. Please check your input data for correctness.", ""}},
+    {3054, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer. ", "defined using the stiff clay with free water criteria. The input value is ", "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+    {3061, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer. ", "defined using the stiff clay without free water criteria. The input value is ", "less than 500 psf. Please check your input data for correctness.", ""}},
+    {3062, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "greater than 8000 psf. Please check your input data for correctness.", ""}},
+    {3063, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "less than 23.94 kPa. Please check your input data for correctness.", ""}},
+    {3064, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+    {3071, {"", "**** Warning ****", "", "An unreasonable input value for compressive strength has been specified", "for a soil defined using the weak rock criteria. The input value is less ", "than 100 psi. Please check your input data for correctness.", ""}},
+    {3072, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been ", "specified for a soil defined using the weak rock criteria. The input value", "is greater than 500 psi. Please check your input data for correctness.", ""}},
+    {3073, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been ", "specified for a soil defined using the weak rock criteria. The input value", "is less than 689.5 kPa. Please check your input data for correctness.", ""}},
+    {3074, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been", "specified for a soil defined using the weak rock criteria. The input value", "is greater than 3447.5 kPa. Please check your input data for correctness.", ""}},
+    {3261, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 500 psf.", "Please check your input data for correctness.", ""}},
+    {3262, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 8,000 psf.", "Please check your input data for correctness.", ""}},
+    {3263, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
+    {3264, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+};
+
+constexpr int Warning_Text_Count = static_cast<int>(sizeof Warning_Texts / sizeof Warning_Texts[0]);
+static_assert(Warning_Text_Count == 32, "one print-once flag per warning text");
+
+}  // namespace
+
+void Record_Error(std::string_view code_string, int code) {
+    if (code >= 1 && code <= 199) {
+        Write_Formatted(Unit_Report, "(/,/,A,A)",
+                        {"Veska ended prematurely due to input error number ", code_string});
+    } else if (code >= 200) {
+        Write_Formatted(Unit_Report, "(/,/,A,A)",
+                        {"Veska ended prematurely due to runtime error number ", code_string});
+    }
+    if (code == 125) {
+        Write_Blank_Line(Unit_Report);
+        Write_Text_Line(Unit_Report, "**** Input Data Error No. 25 ****");
+        Write_Blank_Line(Unit_Report);
+        Write_Text_Line(Unit_Report, "Length of input file is 0 bytes. No analysis can be performed.");
+    }
+    Run_Status.i_Error_Code = code;
+}
+
+void Write_Error_End_Line(int code) {
+    std::string line;
+    if (code >= 100 && code <= 199) line = Format_Text("(A,I0,A)", {"The analysis ended due to input error No. ", code - 100, "."});
+    if (code >= 200 && code <= 299) line = Format_Text("(A,I0,A)", {"The analysis ended due to runtime error No. ", code - 200, "."});
+    if (line.empty()) return;
+    Write_Formatted(Unit_Messages, "(/,A,/)", {line});
+    Write_Formatted(Unit_Report, "(/,A,/)", {line});
+}
+
+int Record_Warning(int n) {
+    const int number = n < 0 ? -n : n;
+    // A number outside the log is a defect of its raiser; it is not counted rather than
+    // written past the table.
+    if (number < 1 || number > Max_Warning_Number) return n;
+    const int k = Warning_Log.Warning_Count(number);
+    if (k < Max_Warning_Count) {
+        Warning_Log.Warning_Count(number) = k + 1;
+        Warning_Log.i_Warning_Total = k + 1;
+    } else {
+        Warning_Log.i_Warning_Total = k;
+    }
+    return n;
+}
+
+void Clear_Warning_Counts() {
+    Warning_Log.Warning_Count.Fill(0);
+    Warning_Log.Warning_Printed.Fill(L_False);
+}
+
+void Write_Warning_Summary() {
+    int distinct = 0;
+    for (int i = 1; i <= Max_Warning_Number; ++i)
+        if (Warning_Log.Warning_Count(i) != 0) ++distinct;
+    Warning_Log.i_Warning_Total = distinct;
+    if (distinct == 0) {
+        Write_Formatted(Unit_Report, "(/,/,A,/)", {"No error or warning messages were generated by this analysis."});
+        return;
+    }
+    Write_Section_Header("Summary of Warning Messages", 27);
+    for (int i = 1; i <= Max_Warning_Number; ++i) {
+        const int count = Warning_Log.Warning_Count(i);
+        if (count == 0) continue;
+        Write_Formatted(Unit_Report, "(A,I0,A,/)", {"The following warning was reported ", count, " times"});
+        for (int t = 0; t < Warning_Text_Count; ++t) {
+            if (Warning_Texts[t].Number != i) continue;
+            if (!Is_True(Warning_Log.Warning_Printed(t + 1))) {
+                for (const char* line : Warning_Texts[t].Lines) Write_Text_Line(Unit_Report, line);
+            }
+            Warning_Log.Warning_Printed(t + 1) = L_True;
+        }
+    }
+}

@@ -1,0 +1,145 @@
+// The echo of the input into the report: the sections in their fixed order, the cross-checks
+// of data from more than one block (Input Data Errors 17 to 22 and 24), and the circle
+// constant of the section analysis. Runs once per call, after the reader and before the unit
+// conversion, so every value is printed as the input gave it.
+// Writes Section_Codes.Pi and the run error code; the section writers it calls complete the
+// derived data the analysis reads (tolerance default, user bending curves, layer tops, LRFD
+// thrusts, output depths).
+#include "echo/input_echo.h"
+
+#include <cmath>
+
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/py_input_tables.h"
+#include "records/soil_layer_table.h"
+#include "records/title_lines.h"
+#include "echo/echo_errors.h"
+#include "echo/echo_lines.h"
+#include "echo/echo_sections.h"
+#include "base/edit_format.h"
+#include "echo/input_echo_sections.h"
+#include "base/error_records.h"
+#include "base/limits.h"
+#include "base/run_status.h"
+#include "records/section_codes.h"
+
+namespace {
+
+void Write_Problem_Title() {
+    Write_Heading("Problem Title");
+    for (int k = 1; k <= 5; ++k) {
+        // Each title line is a 256-character text, printed whole.
+        Write_Text_Line(Unit_Report, Padded(Title_Lines(k), Stored_Text_Length));
+    }
+    Write_Formatted(Unit_Report, "(/)");
+}
+
+// The sections of a pile analysis between the pile structure and the checks.
+void Write_Analysis_Sections() {
+    const Run_Status_Type& r = Run_Status;
+    if (Is_True(r.ib_ComputeKmatrix)) Write_Kmatrix_Control_Data();
+    if (Is_True(r.ib_ComputePushover)) Write_Pushover_Control_Data();
+    if (Is_True(r.ib_ComputePileBuckling)) Write_Buckling_Control_Data();
+    Write_Slope_And_Batter();
+    Write_Soil_And_Rock_Layering();
+    if (Is_True(r.ib_UsePYModifiers)) Write_PY_Modifiers();
+    if (Is_True(r.ib_Soil_Move_One)) Write_Soil_Movements_All_Cases();
+    if (Is_True(r.ib_Soil_Move_All)) Write_Soil_Movements_Each_Case();
+    if (Is_True(r.ib_Cyclic_Loading)) {
+        Write_Cyclic_Loading();
+    } else {
+        Write_Static_Loading();
+    }
+    if (Is_True(r.ib_Dist_Load_One) || Is_True(r.ib_Dist_Load_All)) Write_Distributed_Loads();
+    if (Is_True(r.ib_UseLRFD)) {
+        Write_LRFD_Loading_Groups();
+    } else {
+        Write_Pile_Head_Loading();
+    }
+    if (Is_True(r.ib_UseTipShear)) Write_Tip_Shear_Curve();
+    if (Is_True(r.ib_UseTipMoment)) Write_Tip_Moment_Curve();
+    if (Is_True(r.ib_UseSideResistanceMoment)) Write_Side_Resistance();
+    if (Run_Options.i_PrintPYCurves == 1) Write_PY_Output_Depths();
+}
+
+// Each failing check writes its block to the run-message file and then to the report.
+void Write_Check_Block(Echo_Error_Block block, Edit_Values values) {
+    Write_Echo_Error_Block(Unit_Messages, block, values);
+    Write_Echo_Error_Block(Unit_Report, block, values);
+}
+
+// Returns false after recording an error.
+bool Check_Property_Points() {
+    const int count = Analysis_Scalars.i_Number_of_Property_Points;
+    if (count >= 2 && count <= Max_Property_Points) return true;
+    Write_Echo_Error_Block(Unit_Messages, Echo_Error_Block::Error_17, {count});
+    if (count == 1) Write_Echo_Error_Block(Unit_Messages, Echo_Error_Block::Error_17_One_Point);
+    Write_Echo_Error_Block(Unit_Report, Echo_Error_Block::Error_17, {count});
+    if (count == 1) Write_Echo_Error_Block(Unit_Report, Echo_Error_Block::Error_17_One_Point);
+    Record_Error("INP00017", 117);
+    return false;
+}
+
+// The checks of a pile analysis on the soil profile, the p-multipliers and the cycles.
+// Returns false after recording an error.
+bool Check_Soil_Profile() {
+    const Soil_Layer_Table_Type& soil = Soil_Layer_Table;
+    const double pile_length = Pile_Geometry.Pile_Length;
+    const double ground = Analysis_Scalars.XGround;
+    const int layers = soil.i_Number_of_Layers;
+    // Without layers there is no lowest layer to compare with the tip.
+    if (layers < 1) {
+        Write_Check_Block(Echo_Error_Block::Error_24, {pile_length});
+        Record_Error("INP00024", 124);
+        return false;
+    }
+    const double bottom = soil.XLayerBottom(layers < Max_Layers ? layers : Max_Layers);
+    if (pile_length > bottom) {
+        Write_Check_Block(Echo_Error_Block::Error_18, {bottom, pile_length});
+        Record_Error("INP00018", 118);
+        return false;
+    }
+    const double first_gamma = soil.XGamma_Point(1);
+    if (first_gamma > ground) {
+        Write_Check_Block(Echo_Error_Block::Error_19, {first_gamma, ground});
+        Record_Error("INP00019", 119);
+        return false;
+    }
+    if (!(first_gamma == ground)) {  // shallower, or not comparable
+        Write_Check_Block(Echo_Error_Block::Error_20, {first_gamma, ground});
+        Record_Error("INP00020", 120);
+        return false;
+    }
+    if (Is_True(Run_Status.ib_UsePYModifiers) && ground > PY_Modifier_Table.XPYMod(1)) {
+        Write_Check_Block(Echo_Error_Block::Error_21, {PY_Modifier_Table.XPYMod(1), ground});
+        Record_Error("INP00021", 121);
+        return false;
+    }
+    const double cycles = Analysis_Scalars.Number_of_Cycles;
+    if (Is_True(Run_Status.ib_Cyclic_Loading) && cycles < 2.0) {
+        Write_Check_Block(Echo_Error_Block::Error_22, {cycles});
+        Record_Error("INP00022", 122);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Write_Input_Echo() {
+    Section_Codes.Pi = 3.141592653589793;
+    Write_Formatted(Unit_Messages, "(A,/)", {"Output of input data begun"});
+    Write_Banner_And_Files();
+    Write_Date_And_Time();
+    Write_Problem_Title();
+    Write_Program_Options();
+    Write_Pile_Structure_Echo();
+    // The sections report their own errors and the echo goes on; the checks below stop it.
+    const bool bending_only = Run_Options.i_Analysis_Type == 2;
+    if (!bending_only) Write_Analysis_Sections();
+
+    if (!Check_Property_Points()) return;
+    if (!bending_only && !Check_Soil_Profile()) return;
+    Write_Formatted(Unit_Messages, "(A,/)", {"Output of input data completed"});
+}
