@@ -27,7 +27,6 @@
 #include "run/vgo.h"
 #include "soil/layer_dispatch.h"
 #include "soil/layer_work.h"
-#include "soil/py_criteria.h"
 
 namespace {
 
@@ -239,10 +238,6 @@ void Finish_Unsolved_Case(int lc, int it, bool analysed) {
 void Run_Load_Case_Loop(int& analysed_count, int& converged_count) {
     analysed_count = 0;
     converged_count = 0;
-    if (Run_Status.i_Number_of_Cases > 0) {
-        Refuse_Layers_Without_Criterion();
-        if (Run_Status.i_Error_Code > 0) return;
-    }
     for (int lc = 1; lc <= Run_Status.i_Number_of_Cases; ++lc) {
         Run_Status.i_Current_Case = lc;
         int it = 0;

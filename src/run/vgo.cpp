@@ -27,14 +27,11 @@
 #include "section/section_analysis.h"
 #include "records/section_codes.h"
 #include "soil/layer_work.h"
+#include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
 #include "soil/soil_phases.h"
 
 namespace {
-
-const char* const PY_Keys[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-                                 "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-                                 "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
 // Control-file line n (1..6) that cannot be read: its runtime error number is n + 2.
 const char* const Control_Line_Texts[6] = {
@@ -51,11 +48,7 @@ const char* const Names_File = "NAMES.DAT";
 bool Is_Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 void Set_Up_Call() {
-    for (int k = 1; k <= 20; ++k) {
-        std::string key = PY_Keys[k - 1];
-        key.resize(10, ' ');
-        PY_Type_Names(k) = key;
-    }
+    Fill_PY_Type_Names();
     Run_Options.i_Units_US = 1;
     Run_Options.i_Units_SI = 2;
     Run_Options.i_Type_EI_Only = 2;

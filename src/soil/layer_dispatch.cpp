@@ -1,5 +1,6 @@
-// The layer dispatch: the criterion of each layer-type key, the dispatch pass with its rock
-// counting, and the assignment of nodes and output points to layers.
+// The layer dispatch: the pass that hands each layer holding points to the criterion of its
+// layer-type key, with its rock counting, the refusal of a criterion not built yet (Runtime
+// Error 63), and the assignment of nodes and output points to layers.
 // Writes Layer_Node_Ranges, Layer_Rock_Flags, i_Current_First_Node, i_Current_Last_Node,
 // Es_Node (not-a-number reset) and, through the criteria, the node moduli or the report; reads
 // Soil_Layer_Table, PY_Type_Names, Z_Node and i_Number_of_Nodes.
@@ -11,37 +12,16 @@
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
+#include "base/not_built.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
-#include "soil/py_keys.h"
 
 namespace {
 
 using Role = PY_Rock_Role;
-
-// In the order the dispatch compares the keys.
-const PY_Criterion PY_Criteria[] = {
-    {Key_Soft_Clay, Compute_PY_Soft_Clay, Role::Soil, true},
-    {Key_Soft_Clay_With_J, Compute_PY_Soft_Clay_With_J, Role::Soil, true},
-    {Key_Stiff_Clay_Free_Water, Compute_PY_Stiff_Clay_Free_Water, Role::Soil, true},
-    {Key_Stiff_Clay_No_Water, Compute_PY_Stiff_Clay_No_Water, Role::Soil, true},
-    {Key_Stiff_Clay_No_Water_k, Compute_PY_Stiff_Clay_No_Water_k, Role::Soil, true},
-    {Key_Reese_Sand, Compute_PY_Reese_Sand, Role::Soil, true},
-    {Key_API_Sand, Compute_PY_API_Sand, Role::Soil, true},
-    {Key_Liquefied_Sand, Compute_PY_Liquefied_Sand, Role::Soil, false},
-    {Key_Hybrid_Liquefied_Sand, Compute_PY_Hybrid_Liquefied_Sand, Role::Soil, false},
-    {Key_Cemented_Silt, Compute_PY_Cemented_Silt, Role::Soil, true},
-    {Key_User_Input, Compute_PY_User_Input, Role::User_Curves, false},
-    {Key_Weak_Rock, Compute_PY_Weak_Rock, Role::Weak_Rock, false},
-    {Key_Vuggy_Limestone, Compute_PY_Vuggy_Limestone, Role::Rock, false},
-    {Key_Massive_Rock, Compute_PY_Massive_Rock, Role::Rock, false},
-    {Key_Loess, Compute_PY_Loess, Role::Soil, false},
-    {Key_Piedmont_Residual, Compute_PY_Piedmont_Residual, Role::Rock, false},
-    {Key_Elastic_Subgrade, Compute_PY_Elastic_Subgrade, Role::Rock, false},
-};
 
 int Layer_Count() {
     const int n = Soil_Layer_Table.i_Number_of_Layers;
@@ -50,10 +30,11 @@ int Layer_Count() {
 
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
-// The rock pre-pass runs only the criteria whose layers must be flagged before the first pass.
-bool Runs_In_Pre_Pass(const PY_Criterion& criterion) {
-    const std::string key = criterion.Key;
-    return key == Key_Vuggy_Limestone || key == Key_Massive_Rock;
+// A criterion not built yet: the run stops rather than keep the starting moduli of its layer
+// as if they were results.
+void Refuse_Criterion_Not_Built(const PY_Criterion& criterion) {
+    const std::string what = std::string("p-y curves by the ") + criterion.Name + " criterion,";
+    Report_Not_Built(what.c_str());
 }
 
 // The count and flags after layer k's criterion in a solution pass; false when the pass ends.
@@ -78,19 +59,24 @@ bool After_Solution_Criterion(int k, const PY_Criterion& criterion, const PY_Dis
 }
 
 // Layer k's turn in the pass; false when the pass ends.
-bool Dispatch_Layer(int k, const PY_Dispatch_Options& options) {
+bool Dispatch_Layer(int k, const PY_Dispatch_Options& options, std::span<const PY_Criterion> criteria) {
     Layer_Rock_Flags_Type& R = Layer_Rock_Flags;
     const bool printing = options.Kind == PY_Pass_Kind::Printed_Curves;
     if (printing) R.i_Rock_Layer_Count = Is_True(R.b_LayerBelowRock(k)) ? 1 : 0;
     if (Layer_Node_Ranges.i_FirstNodeInLayer(k) == 0) return true;
-    const PY_Criterion* criterion = Find_PY_Criterion(k);
-    if (options.Kind == PY_Pass_Kind::Rock_Pre_Pass && (criterion == nullptr || !Runs_In_Pre_Pass(*criterion)))
+    const PY_Criterion* criterion = Find_PY_Criterion(k, criteria);
+    if (options.Kind == PY_Pass_Kind::Rock_Pre_Pass && (criterion == nullptr || !criterion->Rock_Pre_Pass))
         return true;
     Analysis_Scalars.i_Current_First_Node = Layer_Node_Ranges.i_FirstNodeInLayer(k);
     Analysis_Scalars.i_Current_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer(k);
     if (options.Kind == PY_Pass_Kind::Solution) {
         Section_Codes.i_PY_Direction = 0;
         Section_Codes.i_Number_of_PY_Directions = 1;
+    }
+    if (criterion != nullptr && criterion->Compute == nullptr) {
+        // Ends every kind of pass at once, even after user curves: no later layer meets the error.
+        Refuse_Criterion_Not_Built(*criterion);
+        return false;
     }
     if (criterion != nullptr) criterion->Compute(k);
     switch (options.Kind) {
@@ -149,33 +135,18 @@ void Assign_Points_To_Layers(int n, bool mesh_nodes) {
 
 }  // namespace
 
-std::string Layer_PY_Key(int k) {
-    const int code = Soil_Layer_Table.i_SoilLayer_py_Type(k);
-    if (code < PY_Type_Names.Low || code > PY_Type_Names.High) return std::string();
-    std::string key = PY_Type_Names(code);
-    const std::size_t last = key.find_last_not_of(' ');
-    key.erase(last == std::string::npos ? 0 : last + 1);
-    return key;
-}
-
-const PY_Criterion* Find_PY_Criterion(int k) {
-    const std::string key = Layer_PY_Key(k);
-    for (const PY_Criterion& criterion : PY_Criteria) {
-        if (key == criterion.Key) return &criterion;
-    }
-    return nullptr;
-}
-
 void Clear_Layer_Rock_Flags() {
     Layer_Rock_Flags.b_LayerBelowRock.Fill(L_False);
     Layer_Rock_Flags.i_Rock_Layer_Count = 0;
 }
 
-void Dispatch_PY_Layers(const PY_Dispatch_Options& options) {
+void Dispatch_PY_Layers(const PY_Dispatch_Options& options) { Dispatch_PY_Layers(options, PY_Criteria_Table()); }
+
+void Dispatch_PY_Layers(const PY_Dispatch_Options& options, std::span<const PY_Criterion> criteria) {
     if (!Check_PY_Modifier_Table()) return;
     if (options.Kind == PY_Pass_Kind::Solution) Layer_Rock_Flags.i_Rock_Layer_Count = 0;
     for (int k = 1; k <= Layer_Count(); ++k) {
-        if (!Dispatch_Layer(k, options)) return;
+        if (!Dispatch_Layer(k, options, criteria)) return;
     }
     if (options.Kind != PY_Pass_Kind::Solution || !options.Reset_Not_A_Number_Moduli) return;
     const int n = Analysis_Scalars.i_Number_of_Nodes;
@@ -185,7 +156,7 @@ void Dispatch_PY_Layers(const PY_Dispatch_Options& options) {
 }
 
 void Compute_PY_Curves_By_Layer(int pass) {
-    PY_Dispatch_Options options;
+    PY_Dispatch_Options options = First_PY_Pass;
     options.Reset_Not_A_Number_Moduli = pass == 1;
     Dispatch_PY_Layers(options);
 }

@@ -4,6 +4,10 @@
 // layers below rock use the depth below ground instead of the equivalent depth.
 #pragma once
 
+#include <span>
+
+#include "soil/py_criteria.h"
+
 // What kind of pass the dispatch makes.
 enum class PY_Pass_Kind {
     // Every layer with points, in solution mode; the rock count starts at 0 and each criterion
@@ -29,6 +33,8 @@ struct PY_Dispatch_Options {
     bool Reset_Not_A_Number_Moduli = false;
 };
 
+// The pass before the first finite-difference pass of a load case or study trial.
+inline constexpr PY_Dispatch_Options First_PY_Pass{PY_Pass_Kind::Solution, false, true};
 // The p-y pass after each finite-difference pass of the iteration loops.
 inline constexpr PY_Dispatch_Options Iteration_PY_Pass{PY_Pass_Kind::Solution, true, false};
 // The rock pre-pass before the first finite-difference pass of a load case.
@@ -38,8 +44,12 @@ inline constexpr PY_Dispatch_Options Printed_PY_Curves{PY_Pass_Kind::Printed_Cur
 
 // Calls the criterion of every layer that holds points (Layer_Node_Ranges), layer 1 first. A
 // y-multiplier of zero or less in the p-y modifiers ends it before any layer (Input Data Error
-// 57). A criterion error ends the pass at once with i_Error_Code set.
+// 57). A criterion error ends the pass at once with i_Error_Code set, and so does a layer whose
+// criterion is not built yet (Runtime Error 63, naming the criterion).
 void Dispatch_PY_Layers(const PY_Dispatch_Options& options);
+// The same pass with the criteria of the given table (a test gives one whose criteria of every
+// role run).
+void Dispatch_PY_Layers(const PY_Dispatch_Options& options, std::span<const PY_Criterion> criteria);
 
 // The pass before the first finite-difference pass of a load case or study trial (every caller
 // passes 1): the criteria in solution mode, then, for pass 1, no modulus left not a number.

@@ -2,11 +2,15 @@
 // for the points i_Current_First_Node .. i_Current_Last_Node: in solution mode they store the
 // secant soil modulus of each node (Es_Node, and W_Node with soil movements), in report mode
 // they print the curve at each output point. A failure is told through i_Error_Code only.
-// The table below joins each criterion to its layer-type key for the layer dispatch.
+// One table (py_criteria.cpp) holds each criterion's code, key, name, routine and role; the
+// layer-type keys of PY_Type_Names are filled from it, and the layer dispatch reads it.
 #pragma once
 
+#include <span>
 #include <string>
 
+// Each routine is defined in the file of its criterion. A criterion not built yet has no
+// definition and its table line holds no routine.
 void Compute_PY_Soft_Clay(int k);
 void Compute_PY_Soft_Clay_With_J(int k);
 void Compute_PY_Stiff_Clay_Free_Water(int k);
@@ -31,18 +35,26 @@ void Compute_PY_User_Input(int k);
 enum class PY_Rock_Role { Soil, User_Curves, Weak_Rock, Rock };
 
 struct PY_Criterion {
+    int Code;                  // p-y type code of the SOIL LAYERS block, index into PY_Type_Names
     const char* Key;           // layer-type key without trailing blanks
-    void (*Compute)(int k);
+    const char* Name;          // the criterion in words, for the refusal of one not built yet
+    void (*Compute)(int k);    // nullptr while the criterion is not built
     PY_Rock_Role Rock_Role;
     bool Wedge;                // equivalent depth and two curve directions on sloping ground
+    bool Rock_Pre_Pass;        // evaluated again before the first pass of a load case
 };
+
+// The criteria of the engine, in the order of their codes, 1 to 17.
+std::span<const PY_Criterion> PY_Criteria_Table();
+
+// Fills the 20 layer-type keys of PY_Type_Names, each blank-padded to ten characters: the keys
+// of the criteria, "Frz Soil" (18, soil without a criterion) and "Undefined" (19, 20).
+void Fill_PY_Type_Names();
 
 // The key of layer k (its PY_Type_Names text without trailing blanks); empty for a layer whose
 // type code lies outside the table of keys.
 std::string Layer_PY_Key(int k);
 
-// The criterion of layer k, or nullptr when its key has none ("Frz Soil", "Undefined").
-const PY_Criterion* Find_PY_Criterion(int k);
-
-// Refuses, with Runtime Error 63, a profile holding a layer whose criterion is not built yet.
-void Refuse_Layers_Without_Criterion();
+// The criterion of layer k in the table, or nullptr when its key has none ("Frz Soil",
+// "Undefined").
+const PY_Criterion* Find_PY_Criterion(int k, std::span<const PY_Criterion> criteria = PY_Criteria_Table());

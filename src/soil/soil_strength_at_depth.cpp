@@ -12,7 +12,6 @@
 #include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
-#include "soil/py_keys.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties_at_depth.h"
 
@@ -154,22 +153,35 @@ void No_Rule(Strength_Interface_Facts& facts, int above, int below) {
 }  // namespace
 
 Soil_Category Layer_Soil_Category(int k, double interface_strength) {
-    const std::string key = Layer_PY_Key(k);
-    for (const char* cohesive : {Key_Soft_Clay, Key_Soft_Clay_With_J, Key_Stiff_Clay_Free_Water,
-                                 Key_Stiff_Clay_No_Water, Key_Stiff_Clay_No_Water_k}) {
-        if (key == cohesive) return Category_Cohesive;
+    const PY_Criterion* criterion = Find_PY_Criterion(k);
+    if (criterion == nullptr) return Category_None;
+    switch (criterion->Code) {
+        case PY_Soft_Clay:
+        case PY_Soft_Clay_J:
+        case PY_Stiff_Clay_Free_Water:
+        case PY_Stiff_Clay_No_Water:
+        case PY_Stiff_Clay_No_Water_K:
+            return Category_Cohesive;
+        case PY_Cemented_Silt:
+            return interface_strength > 0.0 ? Category_Cohesive : Category_Cohesionless;
+        case PY_Sand:
+        case PY_API_Sand:
+        case PY_Liquefied_Sand:
+        case PY_Loess:
+        case PY_Hybrid_Liquefied_Sand:
+        case PY_Piedmont:
+            return Category_Cohesionless;
+        case PY_Weak_Rock:
+        case PY_Vuggy_Limestone:
+        case PY_Massive_Rock:
+            return Category_Rock;
+        case PY_User_Curves:
+            return Category_User_Curves;
+        case PY_Elastic_Subgrade:
+            return Category_Elastic_Subgrade;
+        default:
+            return Category_None;
     }
-    if (key == Key_Cemented_Silt) return interface_strength > 0.0 ? Category_Cohesive : Category_Cohesionless;
-    for (const char* cohesionless : {Key_Reese_Sand, Key_API_Sand, Key_Liquefied_Sand, Key_Loess,
-                                     Key_Hybrid_Liquefied_Sand, Key_Piedmont_Residual}) {
-        if (key == cohesionless) return Category_Cohesionless;
-    }
-    for (const char* rock : {Key_Weak_Rock, Key_Vuggy_Limestone, Key_Massive_Rock}) {
-        if (key == rock) return Category_Rock;
-    }
-    if (key == Key_User_Input) return Category_User_Curves;
-    if (key == Key_Elastic_Subgrade) return Category_Elastic_Subgrade;
-    return Category_None;
 }
 
 double fn_c(double x) {

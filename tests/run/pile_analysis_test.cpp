@@ -125,8 +125,8 @@ TEST(Pile_Analysis, SolvedCasesAreInEquilibrium) {
     }
 }
 
-// A layer whose p-y criterion this version does not compute stops the run before the first
-// case, instead of keeping the starting soil modulus as if it were a result.
+// A layer whose p-y criterion this version does not compute stops the run when the first case
+// comes to its criterion, instead of keeping the starting soil modulus as if it were a result.
 TEST(Pile_Analysis, LayerOfACriterionNotBuiltStopsTheRun) {
     Reset_All_Records();
     Run_Folder folder;

@@ -1,10 +1,13 @@
-// The layer dispatch: which criterion each key calls, the rock count and below-rock flags of a
-// solution pass, the rock pre-pass, the printed-curve pass, the end of a pass on an error and
-// the reset of not-a-number moduli after the pass before the first solution.
+// The layer dispatch: which criterion each key calls, the refusal of a criterion not built yet,
+// the rock count and below-rock flags of a solution pass, the rock pre-pass, the printed-curve
+// pass, the end of a pass on an error and the reset of not-a-number moduli after the pass before
+// the first solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,17 @@ namespace {
 using namespace soil_test;
 
 constexpr double Untouched = 7.0;  // a modulus no criterion of these tests computes
+
+// The engine's criteria with a routine that changes nothing in place of each one not built yet,
+// so that the rock counting of every role can be followed through a pass.
+std::vector<PY_Criterion> Criteria_That_Run() {
+    const std::span<const PY_Criterion> table = PY_Criteria_Table();
+    std::vector<PY_Criterion> criteria(table.begin(), table.end());
+    for (PY_Criterion& criterion : criteria) {
+        if (criterion.Compute == nullptr) criterion.Compute = +[](int) {};
+    }
+    return criteria;
+}
 
 std::vector<bool> Flags(int layers) {
     std::vector<bool> f;
@@ -45,38 +59,46 @@ protected:
     }
 };
 
-TEST_F(Layer_Dispatch, EveryKeyCallsTheCriterionOfItsName) {
+// The table line of each code: its key, its routine (none until the criterion is built), its
+// rock role and kind, as the frame of the criteria and the dispatch describe them.
+TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
     const struct {
         int Code;
+        const char* Key;
         void (*Compute)(int);
         PY_Rock_Role Role;
         bool Wedge;
+        bool Pre_Pass;
     } cases[] = {
-        {PY_Soft_Clay, Compute_PY_Soft_Clay, PY_Rock_Role::Soil, true},
-        {PY_Soft_Clay_J, Compute_PY_Soft_Clay_With_J, PY_Rock_Role::Soil, true},
-        {PY_Stiff_Clay_Free_Water, Compute_PY_Stiff_Clay_Free_Water, PY_Rock_Role::Soil, true},
-        {PY_Stiff_Clay_No_Water, Compute_PY_Stiff_Clay_No_Water, PY_Rock_Role::Soil, true},
-        {PY_Stiff_Clay_No_Water_K, Compute_PY_Stiff_Clay_No_Water_k, PY_Rock_Role::Soil, true},
-        {PY_Sand, Compute_PY_Reese_Sand, PY_Rock_Role::Soil, true},
-        {PY_API_Sand, Compute_PY_API_Sand, PY_Rock_Role::Soil, true},
-        {PY_Cemented_Silt, Compute_PY_Cemented_Silt, PY_Rock_Role::Soil, true},
-        {PY_Liquefied_Sand, Compute_PY_Liquefied_Sand, PY_Rock_Role::Soil, false},
-        {PY_Hybrid_Liquefied_Sand, Compute_PY_Hybrid_Liquefied_Sand, PY_Rock_Role::Soil, false},
-        {PY_Weak_Rock, Compute_PY_Weak_Rock, PY_Rock_Role::Weak_Rock, false},
-        {PY_Vuggy_Limestone, Compute_PY_Vuggy_Limestone, PY_Rock_Role::Rock, false},
-        {PY_Massive_Rock, Compute_PY_Massive_Rock, PY_Rock_Role::Rock, false},
-        {PY_Piedmont, Compute_PY_Piedmont_Residual, PY_Rock_Role::Rock, false},
-        {PY_Elastic_Subgrade, Compute_PY_Elastic_Subgrade, PY_Rock_Role::Rock, false},
-        {PY_Loess, Compute_PY_Loess, PY_Rock_Role::Soil, false},
-        {PY_User_Curves, Compute_PY_User_Input, PY_Rock_Role::User_Curves, false},
+        {PY_Soft_Clay, "SoftClay", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Soft_Clay_J, "SoftClyJ", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Stiff_Clay_Free_Water, "StfClyBW", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Stiff_Clay_No_Water, "StfClyAW", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Stiff_Clay_No_Water_K, "StfClyAK", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Sand, "Sand", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_API_Sand, "API Sand", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Liquefied_Sand, "Liq Sand", nullptr, PY_Rock_Role::Soil, false, false},
+        {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", nullptr, PY_Rock_Role::Soil, false, false},
+        {PY_Weak_Rock, "WeakRock", nullptr, PY_Rock_Role::Weak_Rock, false, false},
+        {PY_Vuggy_Limestone, "Vuggy LS", nullptr, PY_Rock_Role::Rock, false, true},
+        {PY_Massive_Rock, "MassRock", nullptr, PY_Rock_Role::Rock, false, true},
+        {PY_Piedmont, "Piedmont", nullptr, PY_Rock_Role::Rock, false, false},
+        {PY_Elastic_Subgrade, "Elast SG", Compute_PY_Elastic_Subgrade, PY_Rock_Role::Rock, false, false},
+        {PY_Loess, "KS Loess", nullptr, PY_Rock_Role::Soil, false, false},
+        {PY_User_Curves, "User p-y", nullptr, PY_Rock_Role::User_Curves, false, false},
     };
+    ASSERT_EQ(PY_Criteria_Table().size(), std::size(cases));
     for (const auto& c : cases) {
         Soil_Layer_Table.i_SoilLayer_py_Type(1) = c.Code;
         const PY_Criterion* criterion = Find_PY_Criterion(1);
         ASSERT_NE(criterion, nullptr) << c.Code;
+        EXPECT_EQ(criterion->Code, c.Code);
+        EXPECT_STREQ(criterion->Key, c.Key) << c.Code;
         EXPECT_EQ(criterion->Compute, c.Compute) << c.Code;
         EXPECT_EQ(criterion->Rock_Role, c.Role) << c.Code;
         EXPECT_EQ(criterion->Wedge, c.Wedge) << c.Code;
+        EXPECT_EQ(criterion->Rock_Pre_Pass, c.Pre_Pass) << c.Code;
     }
     for (int code : {static_cast<int>(PY_Frozen_Soil), 19, 20, 0, 21}) {
         Soil_Layer_Table.i_SoilLayer_py_Type(1) = code;
@@ -84,9 +106,55 @@ TEST_F(Layer_Dispatch, EveryKeyCallsTheCriterionOfItsName) {
     }
 }
 
+// A layer whose criterion is not built yet ends the pass with Runtime Error 63 naming the
+// criterion, where its criterion would be called: the layers above keep what their criteria
+// computed, the layers below are not reached, and user curves above it do not let the pass go on
+// to a second refusal. A layer below the tip holds no node and is not refused.
+TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltEndsThePassNamingIt) {
+    const struct {
+        int A, B, C;
+        PY_Dispatch_Options Pass;
+        int Refused_Layer_First_Node;  // 0: nothing refused
+        const char* Name;
+        double Es_Layer_1;             // the modulus of nodes 1-4 after the pass
+    } cases[] = {
+        {PY_Elastic_Subgrade, PY_Soft_Clay, PY_Elastic_Subgrade, First_PY_Pass, 5, "soft clay (Matlock)", 1000.0},
+        {PY_User_Curves, PY_Sand, PY_Soft_Clay, First_PY_Pass, 1, "user-input p-y curves", Untouched},
+        {PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Massive_Rock, Iteration_PY_Pass, 8, "massive rock", 1000.0},
+        // the pre-pass calls no elastic subgrade and refuses the vuggy limestone it meets
+        {PY_Elastic_Subgrade, PY_Vuggy_Limestone, PY_Sand, Rock_PY_Pre_Pass, 5, "vuggy limestone", Untouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();  // a fresh process for each case
+        Three_Layers(c.A, c.B, c.C);
+        Dispatch_PY_Layers(c.Pass);
+        EXPECT_EQ(Run_Status.i_Error_Code, 263);
+        EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, c.Refused_Layer_First_Node);
+        for (int i = 1; i <= 11; ++i) {
+            EXPECT_EQ(Node_Arrays.Es_Node(i), i <= 4 ? c.Es_Layer_1 : Untouched) << "node " << i;
+        }
+        const std::string problem = std::string("Problem:  The input asks for p-y curves by the ") + c.Name + " criterion,";
+        for (const std::vector<std::string>* lines : {&Messages(), &Report()}) {
+            EXPECT_EQ(std::count(lines->begin(), lines->end(), "**** Runtime Error No. 63 ****"), 1);
+            EXPECT_EQ(std::count(lines->begin(), lines->end(), problem), 1);
+        }
+    }
+}
+
+TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltBelowTheTipIsNotRefused) {
+    Set_Layers({{PY_Elastic_Subgrade, 0, 120}, {PY_Sand, 120, 200}});
+    Set_Points(Soil_Layer_Table.Ks_Point, {{100, 100}, {0, 0}});
+    Assign_Nodes_To_Layers(11);
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Node_Arrays.Es_Node(11), 1000.0);
+}
+
 TEST_F(Layer_Dispatch, AClayBelowWeakRockIsFlaggedTheSandAboveIsNot) {
     Three_Layers(PY_Sand, PY_Weak_Rock, PY_Soft_Clay);
-    Compute_PY_Curves_By_Layer(1);
+    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(Flags(3), (std::vector<bool>{false, true, true}));
     EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 1);
@@ -110,7 +178,7 @@ TEST_F(Layer_Dispatch, RockCountingByTheRoleOfEachLayer) {
     for (const auto& c : cases) {
         Layer_Rock_Flags = {};
         Three_Layers(c.A, c.B, c.C);
-        Compute_PY_Curves_By_Layer(1);
+        Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
         EXPECT_EQ(Flags(3), c.Flags) << c.A << " " << c.B << " " << c.C;
         EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, c.Count) << c.A << " " << c.B << " " << c.C;
     }
@@ -121,14 +189,14 @@ TEST_F(Layer_Dispatch, EveryPassCountsFromZeroAndLayersWithoutNodesDoNotCount) {
     Set_Layers({{PY_Sand, 0, 120}, {PY_Weak_Rock, 120, 200}, {PY_Sand, 200, 300}});
     Assign_Nodes_To_Layers(11);
     Layer_Rock_Flags.i_Rock_Layer_Count = 5;
-    Dispatch_PY_Layers(Iteration_PY_Pass);
+    Dispatch_PY_Layers(Iteration_PY_Pass, Criteria_That_Run());
     EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 0);
     EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(Layer_Dispatch, ElasticSubgradeLayersGetTheirModuliFrozenSoilKeepsItsOwn) {
     Three_Layers(PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Sand);
-    Compute_PY_Curves_By_Layer(1);
+    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
     for (int i = 1; i <= 11; ++i) {
         const double expected = i <= 4 ? 100.0 * 10.0 : Untouched;  // Ks b, then the stand-ins
         EXPECT_EQ(Node_Arrays.Es_Node(i), expected) << "node " << i;
@@ -138,7 +206,7 @@ TEST_F(Layer_Dispatch, ElasticSubgradeLayersGetTheirModuliFrozenSoilKeepsItsOwn)
 TEST_F(Layer_Dispatch, AnErrorEndsThePassAtOnce) {
     Three_Layers(PY_Sand, PY_Elastic_Subgrade, PY_Elastic_Subgrade);
     Run_Status.i_Error_Code = 150;  // as a criterion of layer 1 would leave it
-    Compute_PY_Curves_By_Layer(1);
+    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
     EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
     EXPECT_EQ(Analysis_Scalars.i_Current_Last_Node, 4);
     for (int i = 1; i <= 11; ++i) EXPECT_EQ(Node_Arrays.Es_Node(i), Untouched) << "node " << i;
@@ -150,9 +218,9 @@ TEST_F(Layer_Dispatch, AUserCurvesErrorEndsOnlyTheIterationPass) {
     Run_Status.i_Error_Code = 150;  // as the user p-y criterion of layer 1 would leave it
     // The pass before the first solution goes on to the next layer, whose criterion meets the
     // error; the iteration pass stops after the user curves.
-    Compute_PY_Curves_By_Layer(1);
+    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
     EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 5);
-    Dispatch_PY_Layers(Iteration_PY_Pass);
+    Dispatch_PY_Layers(Iteration_PY_Pass, Criteria_That_Run());
     EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
 }
 
@@ -176,12 +244,12 @@ TEST_F(Layer_Dispatch, TheRockPrePassCallsOnlyVuggyLimestoneAndMassiveRockAndKee
                 {PY_Massive_Rock, 90, 120}});
     Set_Points(Soil_Layer_Table.Ks_Point, {{100, 100}, {0, 0}, {0, 0}, {0, 0}});
     Assign_Nodes_To_Layers(11);
-    Dispatch_PY_Layers(Rock_PY_Pre_Pass);
+    Dispatch_PY_Layers(Rock_PY_Pre_Pass, Criteria_That_Run());
     EXPECT_EQ(Flags(4), (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 2);
     EXPECT_EQ(Node_Arrays.Es_Node(1), Untouched);  // elastic subgrade is not called
     // Repeated once per node, the count goes on and every such layer ends up flagged.
-    Dispatch_PY_Layers(Rock_PY_Pre_Pass);
+    Dispatch_PY_Layers(Rock_PY_Pre_Pass, Criteria_That_Run());
     EXPECT_EQ(Flags(4), (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(Layer_Rock_Flags.i_Rock_Layer_Count, 4);
 }
@@ -193,7 +261,7 @@ TEST_F(Layer_Dispatch, ThePrintedCurvePassReadsTheFlagsAndSpacesTheLayers) {
     Assign_PY_Output_Depths_To_Layers(2);
     Layer_Rock_Flags.b_LayerBelowRock(3) = L_True;
     Run_Options.i_PrintPYCurves = 1;
-    Dispatch_PY_Layers(Printed_PY_Curves);
+    Dispatch_PY_Layers(Printed_PY_Curves, Criteria_That_Run());
     // Three empty lines after each layer with points, criterion or not.
     EXPECT_EQ(Report(), std::vector<std::string>(6, ""));
     EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, true}));
@@ -215,7 +283,7 @@ TEST_F(Layer_Dispatch, AYMultiplierOfZeroStopsThePassBeforeAnyLayer) {
 
 TEST_F(Layer_Dispatch, ANewCallClearsEveryRockFlagLayerOneIncluded) {
     Three_Layers(PY_Weak_Rock, PY_Sand, PY_Sand);
-    Compute_PY_Curves_By_Layer(1);
+    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
     ASSERT_EQ(Flags(3), (std::vector<bool>{true, true, true}));
     Clear_Layer_Rock_Flags();
     EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));

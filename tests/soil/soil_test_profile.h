@@ -13,39 +13,12 @@
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
-#include "soil/py_keys.h"
+#include "soil/py_criteria.h"
 
 namespace soil_test {
 
 // The keys the entry point stores, by p-y code, padded to ten characters.
-inline void Set_PY_Type_Names() {
-    const std::pair<int, const char*> keys[] = {
-        {PY_Soft_Clay, Key_Soft_Clay},
-        {PY_Soft_Clay_J, Key_Soft_Clay_With_J},
-        {PY_Stiff_Clay_Free_Water, Key_Stiff_Clay_Free_Water},
-        {PY_Stiff_Clay_No_Water, Key_Stiff_Clay_No_Water},
-        {PY_Stiff_Clay_No_Water_K, Key_Stiff_Clay_No_Water_k},
-        {PY_Sand, Key_Reese_Sand},
-        {PY_API_Sand, Key_API_Sand},
-        {PY_Liquefied_Sand, Key_Liquefied_Sand},
-        {PY_Hybrid_Liquefied_Sand, Key_Hybrid_Liquefied_Sand},
-        {PY_Weak_Rock, Key_Weak_Rock},
-        {PY_Vuggy_Limestone, Key_Vuggy_Limestone},
-        {PY_Piedmont, Key_Piedmont_Residual},
-        {PY_Massive_Rock, Key_Massive_Rock},
-        {PY_Loess, Key_Loess},
-        {PY_Cemented_Silt, Key_Cemented_Silt},
-        {PY_Elastic_Subgrade, Key_Elastic_Subgrade},
-        {PY_User_Curves, Key_User_Input},
-        {PY_Frozen_Soil, Key_Frozen_Soil},
-    };
-    for (int k = 1; k <= 20; ++k) PY_Type_Names(k) = "Undefined ";
-    for (const auto& [code, key] : keys) {
-        std::string text = key;
-        text.resize(10, ' ');
-        PY_Type_Names(code) = text;
-    }
-}
+inline void Set_PY_Type_Names() { Fill_PY_Type_Names(); }
 
 struct Layer {
     int Code;

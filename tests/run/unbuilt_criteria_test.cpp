@@ -1,0 +1,80 @@
+// Whole runs of a pile in one soil layer of each p-y criterion: a criterion not built yet stops
+// the run with Runtime Error 63 naming it, instead of keeping the starting soil modulus of its
+// layer as if it were a result. The inputs are the long elastic pile of the analysis fixtures
+// with its one layer replaced by a layer of the case's criterion (its code and depths, then its
+// top and bottom property lines as the SOIL LAYERS block reads them for its key, SI units).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/case_run_helpers.h"
+#include "support/reset_records.h"
+#include "support/run_folder.h"
+
+namespace {
+
+const char* const Template_File = "analysis/elastic_subgrade_si.vin";
+const char* const Template_Layer = "16 0.0 40.0\n10.0 20000.0\n10.0 20000.0\n";
+
+struct Criterion_Case {
+    const char* Key;
+    const char* Layer;  // the layer line and its property lines
+    int Status;
+    const char* Name;   // the criterion as Runtime Error 63 names it; nullptr when it runs
+};
+
+// Property lines per key: unit weight (kN/m3) first, then the key's own fields.
+const Criterion_Case Cases[] = {
+    {"SoftClay", "1 0.0 40.0\n8.0 20.0 0.02\n8.0 20.0 0.02\n", 263, "soft clay (Matlock)"},
+    {"SoftClyJ", "2 0.0 40.0\n8.0 20.0 0.02 0.5\n8.0 20.0 0.02 0.5\n", 263, "soft clay with J"},
+    {"StfClyBW", "3 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263, "stiff clay with free water"},
+    {"StfClyAW", "4 0.0 40.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n", 263, "stiff clay without free water"},
+    {"StfClyAK", "5 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263,
+     "stiff clay without free water with k"},
+    {"Sand", "6 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "sand (Reese)"},
+    {"API Sand", "7 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "API sand"},
+    {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
+    {"HyLiqSnd", "9 0.0 40.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n", 263, "hybrid liquefied sand"},
+    {"WeakRock", "10 0.0 40.0\n20.0 5000.0 0.0 50.0 0.0005\n20.0 5000.0 0.0 50.0 0.0005\n", 263, "weak rock"},
+    {"Vuggy LS", "11 0.0 40.0\n22.0 10000.0\n22.0 10000.0\n", 263, "vuggy limestone"},
+    {"Piedmont", "12 0.0 40.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n", 263, "Piedmont residual soil"},
+    {"MassRock", "13 0.0 40.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n",
+     263, "massive rock"},
+    {"KS Loess", "14 0.0 40.0\n16.0 2000.0\n16.0 2000.0\n", 263, "loess"},
+    {"Cem Silt", "15 0.0 40.0\n18.0 50.0 30.0 0.005 0.0\n18.0 50.0 30.0 0.005 0.0\n", 263, "cemented silt"},
+    {"User p-y", "17 0.0 40.0\n9.0 2\n0.0 0.0\n0.01 100.0\n9.0 2\n0.0 0.0\n0.01 100.0\n", 263,
+     "user-input p-y curves"},
+    // the template's own criterion, built: the same pile runs
+    {"Elast SG", "16 0.0 40.0\n10.0 20000.0\n10.0 20000.0\n", 0, nullptr},
+};
+
+TEST(Unbuilt_Criteria, EachStopsTheRunNamingItself) {
+    const std::string template_text = Test_Data_Text(Template_File);
+    ASSERT_FALSE(template_text.empty());
+    for (const Criterion_Case& c : Cases) {
+        SCOPED_TRACE(c.Key);
+        Reset_All_Records();
+        const std::string input = case_run::Replaced(template_text, Template_Layer, c.Layer);
+        ASSERT_FALSE(input.empty());
+        Run_Folder folder;
+        EXPECT_EQ(folder.Run_Input(input), c.Status);
+        const std::vector<std::string> messages = folder.Lines("messages.txt");
+        const std::vector<std::string> report = folder.Lines("report.txt");
+        const std::string heading = "**** Runtime Error No. 63 ****";
+        if (c.Name == nullptr) {
+            EXPECT_EQ(case_run::Count_Lines(messages, heading), 0);
+            continue;
+        }
+        const std::string problem = std::string("Problem:  The input asks for p-y curves by the ") + c.Name + " criterion,";
+        for (const std::vector<std::string>* lines : {&messages, &report}) {
+            EXPECT_EQ(case_run::Count_Lines(*lines, heading), 1);
+            EXPECT_EQ(case_run::Count_Lines(*lines, problem), 1);
+        }
+        EXPECT_EQ(case_run::Count_Lines(messages, "The analysis ended due to runtime error No. 63."), 1);
+        // refused before any finite-difference pass: no iteration and no results
+        EXPECT_EQ(case_run::Count_Prefix(messages, "Iteration "), 0);
+    }
+}
+
+}  // namespace
