@@ -127,3 +127,11 @@ void Write_Echo_Error_Block(Output_Unit& unit, Echo_Error_Block block, Edit_Valu
         }
     }
 }
+
+const Message_Block Tip_Above_Ground_Error{
+    Message_Kind::Input_Error, 69, Message_Files::Messages_Then_Report,
+    {"**** Input Data Error No. 69 ****", "",
+     "Problem:  The ground surface is located at {E12.4} below the top of the pile.",
+     "          The tip of the pile at {E12.4} lies above it, and no soil supports the pile.",
+     "Solution: Lengthen the pile or correct the depth of the top of the first soil layer,",
+     "          so that the pile reaches the ground surface.", ""}};

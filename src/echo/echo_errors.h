@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/edit_format.h"
+#include "base/message_block.h"
 
 enum class Echo_Error_Block {
     Error_17,            // property points outside 2..40
@@ -23,3 +24,9 @@ enum class Echo_Error_Block {
 // Writes the block to the unit. A line's fields in braces, "{E12.4}" and the like, take the
 // values in turn, each written in that edit notation with the unit's decimal symbol.
 void Write_Echo_Error_Block(Output_Unit& unit, Echo_Error_Block block, Edit_Values values = {});
+
+// Input Data Error 69: the tip of the pile lies above the ground surface. No node but the tip
+// would belong to a layer, and the tip would take the soil of a layer wholly below it, so one
+// spring where there is no soil would carry the whole head load. Values: the ground surface and
+// the vertical depth of the tip, both below the pile head in input units.
+extern const Message_Block Tip_Above_Ground_Error;

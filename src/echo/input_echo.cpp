@@ -1,5 +1,5 @@
 // The echo of the input into the report: the sections in their fixed order, the cross-checks
-// of data from more than one block (Input Data Errors 17 to 22 and 24), and the circle
+// of data from more than one block (Input Data Errors 17 to 22, 24 and 69), and the circle
 // constant of the section analysis. Runs once per call, after the reader and before the unit
 // conversion, so every value is printed as the input gave it.
 // Writes Section_Codes.Pi and the run error code; the section writers it calls complete the
@@ -21,6 +21,7 @@
 #include "echo/input_echo_sections.h"
 #include "base/error_records.h"
 #include "base/limits.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 
@@ -98,6 +99,12 @@ bool Check_Soil_Profile() {
     if (pile_length > bottom) {
         Write_Check_Block(Echo_Error_Block::Error_18, {bottom, pile_length});
         Record_Error("INP00018", 118);
+        return false;
+    }
+    // The nodes are placed by their vertical depth, so the tip is compared at its vertical depth.
+    const double tip = std::cos(Pile_Geometry.Pile_Batter_Angle) * pile_length;
+    if (tip < ground) {
+        Report_Message_Block(Tip_Above_Ground_Error, {ground, tip});
         return false;
     }
     const double first_gamma = soil.XGamma_Point(1);

@@ -1,5 +1,5 @@
 // The echo driver: the order of the sections, the sections it writes itself, and the checks
-// of data from more than one block (Input Data Errors 17 to 22, 24 and 28).
+// of data from more than one block (Input Data Errors 17 to 22, 24, 28 and 69).
 #include <cmath>
 #include <limits>
 #include <string>
@@ -159,6 +159,52 @@ TEST_F(Echo_Driver, SoilProfileEndingAboveTheTipIsInputDataError18) {
     // The run-message file gets the block before the report does: the report's notice of the
     // error comes after its own copy.
     EXPECT_EQ(Report().back(), "Veska ended prematurely due to input error number INP00018");
+}
+
+// A tip above the ground surface would leave the tip node alone in the soil of a layer wholly
+// below it. The tip is compared at its vertical depth, as the nodes are placed.
+TEST_F(Echo_Driver, PileTipAboveTheGroundSurfaceIsInputDataError69) {
+    struct Case {
+        double Ground;
+        double Batter_Degrees;
+        int Code;
+        Lines Block;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 0, {}},
+        {59.9, 0.0, 0, {}},
+        {60.0, 0.0, 0, {}},  // the tip reaches the ground surface
+        {61.0, 0.0, 169,
+         {"**** Input Data Error No. 69 ****", "",
+          "Problem:  The ground surface is located at   0.6100E+02 below the top of the pile.",
+          "          The tip of the pile at   0.6000E+02 lies above it, and no soil supports the pile.",
+          "Solution: Lengthen the pile or correct the depth of the top of the first soil layer,",
+          "          so that the pile reaches the ground surface.", ""}},
+        // battered 60 degrees, the tip of the 60 ft pile lies 30 ft below its head
+        {29.0, 60.0, 0, {}},
+        {45.0, 60.0, 169,
+         {"**** Input Data Error No. 69 ****", "",
+          "Problem:  The ground surface is located at   0.4500E+02 below the top of the pile.",
+          "          The tip of the pile at   0.3000E+02 lies above it, and no soil supports the pile.",
+          "Solution: Lengthen the pile or correct the depth of the top of the first soil layer,",
+          "          so that the pile reaches the ground surface.", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Ground);
+        Restart();
+        Use_Plain_Pile();
+        Soil_Layer_Table.XLayerBottom(1) = 100.0;
+        Soil_Layer_Table.XLayerTop(1) = Soil_Layer_Table.XSoilPoint(1) = c.Ground;
+        Soil_Layer_Table.XGamma_Point(1) = Analysis_Scalars.XGround = c.Ground;
+        Pile_Geometry.Pile_Batter_Angle = c.Batter_Degrees * 3.141592653589793 / 180.0;
+        Write_Input_Echo();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Code);
+        EXPECT_EQ(Has_Line(Messages(), "Output of input data completed"), c.Code == 0);
+        if (c.Code == 0) continue;
+        EXPECT_TRUE(Has_Block(Messages(), c.Block));
+        EXPECT_TRUE(Has_Block(Report(), c.Block));
+        EXPECT_EQ(Report().back(), "Veska ended prematurely due to input error number INP00069");
+    }
 }
 
 TEST_F(Echo_Driver, PileAnalysisWithoutSoilLayersIsInputDataError24) {

@@ -1,10 +1,12 @@
 // The input echo through the entry point, on whole input files: the status each check gives,
-// the files used and the date in the report, and the sections of a bending-only run.
+// the pile tip above and just below the ground surface, the files used and the date in the
+// report, and the sections of a bending-only run.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "analysis/case_results.h"
 #include "echo/echo_fixture.h"
 #include "support/data_file_run.h"
 #include "support/reset_records.h"
@@ -43,6 +45,42 @@ TEST_F(Echo_Run, PileWithinTheSoilProfilePassesTheEcho) {
     const int status = Run_Fixture("pile_within_soil.vin");
     EXPECT_FALSE(status >= 100 && status < 200) << status;
     EXPECT_TRUE(Echo_Test::Has_Line(Folder.Lines("messages.txt"), "Output of input data completed"));
+}
+
+// A pile whose tip lies above the ground surface is refused before any analysis; one whose tip
+// lies just below it runs, the soil reacting only at the nodes in the soil and balancing the
+// head shear (the free body of the pile: V + integral of p dx = 0, and the moment of the soil
+// reactions about the free head is zero; trapezoid sums over h = 0.1 m, as the difference
+// equations leave half an increment of soil to the tip node).
+TEST_F(Echo_Run, PileTipAboveTheGroundSurfaceIsRefusedJustBelowItRuns) {
+    EXPECT_EQ(Run_Fixture("tip_above_ground_si.vin"), 169);
+    const Lines messages = Folder.Lines("messages.txt");
+    EXPECT_TRUE(Echo_Test::Has_Line(messages, "**** Input Data Error No. 69 ****"));
+    EXPECT_TRUE(Echo_Test::Has_Line(Folder.Lines("report.txt"), "**** Input Data Error No. 69 ****"));
+    EXPECT_FALSE(Echo_Test::Has_Line(messages, "Output of input data completed"));
+    EXPECT_FALSE(Echo_Test::Has_Line(messages, "Computing lateral response of pile for load number 1"));
+
+    Reset_All_Records();
+    EXPECT_EQ(Run_Fixture("tip_just_below_ground_si.vin"), 0);
+    ASSERT_TRUE(Is_True(Case_Summary.b_Case_Solved(1)));
+    const double h = 0.1;       // m
+    const double shear = 10.0;  // kN
+    double force = 0.0;
+    double moment = 0.0;
+    for (int i = 1; i <= 101; ++i) {
+        const double x = (i - 1) * h;
+        const double p = Case_Node_Results.Case_P(i, 1);
+        if (x < 9.8 - 1e-9) {
+            EXPECT_EQ(p, 0.0) << "node " << i << " above the ground surface";
+        } else {
+            EXPECT_NE(p, 0.0) << "node " << i << " in the soil";
+        }
+        const double weight = (i == 1 || i == 101) ? 0.5 * h : h;
+        force += weight * p;
+        moment += weight * p * x;
+    }
+    EXPECT_NEAR(shear + force, 0.0, 1e-6 * shear);
+    EXPECT_NEAR(moment, 0.0, 1e-6 * shear * 10.0);
 }
 
 TEST_F(Echo_Run, ReportNamesTheFilesAndTheDate) {
