@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/edit_format.h"
+#include "base/message_block.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
 
@@ -51,6 +52,12 @@ const Warning_Text Warning_Texts[] = {
     {3264, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
 };
 
+// The report's own block of an empty input file, which the recording of its code writes after
+// the sentence; the run-message file has the detecting routine's wording.
+const Message_Block Empty_Input_File{Message_Kind::Input_Error, 25, Message_Files::Report_Only,
+                                     {"", "**** Input Data Error No. 25 ****", "",
+                                      "Length of input file is 0 bytes. No analysis can be performed."}};
+
 constexpr int Warning_Text_Count = static_cast<int>(sizeof Warning_Texts / sizeof Warning_Texts[0]);
 static_assert(Warning_Text_Count == 32, "one print-once flag per warning text");
 
@@ -64,12 +71,7 @@ void Record_Error(std::string_view code_string, int code) {
         Write_Formatted(Unit_Report, "(/,/,A,A)",
                         {"Veska ended prematurely due to runtime error number ", code_string});
     }
-    if (code == 125) {
-        Write_Blank_Line(Unit_Report);
-        Write_Text_Line(Unit_Report, "**** Input Data Error No. 25 ****");
-        Write_Blank_Line(Unit_Report);
-        Write_Text_Line(Unit_Report, "Length of input file is 0 bytes. No analysis can be performed.");
-    }
+    if (code == Message_Code(Empty_Input_File)) Write_Message_Block(Empty_Input_File);
     Run_Status.i_Error_Code = code;
 }
 
