@@ -5,35 +5,34 @@
 #include <cmath>
 
 #include "base/edit_format.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 
 namespace {
 
 // Below this the head system is taken as singular: the pile has lost its lateral support.
 constexpr double Smallest_Pivot = 1e-50;
 
-const char* const Heading_11 = "**** Runtime Error No. 11 ****";
-const char* const Problem_Report = "Problem:  Solution failed due to small pivot value in Gauss solver.";
-const char* const Problem_Messages = "Problem:  Solution failed due to small pivot value.";
-const char* const Label_Node_Number = "          Node number = ";
-const char* const Label_Pivot_Value = "          Pivot value = ";
-const char* const Solution_Lines[3] = {
-    "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
-    "          Reduce the load on the pile and repeat the analysis.",
-    "          You may also consider increasing pile diameter or pile length.",
-};
+// Runtime Error 11, on the report and then the run-message file, each followed by the dump of
+// the system. Values: the pivot's row and the pivot.
+const Message_Block Small_Pivot{
+    Message_Kind::Runtime_Error, 11, Message_Files::Report_Then_Messages,
+    {"", "", "**** Runtime Error No. 11 ****", "", "Problem:  Solution failed due to small pivot value.",
+     "          Node number = {I0}", "          Pivot value = {E12.5}", "",
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+     "          Reduce the load on the pile and repeat the analysis.",
+     "          You may also consider increasing pile diameter or pile length."},
+    {"", "", "**** Runtime Error No. 11 ****", "", "Problem:  Solution failed due to small pivot value in Gauss solver.",
+     "          Node number = {I0}", "          Pivot value = {E12.5}", "",
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+     "          Reduce the load on the pile and repeat the analysis.",
+     "          You may also consider increasing pile diameter or pile length."}};
+
 const char* const Label_Matrix = "[A] matrix ";
 const char* const Label_B_Vector = "{b} vector ";
 const char* const Label_X_Vector = "{x} vector ";
 
 // The whole 5 x 5 block is printed whatever the order, as the elimination left it.
-void Write_Pivot_Failure(Output_Unit& unit, const char* problem, int d, double pivot, Head_Matrix& a,
-                         const Head_Vector& b, const Head_Vector& x) {
-    Write_Formatted(unit, "(/,/,A,/)", {Heading_11});
-    Write_Text_Line(unit, problem);
-    Write_Formatted(unit, "(A,I0)", {Label_Node_Number, d});
-    Write_Formatted(unit, "(A,E12.5,/)", {Label_Pivot_Value, pivot});
-    for (const char* line : Solution_Lines) Write_Text_Line(unit, line);
+void Write_System_Dump(Output_Unit& unit, Head_Matrix& a, const Head_Vector& b, const Head_Vector& x) {
     Write_Formatted(unit, "(/,/,A,/)", {Label_Matrix});
     for (int i = 1; i <= 5; ++i) {
         Write_Formatted(unit, "(5(A,I0,A,I0,A,E12.4,5X))",
@@ -56,9 +55,11 @@ void Solve_Gauss(Head_Matrix& a, Head_Vector& b, Head_Vector& x, int n) {
     for (int d = 1; d <= n - 1; ++d) {
         const double pivot = Head_Element(a, d, d);
         if (std::fabs(pivot) < Smallest_Pivot) {
-            Write_Pivot_Failure(Unit_Report, Problem_Report, d, pivot, a, b, x);
-            Write_Pivot_Failure(Unit_Messages, Problem_Messages, d, pivot, a, b, x);
-            Record_Error("RUN00011", 211);
+            // Each file gets the block and then the dump of the system.
+            Write_Message_Block(Small_Pivot, {d, pivot});
+            Write_System_Dump(Unit_Report, a, b, x);
+            Write_System_Dump(Unit_Messages, a, b, x);
+            Record_Message_Code(Small_Pivot);
             return;
         }
         for (int i = d + 1; i <= n; ++i) {

@@ -14,8 +14,7 @@
 
 #include "records/node_arrays.h"
 #include "records/tip_and_side_curves.h"
-#include "base/edit_format.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 
 namespace {
@@ -23,36 +22,34 @@ namespace {
 // A node count the recursion can hold: three rows at least, and slot n + 1 must exist.
 constexpr int Fewest_Nodes = 3;
 
-const char* const Heading_61 = "**** Runtime Error No. 61 ****";
-const char* const Problem_61 = "Problem:  The bending stiffness of the pile is zero at node number ";
-const char* const Solution_61 = "Solution: Check the section properties and bending stiffness of the pile at that node.";
-const char* const Heading_62 = "**** Runtime Error No. 62 ****";
-const char* const Problem_62 = "Problem:  The pile-head load type is not one of the types 1 to 5. Load type = ";
-const char* const Solution_62 = "Solution: Correct the pile-head loading type of the load case.";
-const char* const Problem_999 = "Internal error in the finite-difference solution: number of nodes = ";
-
-void Write_Runtime_Block(const char* heading, const char* problem, int value, const char* solution) {
-    Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
-    for (Output_Unit* unit : units) {
-        Write_Formatted(*unit, "(/,/,A,/)", {heading});
-        Write_Formatted(*unit, "(A,I0)", {problem, value});
-        Write_Formatted(*unit, "(A,/)", {solution});
-    }
-}
+// The message blocks of the pass, on the report and then the run-message file.
+// Value: the node whose bending stiffness is zero.
+const Message_Block Zero_Stiffness{Message_Kind::Runtime_Error, 61, Message_Files::Report_Then_Messages,
+                                   {"", "", "**** Runtime Error No. 61 ****", "",
+                                    "Problem:  The bending stiffness of the pile is zero at node number {I0}",
+                                    "Solution: Check the section properties and bending stiffness of the pile at that node.",
+                                    ""}};
+// Value: the load type.
+const Message_Block Unknown_Load_Type{
+    Message_Kind::Runtime_Error, 62, Message_Files::Report_Then_Messages,
+    {"", "", "**** Runtime Error No. 62 ****", "",
+     "Problem:  The pile-head load type is not one of the types 1 to 5. Load type = {I0}",
+     "Solution: Correct the pile-head loading type of the load case.", ""}};
+// Value: the node count.
+const Message_Block Node_Count_Outside_Tables{
+    Message_Kind::Internal_Error, 999, Message_Files::Report_Then_Messages,
+    {"", "", "Internal error in the finite-difference solution: number of nodes = {I0}", ""}};
 
 // A load type outside 1..5 would leave the head deflections of an earlier pass standing.
 bool Load_Type_Is_Known(int type) {
     if (type >= 1 && type <= 5) return true;
-    Write_Runtime_Block(Heading_62, Problem_62, type, Solution_62);
-    Record_Error("RUN00062", 262);
+    Report_Message_Block(Unknown_Load_Type, {type});
     return false;
 }
 
 bool Node_Count_Fits(int n) {
     if (n >= Fewest_Nodes && n <= Max_Nodes) return true;
-    Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
-    for (Output_Unit* unit : units) Write_Formatted(*unit, "(/,/,A,I0,/)", {Problem_999, n});
-    Record_Error("RUN00999", 999);
+    Report_Message_Block(Node_Count_Outside_Tables, {n});
     return false;
 }
 
@@ -268,8 +265,7 @@ void Back_Substitute(int n, double y2, double y1, double y0, double ym1) {
 bool Check_Node_Stiffness(int n) {
     for (int i = 1; i <= n; ++i) {
         if (Node_Arrays.EI_Node(i) != 0.0) continue;
-        Write_Runtime_Block(Heading_61, Problem_61, i, Solution_61);
-        Record_Error("RUN00061", 261);
+        Report_Message_Block(Zero_Stiffness, {i});
         return false;
     }
     return true;

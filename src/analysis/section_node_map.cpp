@@ -3,12 +3,16 @@
 // and the number of sections.
 #include "analysis/analysis_phases.h"
 #include "records/node_arrays.h"
-#include "base/edit_format.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 #include "records/pile_geometry.h"
 #include "records/pile_section.h"
 
 namespace {
+
+// Values: the section count and the node count.
+const Message_Block Counts_Outside_Tables{
+    Message_Kind::Internal_Error, 999, Message_Files::Report_Then_Messages,
+    {"", "Internal error in the node-to-section map: number of sections = {I0}, number of nodes = {I0}"}};
 
 // The last section (in ascending order) whose depth range (top, bottom] holds x, or 0. A node
 // exactly on a boundary belongs to the section above it.
@@ -28,13 +32,7 @@ void Assign_Nodes_To_Sections(int n) {
     // A section or node count the tables cannot hold is a defect upstream: stop rather than map
     // part of the pile.
     if (sections < 1 || sections > Max_Sections || n < 1 || n > Max_Nodes) {
-        Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
-        for (Output_Unit* unit : units) {
-            Write_Formatted(*unit, "(/,A,I0,A,I0)",
-                            {"Internal error in the node-to-section map: number of sections = ", sections,
-                             ", number of nodes = ", n});
-        }
-        Record_Error("RUN00999", 999);
+        Report_Message_Block(Counts_Outside_Tables, {sections, n});
         return;
     }
 

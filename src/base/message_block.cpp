@@ -82,6 +82,11 @@ void Write_To_Files(const Message_Block& block, Edit_Values values, Edit_Values 
         case Message_Files::Console_Only:
             Write_Message_Lines(Unit_Console, block.Lines, values);
             break;
+        case Message_Files::Console_Messages_Report:
+            Write_Message_Lines(Unit_Console, block.Lines, values);
+            messages();
+            report();
+            break;
     }
 }
 

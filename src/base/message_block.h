@@ -26,6 +26,7 @@ enum class Message_Files {
     Report_Only,
     Messages_Only,
     Console_Only,   // the standard error stream, before the run's files exist
+    Console_Messages_Report,  // the standard error stream, then whichever of the run's files are open
 };
 
 enum class Code_Recording {

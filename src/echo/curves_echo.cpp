@@ -42,14 +42,14 @@ const char* const Label_Ground_Depth = "Depth of ground surface below top of pil
 // A curve's abscissas must start at zero and increase strictly; a value that cannot be
 // compared (not a number) fails as well. Reports the first failing point and returns false.
 template <class Column>
-bool Curve_Starts_At_Zero_And_Rises(const Column& x, int n, Load_Echo_Error first, Load_Echo_Error later) {
+bool Curve_Starts_At_Zero_And_Rises(const Column& x, int n, const Message_Block& first, const Message_Block& later) {
     if (!(x(1) == 0.0)) {
-        Report_Load_Echo_Error(first);
+        Report_Message_Block(first);
         return false;
     }
     for (int k = 2; k <= n; ++k) {
         if (!(x(k - 1) < x(k))) {
-            Report_Load_Echo_Error(later, {k});
+            Report_Message_Block(later, {k});
             return false;
         }
     }
@@ -70,8 +70,8 @@ void Write_Tip_Shear_Curve() {
     }
     // Only the displacements are checked: the finite-difference pass interpolates the force
     // against them.
-    if (!Curve_Starts_At_Zero_And_Rises(T.Tip_Shear_Y, T.i_Tip_Shear_Points, Load_Echo_Error::Error_50_Shear_First,
-                                        Load_Echo_Error::Error_50_Shear_Point))
+    if (!Curve_Starts_At_Zero_And_Rises(T.Tip_Shear_Y, T.i_Tip_Shear_Points, Load_Echo_Errors.Error_50_Shear_First,
+                                        Load_Echo_Errors.Error_50_Shear_Point))
         return;
     Write_Formatted(Unit_Report, "(/)");
 }
@@ -87,7 +87,7 @@ void Write_Tip_Moment_Curve() {
         Write_Formatted(Unit_Report, "(I4,2X,F13.6,8X,F12.3)", {k, T.Tip_Moment_Rotation(k), T.Tip_Moment_M(k)});
     }
     if (!Curve_Starts_At_Zero_And_Rises(T.Tip_Moment_Rotation, T.i_Tip_Moment_Points,
-                                        Load_Echo_Error::Error_50_Moment_First, Load_Echo_Error::Error_50_Moment_Point))
+                                        Load_Echo_Errors.Error_50_Moment_First, Load_Echo_Errors.Error_50_Moment_Point))
         return;
     Write_Formatted(Unit_Report, "(/)");
 }
@@ -111,11 +111,11 @@ void Write_PY_Output_Depths() {
             P.PY_Output_Record(P.i_Number_of_PY_Output_Depths).Depth = d;
             Run_Options.i_PrintPYCurves = 1;
         } else if (d > tip) {
-            Report_Load_Echo_Error(Load_Echo_Error::Error_30, {k, d, length, tip, length});
+            Report_Message_Block(Load_Echo_Errors.Error_30, {k, d, length, tip, length});
             return;
         } else {
             // Above the ground surface, above the pile head, or not a number.
-            Report_Load_Echo_Error(Load_Echo_Error::Error_29);
+            Report_Message_Block(Load_Echo_Errors.Error_29);
             return;
         }
     }

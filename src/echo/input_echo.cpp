@@ -19,7 +19,6 @@
 #include "echo/echo_sections.h"
 #include "base/edit_format.h"
 #include "echo/input_echo_sections.h"
-#include "base/error_records.h"
 #include "base/limits.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -64,21 +63,13 @@ void Write_Analysis_Sections() {
     if (Run_Options.i_PrintPYCurves == 1) Write_PY_Output_Depths();
 }
 
-// Each failing check writes its block to the run-message file and then to the report.
-void Write_Check_Block(Echo_Error_Block block, Edit_Values values) {
-    Write_Echo_Error_Block(Unit_Messages, block, values);
-    Write_Echo_Error_Block(Unit_Report, block, values);
-}
-
 // Returns false after recording an error.
 bool Check_Property_Points() {
     const int count = Analysis_Scalars.i_Number_of_Property_Points;
     if (count >= 2 && count <= Max_Property_Points) return true;
-    Write_Echo_Error_Block(Unit_Messages, Echo_Error_Block::Error_17, {count});
-    if (count == 1) Write_Echo_Error_Block(Unit_Messages, Echo_Error_Block::Error_17_One_Point);
-    Write_Echo_Error_Block(Unit_Report, Echo_Error_Block::Error_17, {count});
-    if (count == 1) Write_Echo_Error_Block(Unit_Report, Echo_Error_Block::Error_17_One_Point);
-    Record_Error("INP00017", 117);
+    Write_Message_Block(Echo_Errors.Error_17, {count});
+    if (count == 1) Write_Message_Block(Echo_Errors.Error_17_One_Point);
+    Record_Message_Code(Echo_Errors.Error_17);
     return false;
 }
 
@@ -91,14 +82,12 @@ bool Check_Soil_Profile() {
     const int layers = soil.i_Number_of_Layers;
     // Without layers there is no lowest layer to compare with the tip.
     if (layers < 1) {
-        Write_Check_Block(Echo_Error_Block::Error_24, {pile_length});
-        Record_Error("INP00024", 124);
+        Report_Message_Block(Echo_Errors.Error_24, {pile_length});
         return false;
     }
     const double bottom = soil.XLayerBottom(layers < Max_Layers ? layers : Max_Layers);
     if (pile_length > bottom) {
-        Write_Check_Block(Echo_Error_Block::Error_18, {bottom, pile_length});
-        Record_Error("INP00018", 118);
+        Report_Message_Block(Echo_Errors.Error_18, {bottom, pile_length});
         return false;
     }
     // The nodes are placed by their vertical depth, so the tip is compared at its vertical depth.
@@ -109,24 +98,20 @@ bool Check_Soil_Profile() {
     }
     const double first_gamma = soil.XGamma_Point(1);
     if (first_gamma > ground) {
-        Write_Check_Block(Echo_Error_Block::Error_19, {first_gamma, ground});
-        Record_Error("INP00019", 119);
+        Report_Message_Block(Echo_Errors.Error_19, {first_gamma, ground});
         return false;
     }
     if (!(first_gamma == ground)) {  // shallower, or not comparable
-        Write_Check_Block(Echo_Error_Block::Error_20, {first_gamma, ground});
-        Record_Error("INP00020", 120);
+        Report_Message_Block(Echo_Errors.Error_20, {first_gamma, ground});
         return false;
     }
     if (Is_True(Run_Status.ib_UsePYModifiers) && ground > PY_Modifier_Table.XPYMod(1)) {
-        Write_Check_Block(Echo_Error_Block::Error_21, {PY_Modifier_Table.XPYMod(1), ground});
-        Record_Error("INP00021", 121);
+        Report_Message_Block(Echo_Errors.Error_21, {PY_Modifier_Table.XPYMod(1), ground});
         return false;
     }
     const double cycles = Analysis_Scalars.Number_of_Cycles;
     if (Is_True(Run_Status.ib_Cyclic_Loading) && cycles < 2.0) {
-        Write_Check_Block(Echo_Error_Block::Error_22, {cycles});
-        Record_Error("INP00022", 122);
+        Report_Message_Block(Echo_Errors.Error_22, {cycles});
         return false;
     }
     return true;

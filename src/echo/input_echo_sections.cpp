@@ -19,7 +19,6 @@
 #include "echo/echo_lines.h"
 #include "base/edit_format.h"
 #include "base/report_writer.h"
-#include "base/error_records.h"
 #include "records/section_codes.h"
 
 namespace {
@@ -162,9 +161,7 @@ void Write_Cyclic_Loading() {
     Write_Formatted(Unit_Report, "(A,I0,/)", {"Number of cycles of loading = ", cycles});
     // Not-a-number cycles fail as well: they lie in no range.
     if (!(cycles >= 2.0 && cycles <= 5000.0)) {
-        Write_Echo_Error_Block(Unit_Messages, Echo_Error_Block::Error_28, {cycles});
-        Write_Echo_Error_Block(Unit_Report, Echo_Error_Block::Error_28, {cycles});
-        Record_Error("INP00028", 128);
+        Report_Message_Block(Echo_Errors.Error_28, {cycles});
     }
 }
 

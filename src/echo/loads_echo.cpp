@@ -233,7 +233,7 @@ void Write_Pile_Head_Loading() {
         const int type = L.i_Load_Type(lc);
         if (type < 1 || type > 5) {
             // No head conditions to print or to analyse: the run stops after the echo.
-            Report_Load_Echo_Error(Load_Echo_Error::Error_54, {lc, type});
+            Report_Message_Block(Load_Echo_Errors.Error_54, {lc, type});
             return;
         }
         Write_Head_Load_Row(lc, wide);

@@ -329,7 +329,7 @@ bool Factored_Loads_Are_Finite() {
         if (std::isfinite(F.LRFD_Factored_Shear(c)) && std::isfinite(F.LRFD_Factored_Moment(c)) &&
             std::isfinite(F.LRFD_Factored_Axial(c)) && std::isfinite(Combination_Thrust(c)))
             continue;
-        Report_Load_Echo_Error(Load_Echo_Error::Error_52, {c});
+        Report_Message_Block(Load_Echo_Errors.Error_52, {c});
         return false;
     }
     return true;

@@ -13,7 +13,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
@@ -22,7 +21,7 @@
 #include "records/user_py_curves.h"
 #include "echo/echo_sections.h"
 #include "base/edit_format.h"
-#include "base/message_lines.h"
+#include "base/message_block.h"
 #include "base/report_writer.h"
 #include "echo/soil_echo.h"
 #include "base/error_records.h"
@@ -52,44 +51,19 @@ int Bottom_Point(int l) { return 2 * l; }
 
 // ---------------------------------------------------------------------------------------------
 // Error blocks of the layering echo, written to the run-message file and then to the report.
-// "{}" takes the next value; "" is an empty line.
-
-struct Echo_Error_Text {
-    int Number;
-    std::initializer_list<const char*> Lines;
-};
-
-const Echo_Error_Text Echo_Error_Texts[] = {
-    {73,
-     {"", "**** Input Data Error No. 73 ****", "", "Problem:  Layer {} is massive rock with a rock type of {}.",
-      "          The rock types are numbered 1 to 71.", "Solution: Enter a rock type from 1 to 71 for the layer.",
-      ""}},
-    {74,
-     {"", "**** Input Data Error No. 74 ****", "",
-      "Problem:  Layer {} is Piedmont residual soil with a field test type of {} at the {} of the layer.",
-      "          The field test types are 1 (SPT), 2 (CPT), 3 (DMT) and 4 (PMT).",
-      "Solution: Enter a field test type from 1 to 4 at the top and at the bottom of the layer.", ""}},
-};
-
-void Write_Echo_Error_Block(Output_Unit& unit, const Echo_Error_Text& text, std::initializer_list<std::string> values) {
-    const std::vector<std::string> filling(values);
-    std::size_t next = 0;
-    for (const char* line : text.Lines) {
-        Write_Text_Line(unit, Fill_Message_Line(line, filling, next));
-    }
-}
-
-void Report_Echo_Error(int number, std::initializer_list<std::string> values) {
-    for (const Echo_Error_Text& text : Echo_Error_Texts) {
-        if (text.Number != number) continue;
-        Write_Echo_Error_Block(Unit_Messages, text, values);
-        Write_Echo_Error_Block(Unit_Report, text, values);
-    }
-    // The echo's own numbers are all two-digit.
-    Record_Error("INP000" + Format_Text("(I2)", {number}), 100 + number);
-}
-
-std::string Integer_Text(int i) { return Format_Text("(I0)", {i}); }
+// Values: the layer and its rock type.
+const Message_Block Unknown_Rock_Type{Message_Kind::Input_Error, 73, Message_Files::Messages_Then_Report,
+                                      {"", "**** Input Data Error No. 73 ****", "",
+                                       "Problem:  Layer {I0} is massive rock with a rock type of {I0}.",
+                                       "          The rock types are numbered 1 to 71.",
+                                       "Solution: Enter a rock type from 1 to 71 for the layer.", ""}};
+// Values: the layer, the test type, "top" or "bottom".
+const Message_Block Unknown_Test_Type{
+    Message_Kind::Input_Error, 74, Message_Files::Messages_Then_Report,
+    {"", "**** Input Data Error No. 74 ****", "",
+     "Problem:  Layer {I0} is Piedmont residual soil with a field test type of {I0} at the {A} of the layer.",
+     "          The field test types are 1 (SPT), 2 (CPT), 3 (DMT) and 4 (PMT).",
+     "Solution: Enter a field test type from 1 to 4 at the top and at the bottom of the layer.", ""}};
 
 // ---------------------------------------------------------------------------------------------
 // Labelled value lines: the label, "= " in columns 56-57, the value in a cell of 12 and the unit.
@@ -366,11 +340,11 @@ bool Close_Piedmont(int l) {
     const int top_type = T.i_TestType_Point(Top_Point(l));
     const int bottom_type = T.i_TestType_Point(Bottom_Point(l));
     if (!Is_Test_Type(top_type)) {
-        Report_Echo_Error(74, {Integer_Text(l), Integer_Text(top_type), "top"});
+        Report_Message_Block(Unknown_Test_Type, {l, top_type, "top"});
         return false;
     }
     if (!Is_Test_Type(bottom_type)) {
-        Report_Echo_Error(74, {Integer_Text(l), Integer_Text(bottom_type), "bottom"});
+        Report_Message_Block(Unknown_Test_Type, {l, bottom_type, "bottom"});
         return false;
     }
     Write_Text_Line(Unit_Report, Piedmont_Test_Lines[top_type - 1]);
@@ -426,7 +400,7 @@ bool Close_Massive_Rock(int l) {
     // at zero or at a value of an earlier run.
     const int type = T.i_RockType_Point(top);
     if (!Is_Rock_Type(type)) {
-        Report_Echo_Error(73, {Integer_Text(l), Integer_Text(type)});
+        Report_Message_Block(Unknown_Rock_Type, {l, type});
         return false;
     }
     Write_Text_Line(Unit_Report, Rock_Type_Line(type));

@@ -10,6 +10,7 @@
 
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
+#include "base/message_block.h"
 #include "echo/soil_echo.h"
 #include "base/run_status.h"
 
@@ -19,43 +20,57 @@ const Soil_Layer_Table_Type& T = Soil_Layer_Table;
 
 bool Is_Rock_Layer(int l) { return Key_Is_One_Of(Layer_Key(l), {"MassRock", "Vuggy LS", "WeakRock"}); }
 
-// The texts of one check in one unit system; "" is an empty line. The report gives the minimum
-// and maximum lines between its two groups of lines.
-struct Weight_Check_Texts {
+// One check in one unit system. Its warning holds the run-message file's lines and, as the
+// report's own, the lines the report gives before the minimum and maximum lines; the lines after
+// them are a block of their own.
+struct Weight_Check {
     double Lower_Limit;  // a minimum at or below it is reported
     double Upper_Limit;  // a maximum at or above it is reported
     const char* Unit;    // after the values of the minimum and maximum lines
-    std::initializer_list<const char*> Messages;
-    std::initializer_list<const char*> Report_Before;
-    std::initializer_list<const char*> Report_After;
+    Message_Block Warning;
+    Message_Block Report_After;
 };
 
-// clang-format off
-const Weight_Check_Texts US_Soil = {20.0, 140.0, " pcf",
-    {"Values entered for effective unit weights of soil were outside the limits of ", "20 pcf or 140 pcf.", "",
-     "This data may be erroneous. Please check your data.", ""},
-    {"Values entered for effective unit weights of soil were outside the limits of ", "20 pcf to 140 pcf.", ""},
-    {"This data may be erroneous. Please check your data.", ""}};
-const Weight_Check_Texts SI_Soil = {3.15, 22.0, " kN/m3",
-    {"Values entered for effective unit weight of soil were outside the limits of ", "3.15 kN/m3 to 22 kN/m3.",
-     "The input data may be erroneous. Please check your data.", ""},
-    {"Values entered for effective unit weights of soil were outside the limits of ", "3.15 kN/m3 to 22 kN/m3.",
-     "The input data may be erroneous. Please check your data.", ""},
-    {}};
-const Weight_Check_Texts US_Rock = {50.0, 150.0, " pcf",
-    {"Values entered for effective unit weight of rock were outside the limits of ", "50 pcf or 150 pcf.", "",
-     "This data may be erroneous. Please check your data.", ""},
-    {"Values entered for effective unit weight of rock were outside the limits of ", "50 pcf to 150 pcf.", ""},
-    {"This data may be erroneous. Please check your data.", ""}};
-const Weight_Check_Texts SI_Rock = {7.9, 23.6, " kN/m3",
-    {"Values entered for effective unit weight of rock were outside the limits of ", "7.9 kN/m3 to 23.6 kN/m3.",
-     "The input data may be erroneous. Please check your data.", ""},
-    {"Values entered for effective unit weight of rock were outside the limits of ", "7.9 kN/m3 to 23.6 kN/m3.",
-     "The input data may be erroneous. Please check your data.", ""},
-    {}};
-// clang-format on
+const Weight_Check US_Soil = {20.0, 140.0, " pcf",
+    {Message_Kind::Notice, 0, Message_Files::Messages_Then_Report,
+     {"Values entered for effective unit weights of soil were outside the limits of ", "20 pcf or 140 pcf.", "",
+      "This data may be erroneous. Please check your data.", ""},
+     {"Values entered for effective unit weights of soil were outside the limits of ", "20 pcf to 140 pcf.", ""}},
+    {Message_Kind::Notice, 0, Message_Files::Report_Only,
+     {"This data may be erroneous. Please check your data.", ""}}};
+const Weight_Check SI_Soil = {3.15, 22.0, " kN/m3",
+    {Message_Kind::Notice, 0, Message_Files::Messages_Then_Report,
+     {"Values entered for effective unit weight of soil were outside the limits of ", "3.15 kN/m3 to 22 kN/m3.",
+      "The input data may be erroneous. Please check your data.", ""},
+     {"Values entered for effective unit weights of soil were outside the limits of ", "3.15 kN/m3 to 22 kN/m3.",
+      "The input data may be erroneous. Please check your data.", ""}},
+    {Message_Kind::Notice, 0, Message_Files::Report_Only, {}}};
+const Weight_Check US_Rock = {50.0, 150.0, " pcf",
+    {Message_Kind::Notice, 0, Message_Files::Messages_Then_Report,
+     {"Values entered for effective unit weight of rock were outside the limits of ", "50 pcf or 150 pcf.", "",
+      "This data may be erroneous. Please check your data.", ""},
+     {"Values entered for effective unit weight of rock were outside the limits of ", "50 pcf to 150 pcf.", ""}},
+    {Message_Kind::Notice, 0, Message_Files::Report_Only,
+     {"This data may be erroneous. Please check your data.", ""}}};
+const Weight_Check SI_Rock = {7.9, 23.6, " kN/m3",
+    {Message_Kind::Notice, 0, Message_Files::Messages_Then_Report,
+     {"Values entered for effective unit weight of rock were outside the limits of ", "7.9 kN/m3 to 23.6 kN/m3.",
+      "The input data may be erroneous. Please check your data.", ""},
+     {"Values entered for effective unit weight of rock were outside the limits of ", "7.9 kN/m3 to 23.6 kN/m3.",
+      "The input data may be erroneous. Please check your data.", ""}},
+    {Message_Kind::Notice, 0, Message_Files::Report_Only, {}}};
 
-const char* const Warning_Heading = "**** Warning - Possible Input Data Error ****";
+const Message_Block Weight_Warning_Heading{Message_Kind::Notice, 0, Message_Files::Messages_Then_Report,
+                                           {"", "**** Warning - Possible Input Data Error ****", ""}};
+// Values: the layer, the unit weight (two decimals, no leading blanks) and the unit.
+const Message_Block Minimum_Line{Message_Kind::Notice, 0, Message_Files::Report_Only,
+                                 {"The minimum input value, in layer {I3}, for effective unit weight = {A}{A}", ""}};
+const Message_Block Maximum_Line{Message_Kind::Notice, 0, Message_Files::Report_Only,
+                                 {"The maximum input value, in layer {I3}, for effective unit weight = {A}{A}", ""}};
+const Message_Block Generic_Units_Note{Message_Kind::Notice, 0, Message_Files::Messages_Then_Report,
+                                       {"", "**** Warning ****", "",
+                                        "Values of effective unit weight cannot be checked because ",
+                                        "generic units have been selected.", ""}};
 
 struct Weight_Range {
     double Min, Max;
@@ -83,46 +98,25 @@ Weight_Range Find_Weight_Range(int first, bool rock) {
     return range;
 }
 
-void Write_Lines(Output_Unit& unit, std::initializer_list<const char*> lines) {
-    for (const char* line : lines) Write_Text_Line(unit, line);
-}
-
-void Write_Heading(Output_Unit& unit) { Write_Formatted(unit, "(/,A,/)", {Warning_Heading}); }
-
 std::string Value_Text(double x) {
     const std::string field = Format_Fixed_Field(x, 15, 2, Unit_Report.Symbol);
     const std::size_t start = field.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : field.substr(start);
 }
 
-void Write_Extreme_Line(const char* which, int layer, double value, const char* unit) {
-    Write_Formatted(Unit_Report, "(A,I3,A,A,A,/)",
-                    {which, layer, ", for effective unit weight = ", Value_Text(value), unit});
-}
-
-void Write_Weight_Warning(const Weight_Check_Texts& texts, const Weight_Range& range) {
-    const bool low = range.Min <= texts.Lower_Limit;
-    const bool high = range.Max >= texts.Upper_Limit;
+void Write_Weight_Warning(const Weight_Check& check, const Weight_Range& range) {
+    const bool low = range.Min <= check.Lower_Limit;
+    const bool high = range.Max >= check.Upper_Limit;
     if (!low && !high) return;
-    Write_Heading(Unit_Messages);
-    Write_Lines(Unit_Messages, texts.Messages);
-    Write_Heading(Unit_Report);
-    Write_Lines(Unit_Report, texts.Report_Before);
-    if (low) Write_Extreme_Line("The minimum input value, in layer ", range.Min_Layer, range.Min, texts.Unit);
-    if (high) Write_Extreme_Line("The maximum input value, in layer ", range.Max_Layer, range.Max, texts.Unit);
-    Write_Lines(Unit_Report, texts.Report_After);
-}
-
-void Write_Generic_Units_Note() {
-    for (Output_Unit* unit : {&Unit_Messages, &Unit_Report}) {
-        Write_Formatted(*unit, "(/,A,/)", {"**** Warning ****"});
-        Write_Lines(*unit, {"Values of effective unit weight cannot be checked because ",
-                            "generic units have been selected.", ""});
-    }
+    Write_Message_Block(Weight_Warning_Heading);
+    Write_Message_Block(check.Warning);
+    if (low) Write_Message_Block(Minimum_Line, {range.Min_Layer, Value_Text(range.Min), check.Unit});
+    if (high) Write_Message_Block(Maximum_Line, {range.Max_Layer, Value_Text(range.Max), check.Unit});
+    Write_Message_Block(check.Report_After);
 }
 
 // The check of one kind of layer, when the profile has one.
-void Check_Weights(bool rock, const Weight_Check_Texts& us, const Weight_Check_Texts& si) {
+void Check_Weights(bool rock, const Weight_Check& us, const Weight_Check& si) {
     int first = 0;
     for (int l = 1; l <= T.i_Number_of_Layers && first == 0; ++l) {
         if (Is_Rock_Layer(l) == rock) first = l;
@@ -130,7 +124,7 @@ void Check_Weights(bool rock, const Weight_Check_Texts& us, const Weight_Check_T
     if (first == 0) return;
     const int units = Run_Options.IUNITS;
     if (units == 3) {
-        Write_Generic_Units_Note();
+        Write_Message_Block(Generic_Units_Note);
         return;
     }
     if (units != 1 && units != 2) return;

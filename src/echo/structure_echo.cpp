@@ -13,7 +13,6 @@
 #include "echo/echo_sections.h"
 #include "base/edit_format.h"
 #include "base/report_writer.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 
 namespace {
@@ -198,9 +197,7 @@ void Write_Diameter_Table() {
 bool Check_Diameters() {
     for (int p = 1; p <= Printed_Property_Points(); ++p) {
         if (Pile_Property_Points.Prop_Diameter(p) > 0.0) continue;
-        Write_Echo_Error_Block(Unit_Report, Echo_Error_Block::Error_27);
-        Write_Echo_Error_Block(Unit_Messages, Echo_Error_Block::Error_27);
-        Record_Error("INP00027", 127);
+        Report_Message_Block(Echo_Errors.Error_27);
         return false;
     }
     return true;

@@ -11,22 +11,15 @@
 #include "base/edit_format.h"
 #include "base/report_writer.h"
 #include "echo/structure_echo.h"
-#include "base/error_records.h"
 
 namespace {
-
-void Write_Curve_Error(Echo_Error_Block block, Edit_Values values) {
-    Write_Echo_Error_Block(Unit_Report, block, values);
-    Write_Echo_Error_Block(Unit_Messages, block, values);
-    Record_Error("INP00026", 126);
-}
 
 // Moment and bending stiffness given: the curvature is the moment over the stiffness. Returns
 // false after refusing a point of zero stiffness, whose curvature does not exist.
 bool Complete_Curvatures(Pile_Section_Type& section, int s, int j, int points) {
     for (int i = 1; i <= points; ++i) {
         if (section.User_EI(i, j) == 0.0) {
-            Write_Curve_Error(Echo_Error_Block::Error_26_Zero_EI, {i, j, s});
+            Report_Message_Block(Echo_Errors.Error_26_Zero_EI, {i, j, s});
             return false;
         }
     }
@@ -44,7 +37,7 @@ bool Complete_Stiffnesses(Pile_Section_Type& section, int s, int j, int points) 
     }
     if (points < 1 || section.User_EI(1, j) != 0.0) return true;
     if (points < 2) {
-        Write_Curve_Error(Echo_Error_Block::Error_26_No_Second, {j, s});
+        Report_Message_Block(Echo_Errors.Error_26_No_Second, {j, s});
         return false;
     }
     section.User_EI(1, j) = section.User_EI(2, j);

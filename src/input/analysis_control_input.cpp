@@ -4,13 +4,11 @@
 // ("DATA PILE BUCKLING ANALYSIS"). One value per line, stored as entered.
 // Writes Analysis_Controls; reads the pushover and buckling flags of Run_Status.
 #include <initializer_list>
-#include <string>
 
 #include "records/analysis_controls.h"
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
-#include "base/edit_format.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 
 namespace {
@@ -19,45 +17,27 @@ namespace {
 // steps into 101-entry tables and the report written during reading is discarded when the
 // echo begins, so such a count stops the run with a numbered error whose block stands on the
 // report and on the run-message file.
-struct Count_Limit_Error {
-    const char* Problem;   // followed by the count, " and exceeds the maximum of " and the limit
-    const char* Solution;  // followed by the limit and " or less."
-    const char* Code_String;
-    int Code;
-};
-
-const Count_Limit_Error Kmatrix_Points_Error = {"Problem:  The number of point for K matrix  = ",
-                                                "Solution: Limit the number of points for K matrix to ", "INP00077",
-                                                177};
-const Count_Limit_Error Pushover_Steps_Error = {"Problem:  The number of pushover steps = ",
-                                                "Solution: Limit the number of pushover steps to ", "INP00078", 178};
-const Count_Limit_Error Buckling_Steps_Error = {"Problem:  The number of pile buckling steps = ",
-                                                "Solution: Limit the number of pile buckling steps to ", "INP00079",
-                                                179};
-
-void Report_Count_Above_Limit(const Count_Limit_Error& error, int count) {
-    const std::string problem =
-        Format_Text("(A,I0,A,I0)", {error.Problem, count, " and exceeds the maximum of ", Max_Study_Points});
-    const std::string solution = Format_Text("(A,I0,A)", {error.Solution, Max_Study_Points, " or less."});
-    Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
-    for (Output_Unit* unit : units) {
-        Write_Text_Line(*unit, "**** INPUT ERROR ****");
-        Write_Blank_Line(*unit);
-        Write_Text_Line(*unit, problem);
-        Write_Blank_Line(*unit);
-        Write_Text_Line(*unit, solution);
-        Write_Blank_Line(*unit);
-    }
-    Record_Error(error.Code_String, error.Code);
-}
+// Values: the count, the limit, the limit.
+const Message_Block Kmatrix_Points_Error{
+    Message_Kind::Input_Error, 77, Message_Files::Report_Then_Messages,
+    {"**** INPUT ERROR ****", "", "Problem:  The number of point for K matrix  = {I0} and exceeds the maximum of {I0}", "",
+     "Solution: Limit the number of points for K matrix to {I0} or less.", ""}};
+const Message_Block Pushover_Steps_Error{
+    Message_Kind::Input_Error, 78, Message_Files::Report_Then_Messages,
+    {"**** INPUT ERROR ****", "", "Problem:  The number of pushover steps = {I0} and exceeds the maximum of {I0}", "",
+     "Solution: Limit the number of pushover steps to {I0} or less.", ""}};
+const Message_Block Buckling_Steps_Error{
+    Message_Kind::Input_Error, 79, Message_Files::Report_Then_Messages,
+    {"**** INPUT ERROR ****", "", "Problem:  The number of pile buckling steps = {I0} and exceeds the maximum of {I0}",
+     "", "Solution: Limit the number of pile buckling steps to {I0} or less.", ""}};
 
 // A line with the count; a count within the limit is stored in field, one beyond it is reported
 // and leaves field as it was. Returns false with i_Error_Code set after an error.
-bool Read_Study_Count(int& field, const Count_Limit_Error& error) {
+bool Read_Study_Count(int& field, const Message_Block& error) {
     int count = 0;
     if (!Read_Statement({count})) return false;
     if (count > Max_Study_Points) {
-        Report_Count_Above_Limit(error, count);
+        Report_Message_Block(error, {count, Max_Study_Points, Max_Study_Points});
         return false;
     }
     field = count;

@@ -9,16 +9,43 @@
 
 #include "input/input_errors.h"
 #include "input/section_readers.h"
-#include "base/edit_format.h"
 #include "base/run_status.h"
 #include "records/bar_placement.h"
 
 namespace {
 
-void Write_To_Report_And_Messages(std::string_view format, Edit_Values values) {
-    Write_Formatted(Unit_Report, format, values);
-    Write_Formatted(Unit_Messages, format, values);
-}
+// The explanations before an Input Error 99 block. Values of the sequence error: the line
+// number expected, the number read.
+const Message_Block Curve_Sequence_Error{
+    Message_Kind::Input_Error, 99, Message_Files::Report_Then_Messages,
+    {"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+     "Expecting line no. {I0} but line no. {I0} was read", "", ""}};
+const Message_Block Unknown_Curve_Option{Message_Kind::Input_Error, 99, Message_Files::Report_Then_Messages,
+                                         {"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"}};
+const Message_Block Unknown_Tensile_Option{
+    Message_Kind::Input_Error, 99, Message_Files::Report_Only,
+    {"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}};
+
+// The blocks of Input Error 95, on the report. Values of the bar count: the bundles, the bars per
+// bundle; of the grid: the bundles, the bundles along the width and along the depth.
+const Message_Block Too_Many_Bars{
+    Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+    {"", "INPUT ERROR - Number of rebars = {I0} bundles x {I0} bars per bundle is more than 300"}};
+const Message_Block Bundles_Off_The_Grid{
+    Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+    {"",
+     "INPUT ERROR - Number of rebar bundles = {I0} does not match the number of positions on the perimeter of the rectangular layout of {I0} by {I0} bundles"}};
+const Message_Block Unknown_Continuation{
+    Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+    {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"}};
+const Message_Block Unknown_Layout{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                   {"", "INPUT ERROR - Unrecognized command for rebar layout option"}};
+const Message_Block Unknown_Confinement{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                        {"", "INPUT ERROR - Unrecognized command for confined option"}};
+const Message_Block Unknown_Elastoplastic_Option{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                                 {"", "INPUT ERROR - Unrecognized command for elastoplastic option"}};
+const Message_Block Unknown_Softening_Option{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                             {"", "INPUT ERROR - Unrecognized command for adjust softening option"}};
 
 // The user stress-strain curve of the concrete: a count, then numbered points in order. Errors
 // quote the option line that announced the curve.
@@ -30,10 +57,7 @@ void Read_Concrete_Curve(Pile_Section_Type& section, const std::string& option_l
         int number = 0;
         if (!Read_Statement({number, section.Conc_Curve_Strain(k), section.Conc_Curve_Stress(k)})) return;
         if (number != k) {
-            Write_To_Report_And_Messages(
-                "(/,A,/,/,A,I0,A,I0,A,/,/)",
-                {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
-                 "Expecting line no. ", k, " but line no. ", number, " was read"});
+            Write_Message_Block(Curve_Sequence_Error, {k, number});
             Report_Unrecognized_Line(option_line);
             return;
         }
@@ -56,9 +80,7 @@ bool Read_Generated_Bar_Lines(Pile_Section_Type& section) {
 bool Set_Generated_Bar_Count(Pile_Section_Type& section) {
     const long long bars = static_cast<long long>(section.i_Number_of_Bundles) * section.i_Bars_per_Bundle;
     if (bars > Max_Section_Bars) {
-        Report_Input_Error_95(Format_Text(
-            "(A,I0,A,I0,A)", {"INPUT ERROR - Number of rebars = ", section.i_Number_of_Bundles, " bundles x ",
-                              section.i_Bars_per_Bundle, " bars per bundle is more than 300"}));
+        Report_Message_Block(Too_Many_Bars, {section.i_Number_of_Bundles, section.i_Bars_per_Bundle});
         return false;
     }
     section.i_Number_of_Bars = static_cast<int>(std::max<long long>(bars, INT_MIN));
@@ -113,11 +135,8 @@ void Read_Rectangular_Layout(Pile_Section_Type& section) {
     // counted bars without a position or place bars that are not counted.
     const long long positions = Grid_Perimeter_Positions(section.i_Bundles_Along_Width, section.i_Bundles_Along_Depth);
     if (positions != section.i_Number_of_Bundles) {
-        Report_Input_Error_95(Format_Text(
-            "(A,I0,A,I0,A,I0,A)",
-            {"INPUT ERROR - Number of rebar bundles = ", section.i_Number_of_Bundles,
-             " does not match the number of positions on the perimeter of the rectangular layout of ",
-             section.i_Bundles_Along_Width, " by ", section.i_Bundles_Along_Depth, " bundles"}));
+        Report_Message_Block(Bundles_Off_The_Grid, {section.i_Number_of_Bundles, section.i_Bundles_Along_Width,
+                                                    section.i_Bundles_Along_Depth});
         return;
     }
     Logical placed = L_False;
@@ -156,7 +175,7 @@ void Read_Manual_Bars(Pile_Section_Type& section, bool with_offset) {
 // A line that turns an option of the section off or on; any other text is refused and leaves
 // the option as it was.
 void Read_Section_Switch(std::string_view progress, std::string_view off_text, std::string_view on_text,
-                         std::string_view refusal, Logical& option) {
+                         const Message_Block& refusal, Logical& option) {
     Write_Section_Progress(progress);
     std::string line;
     if (!Read_Section_Text(line)) return;
@@ -166,7 +185,7 @@ void Read_Section_Switch(std::string_view progress, std::string_view off_text, s
     } else if (text == on_text) {
         option = L_True;
     } else {
-        Report_Input_Error_95(refusal);
+        Report_Message_Block(refusal);
     }
 }
 
@@ -187,7 +206,7 @@ void Read_Concrete_Data() {
         section.b_Default_Tensile = L_False;
         if (!Read_Lines({section.Concrete_Ft})) return;
     } else {
-        Report_Input_Error_99("INPUT ERROR - Unrecognized command for concrete tensile strength option", line);
+        Report_Input_Error_99(Unknown_Tensile_Option, line);
         return;
     }
 
@@ -199,8 +218,7 @@ void Read_Concrete_Data() {
     } else if (text == "Use internal stress-strain curve for concrete") {
         section.b_Input_Conc_Curve = L_False;
     } else {
-        Write_To_Report_And_Messages("(/,A)", {"INPUT ERROR - Unrecognized input for concrete stress-strain option"});
-        Report_Unrecognized_Line(line);
+        Report_Input_Error_99(Unknown_Curve_Option, line);
     }
 }
 
@@ -219,7 +237,7 @@ void Read_Rebar_Data() {
     } else if (text == "Rebar Arrangement Not Same As Section Above") {
         section.b_Rebar_Same_As_Above = L_False;
     } else {
-        Report_Input_Error_95("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+        Report_Message_Block(Unknown_Continuation);
         return;
     }
 
@@ -236,7 +254,7 @@ void Read_Rebar_Data() {
     } else {
         // taken silently, the bars of an earlier section would stand and the layout's lines
         // would be read by the next reader
-        Report_Input_Error_95("INPUT ERROR - Unrecognized command for rebar layout option");
+        Report_Message_Block(Unknown_Layout);
     }
 }
 
@@ -253,7 +271,7 @@ void Read_Confinement_Data() {
     if (text == "Confined Section") {
         section.b_Confined = L_True;
     } else {
-        Report_Input_Error_95("INPUT ERROR - Unrecognized command for confined option");
+        Report_Message_Block(Unknown_Confinement);
         return;
     }
     if (!Read_Lines({section.i_Confinement_Type, section.i_Confinement_Reserved, section.i_Transverse_Bars})) return;
@@ -280,13 +298,13 @@ void Read_Confinement_Data() {
 void Read_Elastoplastic_Option() {
     Read_Section_Switch("Reading elastoplastic property data for Section ",
                         "Do not Compute ElastoPlastic Moment Curvature", "Compute ElastoPlastic Moment Curvature",
-                        "INPUT ERROR - Unrecognized command for elastoplastic option",
+                        Unknown_Elastoplastic_Option,
                         Current_Section().b_Elastoplastic);
 }
 
 void Read_Softening_Option() {
     Read_Section_Switch("Reading adjust softening property data for Section ",
                         "Do not Adjust Softening of Moment Curvature", "Adjust Softening of Moment Curvature",
-                        "INPUT ERROR - Unrecognized command for adjust softening option",
+                        Unknown_Softening_Option,
                         Current_Section().b_Adjust_Softening);
 }

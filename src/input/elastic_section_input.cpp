@@ -4,10 +4,13 @@
 // Writes the current Pile_Section record, Pile_Property_Points, the report (error line) and
 // i_Error_Code; reads Run_Options (units).
 #include "input/section_readers.h"
-#include "base/edit_format.h"
 #include "base/run_status.h"
 
 namespace {
+
+// Input Error 95 on the report: the shape code.
+const Message_Block Unknown_Shape{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                  {"", "INPUT ERROR - Unrecognized cross-sectional shape code {I0}"}};
 
 enum Elastic_Shape_Code : int {
     Shape_Rectangular = 1,
@@ -130,7 +133,7 @@ void Read_Elastic_Shape(bool plastic) {
     const int shape = section.i_Elastic_Shape;
     // an unknown shape would read no line and leave the section with the points of another
     if (shape < Shape_Rectangular || shape > Shape_General) {
-        Report_Input_Error_95(Format_Text("(A,I0)", {"INPUT ERROR - Unrecognized cross-sectional shape code ", shape}));
+        Report_Message_Block(Unknown_Shape, {shape});
         return;
     }
     if (!Read_Lines({section.Elastic_E})) return;

@@ -1,6 +1,6 @@
 // The free-form reading of the input file: statements of blank- or comma-separated values that
 // may run over several lines, whole text lines, and the Input Error 99 block for any line the
-// reader cannot take. Reads Unit_Input; writes i_Error_Code through Record_Error.
+// reader cannot take. Reads Unit_Input; records the code of that block.
 #include "input/free_form_reader.h"
 
 #include <charconv>
@@ -10,8 +10,6 @@
 
 #include "input/input_errors.h"
 #include "input/input_file.h"
-#include "base/edit_format.h"
-#include "base/error_records.h"
 
 namespace {
 
@@ -192,9 +190,7 @@ bool Read_Text_Line(std::string& line) {
 void Report_Unrecognized_Line(const std::string& line) {
     std::string quoted = Cut_Line(line);
     quoted.resize(Input_Line_Length, ' ');
-    Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_99, {quoted});
-    Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_99, {quoted});
-    Record_Error("INP00099", 199);
+    Report_Message_Block(Input_Errors.Error_99, {quoted});
 }
 
 std::string Trim_Trailing_Blanks(const std::string& line) {

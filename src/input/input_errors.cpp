@@ -1,71 +1,62 @@
-// The message blocks of the input readers' errors, one table entry per block, and the reading of
-// a count that must fit its table. Writes the report and the run-message file; records codes
-// through Record_Error.
+// The table of the message blocks that the input readers share, and the reading of a count that
+// must fit its table. Writes the report and the run-message file; records the codes of the blocks.
 #include "input/input_errors.h"
 
+#include <string>
+
 #include "input/free_form_reader.h"
-#include "base/message_lines.h"
-#include "base/error_records.h"
 
-namespace {
-
-struct Error_Text {
-    Input_Error_Block Block;
-    std::initializer_list<const char*> Lines;  // "" is an empty line; "{}" takes a value
+const Input_Error_Table Input_Errors{
+    .Error_53 = {Message_Kind::Input_Error, 53, Message_Files::Messages_Then_Report,
+                 {"**** Input Data Error No. 53 ****", "", "Number of lines specified for soil movement data = {I0}",
+                  "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""}},
+    .Error_55 = {Message_Kind::Input_Error, 55, Message_Files::Messages_Then_Report,
+                 {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.",
+                  "",
+                  "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."}},
+    .Error_56 = {Message_Kind::Input_Error, 56, Message_Files::Messages_Then_Report,
+                 {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.",
+                  "", "Solution: Limit the number of pile increments to 500 or less."}},
+    .Error_65 = {Message_Kind::Input_Error, 65, Message_Files::Messages_Then_Report,
+                 {"", "**** Input Data Error No. 65 ****", "",
+                  "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+                  "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
+    .Error_66 = {Message_Kind::Input_Error, 66, Message_Files::Messages_Then_Report,
+                 {"", "**** Input Data Error No. 66 ****", "",
+                  "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+                  "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
+    .Error_67 = {Message_Kind::Input_Error, 67, Message_Files::Messages_Then_Report,
+                 {"", "**** Input Data Error No. 67 ****", "",
+                  "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+                  "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
+    .Error_68 = {Message_Kind::Input_Error, 68, Message_Files::Messages_Then_Report,
+                 {"", "**** Input Data Error No. 68 ****", "",
+                  "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+                  "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
+    .Error_75 = {Message_Kind::Input_Error, 75, Message_Files::Report_Then_Messages,
+                 {"", "**** Input Data Error No. 75 ****", "",
+                  "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                  "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
+                  ""}},
+    .Error_81_Below = {Message_Kind::Input_Error, 81, Message_Files::Report_Only,
+                       {"***** Input Data Error No. 81 *****", "",
+                        "Problem: Input value for iterations limit = {I0} and is less than 30 iteractions",
+                        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""}},
+    .Error_81_Above = {Message_Kind::Input_Error, 81, Message_Files::Report_Only,
+                       {"***** Input Data Error No. 81 *****", "",
+                        "Problem: Input value for iterations limit = {I0} and is more than 1,000 iteractions",
+                        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""}},
+    .Error_91 = {Message_Kind::Input_Error, 91, Message_Files::Report_Then_Messages,
+                 {"", "", "***** Input Error No. 91 *****", "",
+                  "The count on the following line is above {I0}, the largest number of {A}:", "", "{A}", "", ""}},
+    .Error_92 = {Message_Kind::Input_Error, 92, Message_Files::Report_Then_Messages,
+                 {"", "", "***** Input Error No. 92 *****", "",
+                  "A pile analysis needs this option line, with a valid value, in the OPTIONS block:", "", "{A}", "",
+                  ""}},
+    .Error_99 = {Message_Kind::Input_Error, 99, Message_Files::Report_Then_Messages,
+                 {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                  "", "{A}", "", ""}},
 };
-
-const Error_Text Error_Texts[] = {
-    {Input_Error_Block::Error_55,
-     {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "", "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."}},
-    {Input_Error_Block::Error_56,
-     {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "", "Solution: Limit the number of pile increments to 500 or less."}},
-    {Input_Error_Block::Error_81_Below,
-     {"***** Input Data Error No. 81 *****", "", "Problem: Input value for iterations limit = {} and is less than 30 iteractions", "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""}},
-    {Input_Error_Block::Error_81_Above,
-     {"***** Input Data Error No. 81 *****", "", "Problem: Input value for iterations limit = {} and is more than 1,000 iteractions", "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""}},
-    {Input_Error_Block::Error_75,
-     {"", "**** Input Data Error No. 75 ****", "", "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""}},
-    {Input_Error_Block::Error_65,
-     {"", "**** Input Data Error No. 65 ****", "", "Input value for convergence tolerance is too small (less than 1E-10 inches).", "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
-    {Input_Error_Block::Error_66,
-     {"", "**** Input Data Error No. 66 ****", "", "Input value for convergence tolerance is too large (more than 0.1 inches). ", "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
-    {Input_Error_Block::Error_67,
-     {"", "**** Input Data Error No. 67 ****", "", "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ", "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
-    {Input_Error_Block::Error_68,
-     {"", "**** Input Data Error No. 68 ****", "", "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
-    {Input_Error_Block::Error_53,
-     {"**** Input Data Error No. 53 ****", "", "Number of lines specified for soil movement data = {}", "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""}},
-    {Input_Error_Block::Error_99,
-     {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "", "{}", "", ""}},
-    {Input_Error_Block::Error_91,
-     {"", "", "***** Input Error No. 91 *****", "", "The count on the following line is above {}, the largest number of {}:", "", "{}", "", ""}},
-    {Input_Error_Block::Error_92,
-     {"", "", "***** Input Error No. 92 *****", "", "A pile analysis needs this option line, with a valid value, in the OPTIONS block:", "", "{}", "", ""}},
-};
-
-const Error_Text* Find_Text(Input_Error_Block block) {
-    for (const Error_Text& text : Error_Texts) {
-        if (text.Block == block) return &text;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void Write_Input_Error_Block(Output_Unit& unit, Input_Error_Block block, std::initializer_list<std::string> values) {
-    const Error_Text* text = Find_Text(block);
-    if (text == nullptr) return;
-    const std::vector<std::string> filling(values);
-    std::size_t next = 0;
-    for (const char* line : text->Lines) {
-        const std::string written = Fill_Message_Line(line, filling, next);
-        if (written.empty()) {
-            Write_Blank_Line(unit);
-        } else {
-            Write_Text_Line(unit, written);
-        }
-    }
-}
 
 bool Read_Table_Count(int& count, int limit, const char* counted) {
     std::string line;
@@ -83,9 +74,6 @@ bool Read_Table_Count(int& count, int limit, const char* counted) {
     }
     std::string quoted = line;
     quoted.resize(Input_Line_Length, ' ');
-    const std::string limit_text = Format_Text("(I0)", {limit});
-    Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_91, {limit_text, counted, quoted});
-    Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_91, {limit_text, counted, quoted});
-    Record_Error("INP00091", 191);
+    Report_Message_Block(Input_Errors.Error_91, {limit, counted, quoted});
     return false;
 }

@@ -11,7 +11,6 @@
 #include "input/input_reader.h"
 #include "records/pile_geometry.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 
 namespace {
@@ -75,11 +74,10 @@ void Check_Pile_Analysis_Controls() {
     bool any_missing = false;
     for (const auto& control : controls) {
         if (control.Valid) continue;
-        Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_92, {control.Option});
-        Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_92, {control.Option});
+        Write_Message_Block(Input_Errors.Error_92, {control.Option});
         any_missing = true;
     }
-    if (any_missing) Record_Error("INP00092", 192);
+    if (any_missing) Record_Message_Code(Input_Errors.Error_92);
 }
 
 // After "END": the checks of a pile analysis, then the thrust list of the moment-curvature

@@ -3,16 +3,13 @@
 // combinations, each with a load factor per type, two resistance factors and a name. Everything
 // is stored as entered (depths of the distributed loads in inches or metres).
 // Writes LRFD_Loads and LRFD_Combinations. Error blocks go to the report only.
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "records/problem_data.h"
 #include "base/edit_format.h"
-#include "base/message_lines.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 
 namespace {
@@ -21,75 +18,50 @@ namespace {
 // within it but past the 50 points of a column get a block of their own.
 constexpr int Stated_Point_Count_Limit = 100;
 
-enum class LRFD_Error {
-    Load_Count,         // 98: fewer than 1 or more than 100 loads
-    Load_Number,        // 97: a load line out of order
-    Point_Number,       // 96: a distributed-load point out of order
-    Point_Count,        // 95: a point count other than 0 or 2..100
-    Point_Table,        // 95: a point count of 51..100, more than a load's column holds
-    Load_Type,          // 93: a load type outside 1..13
-    Combination_Count,  // 94: fewer than 1 or more than 100 combinations
-    Zero_Factors,       // 72: load factors of a combination summing to zero or less
-};
-
-struct LRFD_Error_Text {
-    LRFD_Error Error;
-    int Code;
-    const char* Code_String;
-    std::initializer_list<const char*> Lines;  // "" is an empty line; "{}" takes the next value
-};
-
-const LRFD_Error_Text LRFD_Error_Texts[] = {
-    {LRFD_Error::Load_Count, 198, "INP00098",
-     {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is {}",
-      "This is outside of the valid range to 1 to 100", "", ""}},
-    {LRFD_Error::Load_Number, 197, "INP00097",
-     {"", "", "***** Input Data Error No. 97 *****", "", "Input appears to be out-of-order for LRFD loading", "",
-      "Input load number is {} and the expected load number is {}", "", ""}},
-    {LRFD_Error::Point_Number, 196, "INP00096",
-     {"", "", "***** Input Data Error No. 96 *****", "", "Input appears to be out-of-order for LRFD distributed load {}",
-      "", "Input distributed load point is {}", " and the expected point number is {}", "", ""}},
-    {LRFD_Error::Point_Count, 195, "INP00095",
-     {"", "", "***** Input Data Error No. 95 *****", "",
-      "Number of distributed load points for LRFD load number {} is outside of the valid range of 0 or 2 to 100.", "",
-      "The input number of distributed load points is {}", "", ""}},
-    {LRFD_Error::Point_Table, 195, "INP00095",
-     {"", "", "***** Input Data Error No. 95 *****", "",
-      "Number of distributed load points for LRFD load number {} is more than the 50 points that one load can hold.",
-      "", "The input number of distributed load points is {}", "", ""}},
-    {LRFD_Error::Load_Type, 193, "INP00093",
-     {"", "", "***** Input Data Error No. 93 *****", "",
-      "Load type of LRFD load number {} is outside of the valid range of 1 to 13.", "", "The input load type is {}",
-      "", ""}},
-    {LRFD_Error::Combination_Count, 194, "INP00094",
-     {"", "", "***** Input Data Error No. 94 *****", "",
-      "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-      "Number of LRFD load combinations input is {}", "", ""}},
-    {LRFD_Error::Zero_Factors, 172, "INP00072",
-     {"", "", "***** Input Data Error No. 72 *****", "", "All input load factors for LRFD analysis are zero.", "",
-      "The number of the LRFD load combination in error is {}", "", ""}},
-};
-
-// Writes the block of the error to the report, each "{}" taking the next value as an integer
-// without padding, then records its code.
-void Report_LRFD_Error(LRFD_Error error, std::initializer_list<int> values) {
-    for (const LRFD_Error_Text& text : LRFD_Error_Texts) {
-        if (text.Error != error) continue;
-        std::vector<std::string> filling;
-        for (const int value : values) filling.push_back(Format_Text("(I0)", {value}));
-        std::size_t next = 0;
-        for (const char* line : text.Lines) {
-            const std::string written = Fill_Message_Line(line, filling, next);
-            if (written.empty()) {
-                Write_Blank_Line(Unit_Report);
-            } else {
-                Write_Text_Line(Unit_Report, written);
-            }
-        }
-        Record_Error(text.Code_String, text.Code);
-        return;
-    }
-}
+// The message blocks of the two blocks, on the report only; their fields take the values named.
+// 98: fewer than 1 or more than 100 loads: the count.
+const Message_Block Load_Count_Error{Message_Kind::Input_Error, 98, Message_Files::Report_Only,
+                                     {"", "", "***** Input Data Error No. 98 *****", "",
+                                      "Number of LRFD loads specified is {I0}",
+                                      "This is outside of the valid range to 1 to 100", "", ""}};
+// 97: a load line out of order: the number read, the number expected.
+const Message_Block Load_Number_Error{Message_Kind::Input_Error, 97, Message_Files::Report_Only,
+                                      {"", "", "***** Input Data Error No. 97 *****", "",
+                                       "Input appears to be out-of-order for LRFD loading", "",
+                                       "Input load number is {I0} and the expected load number is {I0}", "", ""}};
+// 96: a distributed-load point out of order: the load, the point read, the point expected.
+const Message_Block Point_Number_Error{Message_Kind::Input_Error, 96, Message_Files::Report_Only,
+                                       {"", "", "***** Input Data Error No. 96 *****", "",
+                                        "Input appears to be out-of-order for LRFD distributed load {I0}", "",
+                                        "Input distributed load point is {I0}",
+                                        " and the expected point number is {I0}", "", ""}};
+// 95: a point count other than 0 or 2..100: the load, the count.
+const Message_Block Point_Count_Error{
+    Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+    {"", "", "***** Input Data Error No. 95 *****", "",
+     "Number of distributed load points for LRFD load number {I0} is outside of the valid range of 0 or 2 to 100.", "",
+     "The input number of distributed load points is {I0}", "", ""}};
+// 95: a point count of 51..100, more than a load's column holds: the load, the count.
+const Message_Block Point_Table_Error{
+    Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+    {"", "", "***** Input Data Error No. 95 *****", "",
+     "Number of distributed load points for LRFD load number {I0} is more than the 50 points that one load can hold.",
+     "", "The input number of distributed load points is {I0}", "", ""}};
+// 93: a load type outside 1..13: the load, the type.
+const Message_Block Load_Type_Error{Message_Kind::Input_Error, 93, Message_Files::Report_Only,
+                                    {"", "", "***** Input Data Error No. 93 *****", "",
+                                     "Load type of LRFD load number {I0} is outside of the valid range of 1 to 13.",
+                                     "", "The input load type is {I0}", "", ""}};
+// 94: fewer than 1 or more than 100 combinations: the count.
+const Message_Block Combination_Count_Error{Message_Kind::Input_Error, 94, Message_Files::Report_Only,
+                                            {"", "", "***** Input Data Error No. 94 *****", "",
+                                             "Number of LRFD load combinations outside of the valid range of 1 to 100.",
+                                             "", "Number of LRFD load combinations input is {I0}", "", ""}};
+// 72: load factors of a combination summing to zero or less: the combination.
+const Message_Block Zero_Factors_Error{Message_Kind::Input_Error, 72, Message_Files::Report_Only,
+                                       {"", "", "***** Input Data Error No. 72 *****", "",
+                                        "All input load factors for LRFD analysis are zero.", "",
+                                        "The number of the LRFD load combination in error is {I0}", "", ""}};
 
 // The m point lines of load j's distributed load, each numbered in turn from 1.
 bool Read_Distributed_Points(int j, int m) {
@@ -98,7 +70,7 @@ bool Read_Distributed_Points(int j, int m) {
         int p = 0;
         if (!Read_Statement({p, L.LRFD_Dist_Depth(i, j), L.LRFD_Dist_Load(i, j)})) return false;
         if (p != i) {
-            Report_LRFD_Error(LRFD_Error::Point_Number, {j, p, i});
+            Report_Message_Block(Point_Number_Error, {j, p, i});
             return false;
         }
     }
@@ -115,20 +87,20 @@ bool Read_LRFD_Load(int j) {
     int m = 0;
     if (!Read_Statement({k, type, L.LRFD_Load_Shear(j), L.LRFD_Load_Moment(j), L.LRFD_Load_Axial(j), m})) return false;
     if (k != j) {
-        Report_LRFD_Error(LRFD_Error::Load_Number, {k, j});
+        Report_Message_Block(Load_Number_Error, {k, j});
         return false;
     }
     if (type < 1 || type > LRFD_Load_Types) {
-        Report_LRFD_Error(LRFD_Error::Load_Type, {j, type});
+        Report_Message_Block(Load_Type_Error, {j, type});
         return false;
     }
     L.LRFD_Load_Type(j) = type;
     if (m != 0 && (m < 2 || m > Stated_Point_Count_Limit)) {
-        Report_LRFD_Error(LRFD_Error::Point_Count, {j, m});
+        Report_Message_Block(Point_Count_Error, {j, m});
         return false;
     }
     if (m > Max_LRFD_Dist_Points) {
-        Report_LRFD_Error(LRFD_Error::Point_Table, {j, m});
+        Report_Message_Block(Point_Table_Error, {j, m});
         return false;
     }
     L.LRFD_Load_Dist_Points(j) = m;
@@ -160,7 +132,7 @@ bool Read_LRFD_Combination(int c) {
     for (int t = 1; t <= LRFD_Load_Types; ++t) sum = sum + f(t, c);
     // A combination that factors every load to nothing: reported, and the reading goes on so
     // that every such combination gets its own block.
-    if (sum <= 0.0) Report_LRFD_Error(LRFD_Error::Zero_Factors, {c});
+    if (sum <= 0.0) Report_Message_Block(Zero_Factors_Error, {c});
     return true;
 }
 
@@ -171,7 +143,7 @@ void Read_LRFD_Loads() {
     int n = 0;
     if (!Read_Statement({n})) return;
     if (n < 1 || n > Max_LRFD_Loads) {
-        Report_LRFD_Error(LRFD_Error::Load_Count, {n});
+        Report_Message_Block(Load_Count_Error, {n});
         return;
     }
     LRFD_Loads.i_Number_of_LRFD_Loads = n;
@@ -185,7 +157,7 @@ void Read_LRFD_Factors() {
     int n = 0;
     if (!Read_Statement({n})) return;
     if (n < 1 || n > Max_LRFD_Combinations) {
-        Report_LRFD_Error(LRFD_Error::Combination_Count, {n});
+        Report_Message_Block(Combination_Count_Error, {n});
         return;
     }
     LRFD_Combinations.i_Number_of_LRFD_Combinations = n;

@@ -13,7 +13,6 @@
 #include "input/input_errors.h"
 #include "records/py_input_tables.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 
 namespace {
@@ -56,21 +55,17 @@ const Switch_Line Switch_Lines[] = {
     {"ComputeInteraction NO", &Run_Status_Type::ib_ComputeInteraction, L_False},
 };
 
-void Write_Both(Output_Unit& first, Output_Unit& second, Input_Error_Block block,
-                std::initializer_list<std::string> values = {}) {
-    Write_Input_Error_Block(first, block, values);
-    Write_Input_Error_Block(second, block, values);
-}
+// The line the report gets before the Input Error 99 block of a bad interaction code.
+const Message_Block Unknown_Interaction_Code{Message_Kind::Input_Error, 99, Message_Files::Report_Only,
+                                            {"INPUT ERROR - Unrecognized command for interaction code option"}};
 
 void Read_Pile_Increments() {
     int& n = Run_Options.i_Number_of_Pile_Increments;
     if (!Read_Statement({n})) return;
     if (n < 40) {
-        Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_55);
-        Record_Error("INP00055", 155);
+        Report_Message_Block(Input_Errors.Error_55);
     } else if (n > 500) {
-        Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_56);
-        Record_Error("INP00056", 156);
+        Report_Message_Block(Input_Errors.Error_56);
     }
 }
 
@@ -78,17 +73,14 @@ void Read_Iterations_Limit() {
     int& n = Run_Options.i_Iterations_Limit;
     if (!Read_Statement({n})) return;
     if (n < 30 || n > 1000) {
-        const Input_Error_Block block = n < 30 ? Input_Error_Block::Error_81_Below : Input_Error_Block::Error_81_Above;
-        Write_Input_Error_Block(Unit_Report, block, {Format_Text("(I0)", {n})});
-        Record_Error("INP00081", 181);
+        Report_Message_Block(n < 30 ? Input_Errors.Error_81_Below : Input_Errors.Error_81_Above, {n});
     }
 }
 
 void Read_Deflection_Limit() {
     if (!Read_Statement({Run_Options.Max_Deflection_Limit})) return;
     if (Run_Options.Max_Deflection_Limit <= 0.0) {
-        Write_Both(Unit_Report, Unit_Messages, Input_Error_Block::Error_75);
-        Record_Error("INP00075", 175);
+        Report_Message_Block(Input_Errors.Error_75);
     }
 }
 
@@ -99,19 +91,15 @@ void Read_Convergence_Tolerance() {
     if (!Read_Statement({Run_Options.Convergence_Tolerance})) return;
     if (Run_Options.IUNITS == 1) {
         if (tolerance < 1e-20) {
-            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_65);
-            Record_Error("INP00065", 165);
+            Report_Message_Block(Input_Errors.Error_65);
         } else if (tolerance > 0.1) {
-            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_66);
-            Record_Error("INP00066", 166);
+            Report_Message_Block(Input_Errors.Error_66);
         }
     } else if (Run_Options.IUNITS == 2) {
         if (tolerance < 2.54e-22) {
-            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_67);
-            Record_Error("INP00067", 167);
+            Report_Message_Block(Input_Errors.Error_67);
         } else if (tolerance > 0.00254) {
-            Write_Both(Unit_Messages, Unit_Report, Input_Error_Block::Error_68);
-            Record_Error("INP00068", 168);
+            Report_Message_Block(Input_Errors.Error_68);
         }
     }
 }
@@ -129,7 +117,7 @@ void Read_Interaction_Code(const std::string& option_line) {
             return;
         }
     }
-    Write_Text_Line(Unit_Report, "INPUT ERROR - Unrecognized command for interaction code option");
+    Write_Message_Block(Unknown_Interaction_Code);
     Report_Unrecognized_Line(option_line);
 }
 

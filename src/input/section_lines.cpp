@@ -1,12 +1,11 @@
 // The line reading that the readers of the SECTIONS block share: one value per line, text lines,
-// the SI scaling of millimetre input, the progress line of a section and the two input-error
-// forms of these readers.
+// the SI scaling of millimetre input, the progress line of a section and Input Error 99 with the
+// explanation of the reader that raises it.
 // Reads Unit_Input; writes the report, the run-message file and i_Error_Code.
 #include <string>
 
 #include "input/section_readers.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 
 Pile_Section_Type& Current_Section() { return Pile_Section(Run_Status.i_Current_Section); }
@@ -46,13 +45,7 @@ void Write_Section_Progress(std::string_view text) {
     Write_Formatted(Unit_Messages, "(A,I0)", {text, Run_Status.i_Current_Section});
 }
 
-void Report_Input_Error_95(std::string_view text, bool blank_line_first) {
-    if (blank_line_first) Write_Blank_Line(Unit_Report);
-    Write_Text_Line(Unit_Report, text);
-    Record_Error("INP00095", 195);
-}
-
-void Report_Input_Error_99(std::string_view text, const std::string& line) {
-    Write_Formatted(Unit_Report, "(/,A)", {text});
+void Report_Input_Error_99(const Message_Block& explanation, const std::string& line) {
+    Write_Message_Block(explanation);
     Report_Unrecognized_Line(line);
 }

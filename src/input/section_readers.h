@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "input/free_form_reader.h"
+#include "base/message_block.h"
 #include "records/pile_section.h"
 
 // sections_block.cpp
@@ -57,9 +58,7 @@ bool Read_Section_Text(std::string& line);
 
 // "text" followed by the current section number, on the run-message file.
 void Write_Section_Progress(std::string_view text);
-// Input Error 95: the explanation on the report, preceded by an empty line when asked, then the
-// code 195.
-void Report_Input_Error_95(std::string_view text, bool blank_line_first = true);
-// Input Error 99 with an explanation: an empty line and the explanation on the report, then the
-// Input Error 99 block quoting line on the report and the run-message file, and the code 199.
-void Report_Input_Error_99(std::string_view text, const std::string& line);
+// Input Error 99 with an explanation: the explanation's block (a notice of the reader that
+// raises it), then the Input Error 99 block quoting line on the report and the run-message file,
+// and the code 199.
+void Report_Input_Error_99(const Message_Block& explanation, const std::string& line);

@@ -11,8 +11,7 @@
 #include "input/input_errors.h"
 #include "records/pile_geometry.h"
 #include "input/section_readers.h"
-#include "base/edit_format.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 
 namespace {
@@ -24,17 +23,13 @@ double Square(double x) { return x * x; }
 double Cube(double x) { return x * x * x; }
 double Fourth_Power(double x) { return (x * x) * (x * x); }
 
-void Report_Section_Out_Of_Order(int expected, int number) {
-    Write_Formatted(Unit_Report, "(A,/,/,A,I0,A,I0,A)",
-                    {"SECTION DATA OUT-OF-ORDER", "Expecting section number ", expected, ", but section number ", number,
-                     " was found"});
-    Output_Unit* const units[2] = {&Unit_Report, &Unit_Messages};
-    for (Output_Unit* unit : units) {
-        Write_Formatted(*unit, "(/,/,A,/,/,A,/,/)",
-                        {"***** Input Error No. 99 *****", "The input line was unrecognized or is out-of-order"});
-    }
-    Record_Error("INP00099", 199);
-}
+// Input Error 99 for a section out of order; the report names the section numbers first. Values:
+// the number expected, the number read.
+const Message_Block Section_Out_Of_Order{
+    Message_Kind::Input_Error, 99, Message_Files::Report_Then_Messages,
+    {"", "", "***** Input Error No. 99 *****", "", "The input line was unrecognized or is out-of-order", "", ""},
+    {"SECTION DATA OUT-OF-ORDER", "", "Expecting section number {I0}, but section number {I0} was found", "", "",
+     "***** Input Error No. 99 *****", "", "The input line was unrecognized or is out-of-order", "", ""}};
 
 // Runs the sub-readers of a section in order, stopping at the first that records an error.
 void Call_Sub_Readers(std::initializer_list<void (*)()> readers) {
@@ -223,7 +218,7 @@ void Read_Section(int s) {
     int number = 0;
     if (!Read_Lines({number})) return;
     if (number != s) {
-        Report_Section_Out_Of_Order(s, number);
+        Report_Message_Block(Section_Out_Of_Order, {s, number});
         return;
     }
     int code = 0;

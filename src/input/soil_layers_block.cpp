@@ -4,7 +4,6 @@
 // Writes Soil_Layer_Table, User_PY_Curves and XGround; reads PY_Type_Names and the input file.
 #include "input/soil_layers_block.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "records/node_arrays.h"
@@ -13,7 +12,6 @@
 #include "records/soil_layer_table.h"
 #include "records/user_py_curves.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 
 namespace {
@@ -100,24 +98,17 @@ const Layer_Key* Find_Layer_Key(int code) {
     return nullptr;
 }
 
-// The message blocks of the block go to the run-message file, then to the report; an empty
-// text is an empty line.
-void Write_Error_Block(std::initializer_list<std::string> lines) {
-    Output_Unit* const units[2] = {&Unit_Messages, &Unit_Report};
-    for (Output_Unit* unit : units) {
-        for (const std::string& line : lines) Write_Text_Line(*unit, line);
-    }
-}
+// Input Data Error 76: the layer, its code and its line as read.
+const Message_Block Undefined_Code{Message_Kind::Input_Error, 76, Message_Files::Messages_Then_Report,
+                                   {"**** Input Data Error No. 76 ****", "",
+                                    "Problem:  Soil layer {I0} has the p-y curve type code {I0}, which names no p-y criterion.",
+                                    "          The line of the layer reads:", "{A}",
+                                    "Solution: Give every soil layer a p-y curve type code from 1 to 18.", ""}};
 
 // A code without a criterion would read no property line, so every later line would be taken
 // for the wrong layer: the run stops at the layer's own line.
 void Report_Undefined_Code(int layer, int code, const std::string& line) {
-    Write_Error_Block({"**** Input Data Error No. 76 ****", "",
-                       Format_Text("(A,I0,A,I0,A)", {"Problem:  Soil layer ", layer, " has the p-y curve type code ", code,
-                                                     ", which names no p-y criterion."}),
-                       "          The line of the layer reads:", Trim_Trailing_Blanks(line),
-                       "Solution: Give every soil layer a p-y curve type code from 1 to 18.", ""});
-    Record_Error("INP00076", 176);
+    Report_Message_Block(Undefined_Code, {layer, code, Trim_Trailing_Blanks(line)});
 }
 
 // A curve of more points than the table holds would be written past its end: Input Error 91,
@@ -125,10 +116,7 @@ void Report_Undefined_Code(int layer, int code, const std::string& line) {
 void Report_Too_Many_Curve_Points(const std::string& line) {
     std::string quoted = line;
     quoted.resize(Input_Line_Length, ' ');
-    const std::string limit = Format_Text("(I0)", {Max_User_PY_Points});
-    Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_91, {limit, "points of a user p-y curve", quoted});
-    Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_91, {limit, "points of a user p-y curve", quoted});
-    Record_Error("INP00091", 191);
+    Report_Message_Block(Input_Errors.Error_91, {Max_User_PY_Points, "points of a user p-y curve", quoted});
 }
 
 // One user p-y curve: its depth, a line with the unit weight and the point count, and a line

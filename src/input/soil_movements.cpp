@@ -3,14 +3,11 @@
 // depths stay as entered.
 // Writes Soil_Movement (counts, depths, movements); reads IUNITS, i_Number_of_Loads and the
 // soil-movement flags of Run_Status.
-#include <string>
-
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
 #include "records/problem_data.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 
 namespace {
@@ -22,10 +19,7 @@ bool Read_Movement_Profile(int k) {
     int m = 0;
     if (!Read_Statement({m})) return false;
     if (m < 2 || m > Max_Soil_Move_Points) {
-        const std::string count = Format_Text("(I0)", {m});
-        Write_Input_Error_Block(Unit_Messages, Input_Error_Block::Error_53, {count});
-        Write_Input_Error_Block(Unit_Report, Input_Error_Block::Error_53, {count});
-        Record_Error("INP00053", 153);
+        Report_Message_Block(Input_Errors.Error_53, {m});
         return false;
     }
     s.i_Soil_Move_Points(k) = m;

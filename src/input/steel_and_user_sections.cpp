@@ -10,6 +10,10 @@
 
 namespace {
 
+// The report's explanation before the Input Error 99 block of an unknown core.
+const Message_Block Unknown_Core{Message_Kind::Input_Error, 99, Message_Files::Report_Only,
+                                 {"", "INPUT ERROR - Unrecognized command for core or insert type"}};
+
 // Indexed by i_Core_Type.
 const char* const Core_Texts[5] = {
     "Steel Pipe Section Core",
@@ -69,7 +73,7 @@ void Read_Core_Lines(Pile_Section_Type& section) {
     }
     // An unknown core would be read as a pipe and every later line taken for the wrong field.
     if (core < 0) {
-        Report_Input_Error_99("INPUT ERROR - Unrecognized command for core or insert type", line);
+        Report_Input_Error_99(Unknown_Core, line);
         return;
     }
     section.i_Core_Type = core;

@@ -7,11 +7,29 @@
 
 #include "input/input_errors.h"
 #include "input/section_readers.h"
-#include "base/edit_format.h"
 #include "base/run_status.h"
 #include "records/bar_placement.h"
 
 namespace {
+
+// The blocks of Input Error 95 of the strand lines, on the report.
+// Values: the strand type.
+const Message_Block Unknown_Strand_Type{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                        {"INPUT ERROR - Unrecognized strand type {I0}"}};
+// Values: the size code, the strand type.
+const Message_Block Unknown_Strand_Size{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                        {"INPUT ERROR - Unrecognized strand size {I0} for strand type {I0}"}};
+// Values: the layout code.
+const Message_Block Unknown_Strand_Layout{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                          {"INPUT ERROR - Unrecognized strand layout {I0}"}};
+// Values: the number of strands.
+const Message_Block Too_Few_Square_Strands{
+    Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+    {"INPUT ERROR - A square strand layout needs at least 4 strands, number input = {I0}"}};
+const Message_Block Strand_Lines_Out_Of_Order{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                              {"INPUT ERROR - Input lines out-of-order for strand no. "}};
+const Message_Block Unknown_Strand_Input{Message_Kind::Input_Error, 95, Message_Files::Report_Only,
+                                         {"INPUT ERROR - Unrecognized input for strand no. "}};
 
 constexpr int Strand_Type_Deformed_Bars = 5;
 constexpr int Strand_Type_CFCC = 6;
@@ -87,28 +105,24 @@ bool Is_US_Input() { return Run_Options.IUNITS == Run_Options.i_Units_US; }
 // A type or size outside the table would leave an earlier strand's properties in place.
 bool Check_Strand_Type(int strand_type) {
     if (strand_type >= 0 && strand_type <= Strand_Type_CFCC) return true;
-    Report_Input_Error_95(Format_Text("(A,I0)", {"INPUT ERROR - Unrecognized strand type ", strand_type}), false);
+    Report_Message_Block(Unknown_Strand_Type, {strand_type});
     return false;
 }
 
 bool Check_Strand_Size(int strand_type, int size) {
     if (size >= 0 && size < Sizes_Of_Type(strand_type)) return true;
-    Report_Input_Error_95(Format_Text("(A,I0,A,I0)", {"INPUT ERROR - Unrecognized strand size ", size,
-                                                      " for strand type ", strand_type}),
-                          false);
+    Report_Message_Block(Unknown_Strand_Size, {size, strand_type});
     return false;
 }
 
 // The layout code of automatically arranged strands, and a square that has four sides.
 bool Check_Strand_Layout(int layout, int strands) {
     if (layout < Layout_Circle || layout > Layout_Square_2) {
-        Report_Input_Error_95(Format_Text("(A,I0)", {"INPUT ERROR - Unrecognized strand layout ", layout}), false);
+        Report_Message_Block(Unknown_Strand_Layout, {layout});
         return false;
     }
     if (layout != Layout_Circle && strands < 4) {
-        Report_Input_Error_95(
-            Format_Text("(A,I0)", {"INPUT ERROR - A square strand layout needs at least 4 strands, number input = ", strands}),
-            false);
+        Report_Message_Block(Too_Few_Square_Strands, {strands});
         return false;
     }
     return true;
@@ -164,7 +178,7 @@ void Read_Manual_Strands(Pile_Section_Type& section) {
         Scale_Length(section.Section_Bar_X(k));
         Scale_Length(section.Section_Bar_Y(k));
         if (number != k) {
-            Report_Input_Error_95("INPUT ERROR - Input lines out-of-order for strand no. ", false);
+            Report_Message_Block(Strand_Lines_Out_Of_Order);
             return;
         }
         if (!Check_Strand_Size(section.i_Strand_Type, section.i_Strand_Size_Code(k))) return;
@@ -185,7 +199,7 @@ void Read_Strand_Data() {
     } else if (text == "Manually-positioned strands") {
         Read_Manual_Strands(section);
     } else {
-        Report_Input_Error_95("INPUT ERROR - Unrecognized input for strand no. ", false);
+        Report_Message_Block(Unknown_Strand_Input);
     }
 }
 

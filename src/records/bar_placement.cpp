@@ -5,79 +5,105 @@
 
 #include <cmath>
 
-#include "base/edit_format.h"
-#include "base/run_status.h"
+#include "base/message_block.h"
 
 namespace {
 
-enum Placement_Error_Kind {
-    Bar_Wider_Than_Diameter,
-    Bar_Wider_Than_Width,
-    Bar_Wider_Than_Depth,
-    No_Diameter,
-    No_Width,
-    No_Depth,
-    No_Cover,
-    Bundles_Out_Of_Range,
-    Bars_Per_Bundle_Out_Of_Range,
-    No_Circle,
-    No_Layout_Width,
-    No_Layout_Depth,
-};
-
-struct Placement_Error {
-    int Number;
-    const char* Heading;
-    const char* Problem;
-    const char* Solution;
-};
-
-// In the order of Placement_Error_Kind.
-const Placement_Error Placement_Errors[] = {
-    {39, "**** Runtime Error No. 39 ****", "Problem:  Input value for rebar diameter is greater than pile diameter.", "Solution: Correct the pile geometry data."},
-    {39, "**** Runtime Error No. 39 ****", "Problem:  Input value for rebar diameter is greater than pile width.", "Solution: Correct the pile geometry data."},
-    {39, "**** Runtime Error No. 39 ****", "Problem:  Input value for rebar diameter is greater than pile depth.", "Solution: Correct the pile geometry data."},
-    {40, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.", "Solution: Correct the pile geometry data."},
-    {40, "**** Runtime Error No. 40 ****", "Problem:  Input pile width is less than zero.", "Solution: Correct the pile geometry data."},
-    {40, "**** Runtime Error No. 40 ****", "Problem:  Input pile depth is less than zero.", "Solution: Correct the pile geometry data."},
-    {41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.", "Solution: Correct pile geometry data."},
-    {42, "**** Runtime Error No. 42 ****", "Problem:  Number of bar bundles is less than zero or greater than 300.", "Solution: Correct pile geometry data."},
-    {43, "**** Runtime Error No. 43 ****", "Problem:  Number of bars per bundle is less than zero or greater than 3.", "Solution: Correct pile geometry data."},
-    {44, "**** RUNTIME ERROR NO. 44 ****", "Problem:  Computed diameter of rebar circle is less than or equal to zero.", "Solution: Correct pile geometry data."},
-    {44, "**** RUNTIME ERROR NO. 44 ****", "Problem:  Computed width of rebar layout is less than or equal to zero.", "Solution: Correct pile geometry data."},
-    {44, "**** RUNTIME ERROR NO. 44 ****", "Problem:  Computed depth of rebar layout is less than or equal to zero.", "Solution: Correct pile geometry data."},
-};
+// The blocks of the placers, on the report only. The placers store their code themselves, without
+// the report's sentence: they are called from the section analysis as well as from the reader,
+// and the error ends the run at the caller's next check.
+const Message_Block Bar_Wider_Than_Diameter{
+    Message_Kind::Runtime_Error, 39, Message_Files::Report_Only,
+    {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile diameter.",
+     "Solution: Correct the pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Bar_Wider_Than_Width{
+    Message_Kind::Runtime_Error, 39, Message_Files::Report_Only,
+    {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile width.",
+     "Solution: Correct the pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Bar_Wider_Than_Depth{
+    Message_Kind::Runtime_Error, 39, Message_Files::Report_Only,
+    {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile depth.",
+     "Solution: Correct the pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Diameter{
+    Message_Kind::Runtime_Error, 40, Message_Files::Report_Only,
+    {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile diameter is less than zero.",
+     "Solution: Correct the pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Width{
+    Message_Kind::Runtime_Error, 40, Message_Files::Report_Only,
+    {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile width is less than zero.",
+     "Solution: Correct the pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Depth{
+    Message_Kind::Runtime_Error, 40, Message_Files::Report_Only,
+    {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile depth is less than zero.",
+     "Solution: Correct the pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Cover{
+    Message_Kind::Runtime_Error, 41, Message_Files::Report_Only,
+    {"**** Runtime Error No. 41 ****", "", "Problem:  Clear cover over rebar is less than zero.",
+     "Solution: Correct pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Bundles_Out_Of_Range{
+    Message_Kind::Runtime_Error, 42, Message_Files::Report_Only,
+    {"**** Runtime Error No. 42 ****", "", "Problem:  Number of bar bundles is less than zero or greater than 300.",
+     "Solution: Correct pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Bars_Per_Bundle_Out_Of_Range{
+    Message_Kind::Runtime_Error, 43, Message_Files::Report_Only,
+    {"**** Runtime Error No. 43 ****", "", "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+     "Solution: Correct pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Circle{
+    Message_Kind::Runtime_Error, 44, Message_Files::Report_Only,
+    {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+     "Solution: Correct pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Layout_Width{
+    Message_Kind::Runtime_Error, 44, Message_Files::Report_Only,
+    {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed width of rebar layout is less than or equal to zero.",
+     "Solution: Correct pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block No_Layout_Depth{
+    Message_Kind::Runtime_Error, 44, Message_Files::Report_Only,
+    {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed depth of rebar layout is less than or equal to zero.",
+     "Solution: Correct pile geometry data.", ""},
+    {},
+    Code_Recording::Code_Only};
 
 constexpr double Two_Pi = 6.283185307179586;
 constexpr double Sqrt_3 = 1.7320508075688772;
 constexpr double Half_Sqrt_3 = 0.8660254037844386;  // height of a touching triangle per bar diameter
 
-// The placers report on the report only and store their code themselves: they are called from
-// the section analysis as well as from the reader, and the error ends the run at the caller's
-// next check.
-void Report_Placement_Error(Placement_Error_Kind kind) {
-    const Placement_Error& error = Placement_Errors[kind];
-    Write_Formatted(Unit_Report, "(A,/)", {error.Heading});
-    Write_Text_Line(Unit_Report, error.Problem);
-    Write_Formatted(Unit_Report, "(A,/)", {error.Solution});
-    Run_Status.i_Error_Code = 200 + error.Number;
-}
-
 bool Bundle_Size_In_Range(int bars_per_bundle) { return bars_per_bundle >= 1 && bars_per_bundle <= 3; }
 bool Bundle_Count_In_Range(int bundles) { return bundles >= 1 && bundles <= Max_Section_Bars; }
 
 // A layout that cannot be placed at all: the block, and status false for the caller.
-void Refuse_Layout(Placement_Error_Kind kind, Logical& OK) {
-    Report_Placement_Error(kind);
+void Refuse_Layout(const Message_Block& block, Logical& OK) {
+    Report_Message_Block(block);
     OK = L_False;
 }
 
 // The checks both bar layouts report but place through anyway; a diameter beyond any real bar
 // is taken as no diameter.
 void Check_Cover_And_Bundles(double Cover, int N_Bundles, int Bars_per_Bundle, double& Dia) {
-    if (Cover <= 0.0) Report_Placement_Error(No_Cover);
-    if (!Bundle_Count_In_Range(N_Bundles)) Report_Placement_Error(Bundles_Out_Of_Range);
-    if (!Bundle_Size_In_Range(Bars_per_Bundle)) Report_Placement_Error(Bars_Per_Bundle_Out_Of_Range);
+    if (Cover <= 0.0) Report_Message_Block(No_Cover);
+    if (!Bundle_Count_In_Range(N_Bundles)) Report_Message_Block(Bundles_Out_Of_Range);
+    if (!Bundle_Size_In_Range(Bars_per_Bundle)) Report_Message_Block(Bars_Per_Bundle_Out_Of_Range);
     if (std::abs(Dia) > 100.0) Dia = 0.0;
 }
 
@@ -224,7 +250,7 @@ void Position_Rebar_Circular(Section_Bar_List& X, Section_Bar_List& Y, double D,
     const double R = (D - Dia) / 2.0 - Cover;  // radius of the circle of bar centres
     double a = 0.0;  // angular width of one bar on the circle, radians
     if (R <= 0.0) {
-        Report_Placement_Error(No_Circle);
+        Report_Message_Block(No_Circle);
     } else {
         a = Dia / R;
     }
@@ -262,9 +288,9 @@ void Position_Rebar_Rectangular(Section_Bar_List& X, Section_Bar_List& Y, double
 
     // half-sizes of the rectangle of bar centres
     const double A = (Width - Dia) / 2.0 - Cover;
-    if (A <= 0.0) Report_Placement_Error(No_Layout_Width);
+    if (A <= 0.0) Report_Message_Block(No_Layout_Width);
     const double B = (Depth - Dia) / 2.0 - Cover;
-    if (B <= 0.0) Report_Placement_Error(No_Layout_Depth);
+    if (B <= 0.0) Report_Message_Block(No_Layout_Depth);
     X.Fill(0.0);
     Y.Fill(0.0);
     if (Bundle_Size_In_Range(Bars_per_Bundle)) {

@@ -10,76 +10,143 @@
 #include "records/node_arrays.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 
 namespace {
 
 std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
+// Runtime Error 9. Values: the head deflection, the length label, the limit, the length label.
 // The run-message file has a blank line between the two lines of the solution.
-void Write_Runtime_Error_9_Block(Output_Unit& unit, bool messages) {
-    Write_Formatted(unit, "(/,/,A,/,/,A,/,/,A,/)",
-                    {"**** Runtime Error No. 9 ****", "An error in the analysis was detected by the program. ",
-                     "Problem:  The computed deflection is larger than the specified deflection iteration limit."});
-    Write_Formatted(unit, "(A,E12.4,1X,A)",
-                    {"          The computed deflection of the pile head is ", Node_Arrays.Y_Node(1),
-                     Unit_Labels.Label_Internal_Length});
-    Write_Formatted(unit, "(A,E12.4,1X,A)",
-                    {"          The specified deflection iteration limit is    ", Run_Options.Max_Deflection_Limit,
-                     Unit_Labels.Label_Internal_Length});
-    Write_Formatted(unit, messages ? "(A,/,/,A,/,/,A,/)" : "(A,/,/,A,/,A,/)",
-                    {"          This error may be due to overloading the pile or bad input data.",
-                     "Solution: Please check input values for pile loading and soil properties for accuracy ",
-                     "          and/or increase the diameter and/or length of the pile if necessary."});
-}
+const Message_Block Deflection_Limit_Exceeded{
+    Message_Kind::Runtime_Error, 9, Message_Files::Report_Then_Messages,
+    {"", "", "**** Runtime Error No. 9 ****", "", "An error in the analysis was detected by the program. ", "",
+     "Problem:  The computed deflection is larger than the specified deflection iteration limit.", "",
+     "          The computed deflection of the pile head is {E12.4} {A}",
+     "          The specified deflection iteration limit is    {E12.4} {A}",
+     "          This error may be due to overloading the pile or bad input data.", "",
+     "Solution: Please check input values for pile loading and soil properties for accuracy ", "",
+     "          and/or increase the diameter and/or length of the pile if necessary.", ""},
+    {"", "", "**** Runtime Error No. 9 ****", "", "An error in the analysis was detected by the program. ", "",
+     "Problem:  The computed deflection is larger than the specified deflection iteration limit.", "",
+     "          The computed deflection of the pile head is {E12.4} {A}",
+     "          The specified deflection iteration limit is    {E12.4} {A}",
+     "          This error may be due to overloading the pile or bad input data.", "",
+     "Solution: Please check input values for pile loading and soil properties for accuracy ",
+     "          and/or increase the diameter and/or length of the pile if necessary.", ""}};
 
-// The second part of the tolerance advice, when the tolerance can still be raised.
-void Write_Raise_Tolerance_Advice(bool us, double dy, const std::string& u, bool not_a_number_form) {
-    Write_Text_Line(Unit_Report, "The current value for convergence tolerance is less than the recommended upper limit of ");
-    Write_Text_Line(Unit_Report,
-                    us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
-                       : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
-    Write_Formatted(Unit_Report, "(A,E12.4,1X,A,A,/)", {"greater than ", dy, u, "."});
-    if (us) {
-        Write_Formatted(Unit_Report, "(A,/)", {"It is recommended that the convergence tolerance not be raised above 0.0001 inches."});
-    } else if (not_a_number_form) {
-        Write_Formatted(Unit_Report, "(A,/)", {"It is recommended that the convergence tolerance not be raised above 2.54E-6 meters."});
-    } else {
-        Write_Formatted(Unit_Report, "(A,/)", {"It is recommended that the convergence tolerance not be raised above 0.00000254 meters."});
-    }
-}
+// Runtime Error 28, stored as its code without the report's sentence. Value: the iteration.
+const Message_Block Head_Deflection_Not_A_Number{
+    Message_Kind::Runtime_Error, 28, Message_Files::Report_Only,
+    {"**** Runtime Error No. 28 ****", "", "An error has occured when computing pile-top deflection.",
+     "Top deflection is Not-A-Number after iteration {I0}"},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Deflection_Change_Not_A_Number{
+    Message_Kind::Runtime_Error, 28, Message_Files::Report_Only,
+    {"**** Runtime Error No. 28 ****", "", "An error has occured when computing maximum change in deflections.",
+     "Maximum change in deflection is Not-A-Number after iteration {I0}"},
+    {},
+    Code_Recording::Code_Only};
+// The run-message lines of Runtime Error 28, one per node and value. Values: iteration, node.
+const Message_Block Node_Y_Not_A_Number{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                        {"Iteration {I0}, computed deflection Y is not-a-number at node {I0}"}};
+const Message_Block Node_Es_Not_A_Number{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                         {"Iteration {I0}, computed soil modulus Es is not-a-number at node {I0}"}};
+const Message_Block Node_EI_Not_A_Number{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                         {"Iteration {I0}, computed EI is not-a-number at node {I0}"}};
+
+// Runtime Error 10 and its advice, on the report only; the case ends and the run goes on, so no
+// code is recorded. Values of the block: the iteration limit, then dY_Max, Delta_dY_Max, dY_Min
+// and the tolerance, each with the length label.
+const Message_Block No_Convergence{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"", "", "------------------------------------", "  ****  Runtime Error No. 10  ****  ",
+     "------------------------------------", "",
+     "The analysis failed to converge within the limit of {I0} iterations.", "",
+     "Maximum change in nodal deflections                      = {E12.4} {A}", "",
+     "Maximum change in nodal deflections from prior iteration = {E12.4} {A}", "",
+     "Minimum change in nodal deflections in all interations   = {E12.4} {A}", "",
+     "Specified convergence tolerance on nodal deflections     = {E12.4} {A}", "", "",
+     "-----------------------------------------------------------------------------",
+     "         Analysis of Convergence Performance and Recommendations for         ",
+     "         Modification of Iterations Limit and Convergence Tolerance          ",
+     "-----------------------------------------------------------------------------", "",
+     "The following recommendations are made on the basis of an analysis of ",
+     "convergence performance for the last analysis. ", ""}};
+
+// Value: the estimated number of iterations.
+const Message_Block Advice_Estimate{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The estimated number of iterations needed to obtain a solution for the current convergence ",
+     "tolerance value is {I0} iterations.", ""}};
+const Message_Block Advice_No_Estimate{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The estimated number of iterations needed to obtain a solution cannot be computed.",
+     "for the current convergence limit values.", ""}};
+const Message_Block Advice_More_Iterations{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"A solution may be possible by increasing the maximum number of iterations to above this value."}};
+const Message_Block Advice_Tolerance_Only_US{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+     "solution can only be obtained if the convergence tolerance is increased in value.", ""}};
+const Message_Block Advice_Tolerance_Only_SI{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The estimated number of iterations required to obtain a solution is greater than 1,000, so a ",
+     "solution can only be obtained if the convergence tolerance is increased in value.", ""}};
+// Values: dY_Max and the length label.
+const Message_Block Advice_Raise_Tolerance_US{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The current value for convergence tolerance is less than the recommended upper limit of ",
+     "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+     "greater than {E12.4} {A}.", "",
+     "It is recommended that the convergence tolerance not be raised above 0.0001 inches.", ""}};
+const Message_Block Advice_Raise_Tolerance_SI{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The current value for convergence tolerance is less than the recommended upper limit of ",
+     "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
+     "greater than {E12.4} {A}.", "",
+     "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.", ""}};
+// The SI wording after an estimate that cannot be computed.
+const Message_Block Advice_Raise_Tolerance_SI_No_Estimate{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The current value for convergence tolerance is less than the recommended upper limit of ",
+     "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
+     "greater than {E12.4} {A}.", "",
+     "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.", ""}};
+const Message_Block Advice_Not_Possible{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The analysis of convergence performance found that it is not possible to obtain a ",
+     "solution by changing the solution criteria for this problem. This indicates that  ",
+     "the pile may be loaded above its structural and/or geotechnical capacity."}};
+const Message_Block Advice_Not_Likely{
+    Message_Kind::Runtime_Error, 10, Message_Files::Report_Only,
+    {"The analysis of convergence performance found that it is not likely that a ",
+     "solution can be obtained by changing the solution criteria for this problem. ",
+     "However, the maximum number of iterations is less than 1000, so a solution ",
+     "may be obtained by raising the maximum number of iterations to 1000.", ""}};
 
 void Write_Estimate_Advice(long long n, int limit, double dy, double tol, const std::string& u) {
     const int units = Run_Options.IUNITS;
-    Write_Text_Line(Unit_Report, "The estimated number of iterations needed to obtain a solution for the current convergence ");
-    Write_Formatted(Unit_Report, "(A,I0,A,/)", {"tolerance value is ", n, " iterations."});
+    Write_Message_Block(Advice_Estimate, {n});
     if (units != 1 && units != 2) return;
     const bool us = units == 1;
     const double t = us ? 0.0001 : 2.54E-6;
     if (tol < t) {
         if (n < 1000) {
-            Write_Text_Line(Unit_Report, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+            Write_Message_Block(Advice_More_Iterations);
         } else if (n > 1000) {
-            Write_Text_Line(Unit_Report,
-                            us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
-                               : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
-            Write_Formatted(Unit_Report, "(A,/)", {"solution can only be obtained if the convergence tolerance is increased in value."});
+            Write_Message_Block(us ? Advice_Tolerance_Only_US : Advice_Tolerance_Only_SI);
         }
-        if (dy < t) Write_Raise_Tolerance_Advice(us, dy, u, false);
+        if (dy < t) Write_Message_Block(us ? Advice_Raise_Tolerance_US : Advice_Raise_Tolerance_SI, {dy, u});
     }
     if (dy >= t) {
         if (limit >= 1000 || n > 1000) {
-            Write_Formatted(Unit_Report, "(A,/,A,/,A)",
-                            {"The analysis of convergence performance found that it is not possible to obtain a ",
-                             "solution by changing the solution criteria for this problem. This indicates that  ",
-                             "the pile may be loaded above its structural and/or geotechnical capacity."});
+            Write_Message_Block(Advice_Not_Possible);
         } else if (n < 1000) {
-            Write_Formatted(Unit_Report, "(A,/,A,/,A,/,A,/)",
-                            {"The analysis of convergence performance found that it is not likely that a ",
-                             "solution can be obtained by changing the solution criteria for this problem. ",
-                             "However, the maximum number of iterations is less than 1000, so a solution ",
-                             "may be obtained by raising the maximum number of iterations to 1000."});
+            Write_Message_Block(Advice_Not_Likely);
         }
     }
 }
@@ -93,32 +160,22 @@ void Write_Failed_Case_Heading(int lc) {
 
 void Report_Deflection_Limit_Exceeded(int lc) {
     Write_Failed_Case_Heading(lc);
-    Write_Runtime_Error_9_Block(Unit_Report, false);
-    Write_Runtime_Error_9_Block(Unit_Messages, true);
-    Record_Error("RUN00009", 209);
+    const std::string& label = Unit_Labels.Label_Internal_Length;
+    Report_Message_Block(Deflection_Limit_Exceeded,
+                         {Node_Arrays.Y_Node(1), label, Run_Options.Max_Deflection_Limit, label});
 }
 
 void Report_Not_A_Number(int lc, int it) {
     Write_Failed_Case_Heading(lc);
-    if (std::isnan(Node_Arrays.Y_Node(1))) {
-        Write_Formatted(Unit_Report, "(A,/,/,A,/,A,I0)",
-                        {"**** Runtime Error No. 28 ****", "An error has occured when computing pile-top deflection.",
-                         "Top deflection is Not-A-Number after iteration ", it});
-    } else {
-        Write_Formatted(Unit_Report, "(A,/,/,A,/,A,I0)",
-                        {"**** Runtime Error No. 28 ****",
-                         "An error has occured when computing maximum change in deflections.",
-                         "Maximum change in deflection is Not-A-Number after iteration ", it});
-    }
+    const bool head = std::isnan(Node_Arrays.Y_Node(1));
+    Write_Message_Block(head ? Head_Deflection_Not_A_Number : Deflection_Change_Not_A_Number, {it});
     const int n = Analysis_Scalars.i_Number_of_Nodes;
     for (int i = 1; i <= n; ++i) {
-        if (std::isnan(Node_Arrays.Y_Node(i)))
-            Write_Formatted(Unit_Messages, "(A,I0,A,I0)", {"Iteration ", it, ", computed deflection Y is not-a-number at node ", i});
-        if (std::isnan(Node_Arrays.Es_Node(i)))
-            Write_Formatted(Unit_Messages, "(A,I0,A,I0)", {"Iteration ", it, ", computed soil modulus Es is not-a-number at node ", i});
-        if (std::isnan(Node_Arrays.EI_Node(i)))
-            Write_Formatted(Unit_Messages, "(A,I0,A,I0)", {"Iteration ", it, ", computed EI is not-a-number at node ", i});
+        if (std::isnan(Node_Arrays.Y_Node(i))) Write_Message_Block(Node_Y_Not_A_Number, {it, i});
+        if (std::isnan(Node_Arrays.Es_Node(i))) Write_Message_Block(Node_Es_Not_A_Number, {it, i});
+        if (std::isnan(Node_Arrays.EI_Node(i))) Write_Message_Block(Node_EI_Not_A_Number, {it, i});
     }
+    Record_Message_Code(Head_Deflection_Not_A_Number);
 }
 
 void Report_No_Convergence(int lc) {
@@ -129,21 +186,7 @@ void Report_No_Convergence(int lc) {
     const std::string u = Trimmed(Unit_Labels.Label_Internal_Length);
 
     Write_Failed_Case_Heading(lc);
-    Write_Formatted(Unit_Report, "(/,/,A,/,A,/,A,/)",
-                    {"------------------------------------", "  ****  Runtime Error No. 10  ****  ",
-                     "------------------------------------"});
-    Write_Formatted(Unit_Report, "(A,I0,A,/)", {"The analysis failed to converge within the limit of ", limit, " iterations."});
-    Write_Formatted(Unit_Report, "(A,E12.4,1X,A,/)", {"Maximum change in nodal deflections                      = ", dy, u});
-    Write_Formatted(Unit_Report, "(A,E12.4,1X,A,/)", {"Maximum change in nodal deflections from prior iteration = ", d, u});
-    Write_Formatted(Unit_Report, "(A,E12.4,1X,A,/)",
-                    {"Minimum change in nodal deflections in all interations   = ", Analysis_Scalars.dY_Min, u});
-    Write_Formatted(Unit_Report, "(A,E12.4,1X,A,/,/)", {"Specified convergence tolerance on nodal deflections     = ", tol, u});
-    Write_Formatted(Unit_Report, "(77('-'),/,A,/,A,/,77('-'),/)",
-                    {"         Analysis of Convergence Performance and Recommendations for         ",
-                     "         Modification of Iterations Limit and Convergence Tolerance          "});
-    Write_Formatted(Unit_Report, "(A,/,A,/)",
-                    {"The following recommendations are made on the basis of an analysis of ",
-                     "convergence performance for the last analysis. "});
+    Write_Message_Block(No_Convergence, {limit, dy, u, d, u, Analysis_Scalars.dY_Min, u, tol, u});
 
     const double estimate = std::fabs(limit + (dy - tol) / d);
     // An infinite estimate (no change of dY between the last passes) has no integer value and is
@@ -152,10 +195,8 @@ void Report_No_Convergence(int lc) {
         Write_Estimate_Advice(static_cast<long long>(estimate), limit, dy, tol, u);
         return;
     }
-    Write_Formatted(Unit_Report, "(A,/,A,/)",
-                    {"The estimated number of iterations needed to obtain a solution cannot be computed.",
-                     "for the current convergence limit values."});
+    Write_Message_Block(Advice_No_Estimate);
     const int units = Run_Options.IUNITS;
-    if (units == 1 && tol < 0.0001 && dy < 0.0001) Write_Raise_Tolerance_Advice(true, dy, u, true);
-    if (units == 2 && tol < 2.54E-6 && dy < 2.54E-6) Write_Raise_Tolerance_Advice(false, dy, u, true);
+    if (units == 1 && tol < 0.0001 && dy < 0.0001) Write_Message_Block(Advice_Raise_Tolerance_US, {dy, u});
+    if (units == 2 && tol < 2.54E-6 && dy < 2.54E-6) Write_Message_Block(Advice_Raise_Tolerance_SI_No_Estimate, {dy, u});
 }

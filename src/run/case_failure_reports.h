@@ -8,7 +8,7 @@ void Write_Failed_Case_Heading(int lc);
 // Runtime Error 9 on the report and the run-message file, then its code 209.
 void Report_Deflection_Limit_Exceeded(int lc);
 // Runtime Error 28: the report block and the run-message lines of every node that is not a
-// number. The caller sets the code 228.
+// number, then its code 228, stored without the report's sentence.
 void Report_Not_A_Number(int lc, int it);
 // Runtime Error 10 on the report; no code is recorded.
 void Report_No_Convergence(int lc);

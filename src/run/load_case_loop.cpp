@@ -162,7 +162,6 @@ Case_End Iterate_Case(int lc, int& it) {
         if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
         if (std::isnan(Node_Arrays.Y_Node(1)) || std::isnan(sc.dY_Max)) {
             Report_Not_A_Number(lc, it);
-            Run_Status.i_Error_Code = 228;
             return Case_End::No_Solution;
         }
         Write_Iteration_Line(Unit_Messages, it, "Y(top) =");

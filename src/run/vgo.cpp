@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "base/edit_format.h"
 #include "echo/input_echo.h"
+#include "base/message_block.h"
 #include "base/report_writer.h"
 #include "base/error_records.h"
 #include "run/load_case_loop.h"
@@ -33,15 +34,60 @@
 
 namespace {
 
+// The blocks of the control file and of the run's files. Runtime Errors 2 to 8 and 17 belong on
+// the run-message file, which does not exist yet when they arise; the standard error stream takes
+// them.
+const Message_Block Control_File_Missing{Message_Kind::Runtime_Error, 2, Message_Files::Console_Only,
+                                         {"", "", "**** Runtime Error No. 2 ****", "", "",
+                                          "Contents of file NAMES.DAT is corrupted."}};
+
 // Control-file line n (1..6) that cannot be read: its runtime error number is n + 2.
-const char* const Control_Line_Texts[6] = {
-    "The name of the input data file is corrupted.",
-    "The name of the output report file is corrupted.",
-    "The name of the plot output file is corrupted.",
-    "Name of runtime message file is corrupted",
-    "User name is corrupted",
-    "User company name is corrupted",
+const Message_Block Control_Line_Errors[6] = {
+    {Message_Kind::Runtime_Error, 3, Message_Files::Console_Only,
+     {"", "", "**** Runtime Error No. 3 ****", "", "", "The name of the input data file is corrupted."}},
+    {Message_Kind::Runtime_Error, 4, Message_Files::Console_Only,
+     {"", "", "**** Runtime Error No. 4 ****", "", "", "The name of the output report file is corrupted."}},
+    {Message_Kind::Runtime_Error, 5, Message_Files::Console_Only,
+     {"", "", "**** Runtime Error No. 5 ****", "", "", "The name of the plot output file is corrupted."}},
+    {Message_Kind::Runtime_Error, 6, Message_Files::Console_Only,
+     {"", "", "**** Runtime Error No. 6 ****", "", "", "Name of runtime message file is corrupted"}},
+    {Message_Kind::Runtime_Error, 7, Message_Files::Console_Only,
+     {"", "", "**** Runtime Error No. 7 ****", "", "", "User name is corrupted"}},
+    {Message_Kind::Runtime_Error, 8, Message_Files::Console_Only,
+     {"", "", "**** Runtime Error No. 8 ****", "", "", "User company name is corrupted"}},
 };
+
+// A blank path among the four file names, in the order of the control file's lines.
+const Message_Block Blank_Path_Errors[4] = {
+    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
+     {"**** Runtime Error No. 17 ****", "", "", "Input data filename information corrupted. No analysis was performed."}},
+    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
+     {"**** Runtime Error No. 17 ****", "", "", "Output filename information is corrupted. No analysis was performed."}},
+    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
+     {"**** Runtime Error No. 17 ****", "", "",
+      "Plot output filename information is corrupted. No analysis was performed."}},
+    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
+     {"**** Runtime Error No. 17 ****", "", "", "Run message filename information is corrupted. No analysis performed."}},
+};
+
+// A file that cannot be opened or created ends the run in order: the block goes to the standard
+// error stream and to whichever of the report and run-message files exist. The value is the path.
+const Message_Block Input_File_Not_Opened{Message_Kind::Runtime_Error, 18, Message_Files::Console_Messages_Report,
+                                          {"", "", "**** Runtime Error No. 18 ****",
+                                           "Problem:  The input data file cannot be opened for reading.",
+                                           "          File: {A}",
+                                           "Solution: Check the file path in NAMES.DAT and the access rights of its folder.",
+                                           ""}};
+const Message_Block Output_File_Not_Created{Message_Kind::Runtime_Error, 19, Message_Files::Console_Messages_Report,
+                                            {"", "", "**** Runtime Error No. 19 ****",
+                                             "Problem:  An output file cannot be created.", "          File: {A}",
+                                             "Solution: Check the file path in NAMES.DAT and the access rights of its folder.",
+                                             ""}};
+
+// The run-message file's block of an empty input file; recording the code adds the report's.
+const Message_Block Empty_Input_File{Message_Kind::Input_Error, 25, Message_Files::Messages_Only,
+                                     {"", "", "**** Input Data Error No. 25 ****", "", "",
+                                      "Size of the input data file is 0 bytes. No analysis could be performed.", ""}};
 
 const char* const Names_File = "NAMES.DAT";
 
@@ -82,20 +128,11 @@ void Set_Up_Call() {
     Run_Sequence.i_Converged_Cases = 0;
 }
 
-// The blocks of Runtime Errors 2 to 8 belong on the run-message file, which does not exist yet
-// when they arise; the standard error stream takes them.
-void Write_Control_File_Error(int number, const char* text) {
-    const std::string heading = "**** Runtime Error No. " + std::to_string(number) + " ****";
-    Write_Formatted(Unit_Console, "(/,/,A,/,/,/,A)", {heading, text});
-}
-
 // Step 5: the control file. Returns false when the run ends here.
 bool Read_Control_File() {
     Platform_Input_File control{};
     if (!Platform_Open_Input(control, Names_File)) {
-        Write_Formatted(Unit_Console, "(/,/,A,/,/,/,A)",
-                        {"**** Runtime Error No. 2 ****", "Contents of file NAMES.DAT is corrupted."});
-        Record_Error("RUN00002", 202);
+        Report_Message_Block(Control_File_Missing);
         return false;
     }
     std::string* const fields[6] = {&Run_Files.Input_File_Name,   &Run_Files.Report_File_Name,
@@ -105,8 +142,7 @@ bool Read_Control_File() {
         std::string line;
         if (!Platform_Read_Line(control, line)) {
             Platform_Close_Input(control);
-            Write_Control_File_Error(n + 2, Control_Line_Texts[n - 1]);
-            Record_Error("RUN0000" + std::to_string(n + 2), 202 + n);
+            Report_Message_Block(Control_Line_Errors[n - 1]);
             return false;
         }
         if (line.size() > static_cast<std::size_t>(Max_Path_Length)) line.resize(Max_Path_Length);
@@ -118,32 +154,13 @@ bool Read_Control_File() {
 
     const std::string* const paths[4] = {&Run_Files.Input_File_Name, &Run_Files.Report_File_Name,
                                          &Run_Files.Plot_File_Name, &Run_Files.Message_File_Name};
-    const char* const texts[4] = {
-        "Input data filename information corrupted. No analysis was performed.",
-        "Output filename information is corrupted. No analysis was performed.",
-        "Plot output filename information is corrupted. No analysis was performed.",
-        "Run message filename information is corrupted. No analysis performed.",
-    };
     for (int k = 0; k < 4; ++k) {
         if (Is_Blank(*paths[k])) {
-            Write_Formatted(Unit_Console, "(A,/,/,/,A)", {"**** Runtime Error No. 17 ****", texts[k]});
-            Record_Error("RUN00017", 217);
+            Report_Message_Block(Blank_Path_Errors[k]);
             return false;
         }
     }
     return true;
-}
-
-// A file that cannot be opened or created ends the run in order: the block goes to the standard
-// error stream and to whichever of the report and run-message files exist.
-void Write_File_Open_Error(int number, const std::string& problem, const std::string& path) {
-    const std::string heading = "**** Runtime Error No. " + std::to_string(number) + " ****";
-    Output_Unit* const units[3] = {&Unit_Console, &Unit_Messages, &Unit_Report};
-    for (Output_Unit* unit : units) {
-        Write_Formatted(*unit, "(/,/,A,/,A,A,/,A,A,/,A,/)",
-                        {heading, "Problem:  ", problem, "          File: ", path,
-                         "Solution: Check the file path in NAMES.DAT and the access rights of its folder."});
-    }
 }
 
 // Step 6: the four files. Returns false when the run ends here.
@@ -155,8 +172,7 @@ bool Open_Run_Files() {
     const bool messages_open = Open_Output_Unit(Unit_Messages, Run_Files.Message_File_Name, symbol);
     const bool plot_open = Open_Output_Unit(Unit_Plot, Run_Files.Plot_File_Name, Decimal_Symbol::Point);
     if (!input_open) {
-        Write_File_Open_Error(18, "The input data file cannot be opened for reading.", Run_Files.Input_File_Name);
-        Record_Error("RUN00018", 218);
+        Report_Message_Block(Input_File_Not_Opened, {Run_Files.Input_File_Name});
         return false;
     }
     const std::string* failed = !report_open     ? &Run_Files.Report_File_Name
@@ -164,15 +180,11 @@ bool Open_Run_Files() {
                                 : !plot_open     ? &Run_Files.Plot_File_Name
                                                  : nullptr;
     if (failed != nullptr) {
-        Write_File_Open_Error(19, "An output file cannot be created.", *failed);
-        Record_Error("RUN00019", 219);
+        Report_Message_Block(Output_File_Not_Created, {*failed});
         return false;
     }
     if (Platform_File_Size(Unit_Input) <= 0) {
-        Write_Formatted(Unit_Messages, "(/,/,A,/,/,/,A,/)",
-                        {"**** Input Data Error No. 25 ****",
-                         "Size of the input data file is 0 bytes. No analysis could be performed."});
-        Record_Error("INP00025", 125);
+        Report_Message_Block(Empty_Input_File);
         return false;
     }
     return true;
@@ -350,8 +362,7 @@ void Run_Analysis() {
     if (Run_Options.IUNITS == 2) Run_Status.ib_Units_Converted = L_True;
     Set_Unit_Labels(Run_Options.IUNITS);
     if (!Rewind_Output_Unit(Unit_Report)) {
-        Write_File_Open_Error(19, "An output file cannot be created.", Run_Files.Report_File_Name);
-        Record_Error("RUN00019", 219);
+        Report_Message_Block(Output_File_Not_Created, {Run_Files.Report_File_Name});
         return;
     }
 

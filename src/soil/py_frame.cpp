@@ -16,7 +16,6 @@
 #include "records/py_input_tables.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
-#include "base/error_records.h"
 #include "soil/layer_work.h"
 #include "soil/py_curve_work.h"
 #include "soil/py_output_points.h"
@@ -69,9 +68,7 @@ bool Check_PY_Modifier_Table() {
     for (int j = 1; j <= Modifier_Count(); ++j) {
         const double ymult = PY_Modifier_Table.YMult(j);
         if (ymult > 0.0) continue;
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_57, {j, ymult});
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_57, {j, ymult});
-        Record_Error("INP00057", 157);
+        Report_Message_Block(Soil_Messages.Error_57, {j, ymult});
         return false;
     }
     return true;

@@ -10,7 +10,6 @@
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties_at_depth.h"
@@ -75,9 +74,8 @@ double fn_Avg_Eff_Unit_Weight_at_Depth_X(double x) {
     if (Below_Data(x, T.XGamma_Point, n)) {
         const int units = Run_Options.IUNITS;
         const double depth = units == 1 ? x / 12.0 : x;
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_15_Messages, {depth, Ending_15_Messages.For(units)});
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_15_Report, {depth, Ending_15_Report.For(units)});
-        Record_Error("INP00015", 115);
+        Report_Message_Block(Soil_Messages.Error_15, {depth, Ending_15_Messages.For(units)},
+                             {depth, Ending_15_Report.For(units)});
     }
     return average;
 }
@@ -92,9 +90,7 @@ double fn_Avg_Shear_Strength_at_Depth_X(double x) {
     const double average = Sum_Trapezoids(x, D, T.XSoilPoint, T.Cohesion_Point, n);
     if (Below_Data(x, T.XSoilPoint, n)) {
         const double beyond = n >= 1 ? x - T.XSoilPoint(n) : x;
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_3, {x, beyond});
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_3, {x, beyond});
-        Record_Error("INP00003", 103);
+        Report_Message_Block(Soil_Messages.Error_3, {x, beyond});
     }
     return average;
 }
@@ -104,9 +100,8 @@ double fn_Weak_Rock_Modulus_at_Depth_X(int k, double x) {
     const double t = T.XLayerTop(k);
     const double d = T.XLayerBottom(k);
     if (d == t) {
-        Record_Error("RUN00020", 220);
-        Write_Soil_Message(Unit_Report, Soil_Message::Runtime_20);
-        Write_Soil_Message(Unit_Messages, Soil_Message::Runtime_20);
+        Record_Message_Code(Soil_Messages.Runtime_20);
+        Write_Message_Block(Soil_Messages.Runtime_20);
         return 0.0;
     }
     return T.Kpy_LayerTop(k) + (x - t) * (T.Kpy_LayerBottom(k) - T.Kpy_LayerTop(k)) / (d - t);
@@ -118,9 +113,7 @@ bool Layer_Has_Thickness(int k) {
     const double d = T.XSoilPoint(2 * k);
     if (d - t > 0.0) return true;
     const std::string unit = Length_Unit();
-    Write_Soil_Message(Unit_Report, Soil_Message::Error_58, {k, d, unit, t, unit});
-    Write_Soil_Message(Unit_Messages, Soil_Message::Error_58, {k, d, unit, t, unit});
-    Record_Error("INP00058", 158);
+    Report_Message_Block(Soil_Messages.Error_58, {k, d, unit, t, unit});
     return false;
 }
 
@@ -131,9 +124,7 @@ double fn_Ei_at_Depth_X(int k, double x) {
     const double d = T.XSoilPoint(2 * k);
     if (x > d) {
         const std::string unit = Length_Unit();
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_59, {k, x, unit, d, unit});
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_59, {k, x, unit, d, unit});
-        Record_Error("INP00059", 159);
+        Report_Message_Block(Soil_Messages.Error_59, {k, x, unit, d, unit});
         return 0.0;
     }
     return T.Ei_Point(2 * k - 1) + (x - t) * (T.Ei_Point(2 * k) - T.Ei_Point(2 * k - 1)) / (d - t);

@@ -1,272 +1,143 @@
-// The message blocks of the soil property functions at a depth, one table entry per block, and
-// the list-directed notices of the strength functions. Writes the report and the run-message
-// file; reads Unit_Report's decimal symbol.
+// The message blocks of the soil property functions at a depth, one entry of the table
+// Soil_Messages per block, and the list-directed notices of the strength functions. Writes the
+// report; reads Unit_Report's decimal symbol.
 #include "soil/soil_messages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
-namespace {
-
-struct Message_Text {
-    Soil_Message Block;
-    std::initializer_list<const char*> Lines;  // "" an empty line; "{F0.4}" and the like a field
+const Soil_Message_Table Soil_Messages{
+    .Error_3 = {Message_Kind::Input_Error, 3, Message_Files::Report_Then_Messages,
+                {"**** Input Data Error No. 3 ****", "", "An error was detected that is related to an incompatibility",
+                 "between the input data defining the embedment of the pile and",
+                 "the maximum depth of the soil shear strength data.", "",
+                 "Problem:  The value for a pile station depth is {E12.4}",
+                 "          This depth is {E12.4} below the deepest extent of the ",
+                 "          input data for soil shear strength versus depth.", "",
+                 "Solution: Please revise the input data by either extending the maximum",
+                 "          depth for soil shear strength or shorten the pile to correct", "          this problem.",
+                 ""}},
+    .Error_4 = {Message_Kind::Input_Error, 4, Message_Files::Report_Then_Messages,
+                {"", "**** Input Data Error No. 4 ****", "",
+                 "An error was detected that is related to an incompatibility",
+                 "between the input data defining the embedment of the pile and",
+                 "the maximum depth of the soil shear strength data.", "",
+                 "Problem:  The value for a pile station depth is {F0.3}{A}",
+                 "This depth is below the deepest extent of the input data for", "soil friction angle versus depth.",
+                 "", "Solution:  Please revise the input data by either extending ",
+                 "the maximum depth for soil friction angle or shorten the ", "pile to correct this problem.", ""},
+                {"", "**** Input Data Error No. 4 ****", "",
+                 "An error was detected that is related to an incompatibility                 ",
+                 "between the input data defining the embedment of the pile and",
+                 "the maximum depth of the soil shear strength data.", "",
+                 "Problem:  The value for a pile station depth is {F0.3}{A}",
+                 "This depth is below the deepest extent of the input data for", "soil friction angle versus depth.",
+                 "", "Solution:  Please revise the input data by either extending ",
+                 "the maximum depth for soil friction angle or shorten the ", "pile to correct this problem.", ""}},
+    .Error_5_Strength = {Message_Kind::Input_Error, 5, Message_Files::Report_Then_Messages,
+                         {"**** Input Data Error No. 5 ****", "",
+                          "An error was detected that is related to an incompatibility between ",
+                          "the input data defining pile embedment depth and values of shear ",
+                          "strength of soil versus depth.", "",
+                          "Problem:  The value for a pile station depth is {F0.4} {A}",
+                          "          This depth is below the deepest extent of the input curve for ",
+                          "          shear strength of soil versus depth at {F0.4} {A}", "",
+                          "Solution: Please revise the input data by either extending the ",
+                          "          maximum depth for shear strength of soil or shorten the ",
+                          "          pile to be entirely within the defined soil layers.", ""}},
+    .Error_5_Rock = {Message_Kind::Input_Error, 5, Message_Files::Report_Then_Messages,
+                     {"**** Input Data Error No. 5 ****", "",
+                      "An error was detected that is related to an incompatibility ",
+                      "between the input data defining pile embedment depth and rock ",
+                      "uniaxial compressive strength values versus depth.", "",
+                      "Problem:  The value for a pile station depth is {F0.4} {A}",
+                      "          This depth is below the deepest extent of the input curve for ",
+                      "          shear strength of soil versus depth at {F0.4} {A}", "",
+                      "Solution: Please revise the input data by either extending the ",
+                      "          maximum depth for shear strength of soil or shorten the ",
+                      "          pile to be entirely within the defined soil layers.", ""},
+                     {"**** Input Data Error No. 5 ****", "",
+                      "An error was detected that is related to an incompatibility between ",
+                      "the input data defining pile embedment depth and values of uniaxial ",
+                      "compressive strength of rock versus depth.", "",
+                      "Problem:  The value for a pile station depth is {F0.4} {A}",
+                      "          This depth is below the deepest extent of the input curve for ",
+                      "          shear strength of soil versus depth at {F0.4} {A}", "",
+                      "Solution: Please revise the input data by either extending the ",
+                      "          maximum depth for shear strength of soil or shorten the ",
+                      "          pile to be entirely within the defined soil layers.", ""}},
+    .Error_15 = {Message_Kind::Input_Error, 15, Message_Files::Messages_Then_Report,
+                 {"", "**** Input Data Error No. 15 ****", "",
+                  "An error was encountered due to an incompatibility between the data ",
+                  "defining pile penetration depth and effective unit weights versus depth. ", "",
+                  "Problem:  The value for a pile nodal depth is {F0.4}{A}",
+                  "          This depth is below the deepest extent of the input data for",
+                  "          effective unit weight versus depth.", "",
+                  "Solution: Please revise the input data by either extending the maximum",
+                  "          depth for effective unit weight or shorten the length of pile",
+                  "          to be within the range of defined soil layers.", ""},
+                 {"", "**** Input Data Error No. 15 ****", "",
+                  "An error was encountered due to an incompatibility between the data ",
+                  "defining pile penetration depth and effective unit weights versus depth. ", "",
+                  "Problem:  The value for a pile nodal depth is {F0.4}{A}",
+                  "          The pile penetration depth is below the deepest extent of the input ",
+                  "          data for effective unit weight versus depth.", "",
+                  "Solution: Please revise the input data by either extending the maximum",
+                  "          depth for effective unit weight or shorten the length of pile",
+                  "          to be within the range of defined soil layers.", ""}},
+    .Error_31 = {Message_Kind::Input_Error, 31, Message_Files::Report_Then_Messages,
+                 {"**** Input Data Error No. 31 ****", "",
+                  "An error was detected that is related to an incompatibility",
+                  "between the input data defining the embedment of the pile and",
+                  "the maximum depth of the soil shear strength data.", "",
+                  "Problem:  The value for a pile station depth is {E12.4}",
+                  "This depth is below the deepest extent of the input data for", "RQD versus depth.", "",
+                  "Solution:  Revise the input data by either extending the ",
+                  "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""}},
+    .Error_49 = {Message_Kind::Input_Error, 49, Message_Files::Messages_Then_Report,
+                 {"**** Input Data Error No. 49 ****", "",
+                  "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+                  "was found to be invalid because it was either less than zero or more than ", "100 percent.", "",
+                  "Solution:  Check your input data and revise in the data for RQD.", "",
+                  "The interpolated value of RQD = {E12.4} %", ""}},
+    .Error_57 = {Message_Kind::Input_Error, 57, Message_Files::Report_Then_Messages,
+                 {"**** Input Data Error No. 57 ****", "",
+                  "Problem:  The y-multiplier of point {I0} of the p-y modifiers is {E12.4}.",
+                  "          Deflections are divided by the y-multiplier, so it must be greater than zero.", "",
+                  "Solution: Correct the y-multiplier of this point in the p-y modifier data.", ""}},
+    .Error_58 = {Message_Kind::Input_Error, 58, Message_Files::Report_Then_Messages,
+                 {"**** Input Data Error No. 58 ****", "",
+                  "Problem:  The bottom of soil layer {I0} at {F0.4} {A} is not below its top at {F0.4} {A}.",
+                  "          A value that varies over the layer cannot be interpolated in a layer without thickness.",
+                  "", "Solution: Give the layer a thickness, or leave it out of the soil profile.", ""}},
+    .Error_59 = {Message_Kind::Input_Error, 59, Message_Files::Report_Then_Messages,
+                 {"**** Input Data Error No. 59 ****", "",
+                  "Problem:  The intact rock modulus of massive rock layer {I0} is needed at a depth of {F0.4} {A},",
+                  "          below the bottom of the layer at {F0.4} {A}.", "",
+                  "Solution: Extend the massive rock layer down to the pile tip, or shorten the pile.", ""}},
+    .Error_60 = {Message_Kind::Input_Error, 60, Message_Files::Report_Then_Messages,
+                 {"**** Input Data Error No. 60 ****", "",
+                  "An error was found in the strength of soil input data when interpolating ",
+                  "to obtain values of cohesion or uniaxial compressive strength.", "",
+                  "Problem:  The depth increment between the upper and lower soil depths in a ",
+                  "          layer is zero. The depth of computation is {F0.3} {A}", "",
+                  "Solution: Examine the program output file to find the depth in question",
+                  "          and correct the soil layer depth values. ", ""}},
+    .Runtime_20 = {Message_Kind::Runtime_Error, 20, Message_Files::Report_Then_Messages,
+                   {"**** Runtime Error No. 20 ****", "",
+                    "Problem:  The top and bottom elevations for weak rock layer are equal.",
+                    "Solution: Correct the input data for elevations defining weak rock layer.", ""}},
+    // The lines of these two are list-directed (Write_Strength_Runtime_Error_30 and
+    // Write_Strength_Internal_Error); their entries give the code.
+    .Runtime_30 = {Message_Kind::Runtime_Error, 30, Message_Files::Report_Only, {}},
+    .Internal_Strength = {Message_Kind::Internal_Error, 999, Message_Files::Report_Only, {}},
 };
-
-const Message_Text Message_Texts[] = {
-    {Soil_Message::Error_5_Strength,
-     {"**** Input Data Error No. 5 ****",
-      "",
-      "An error was detected that is related to an incompatibility between ",
-      "the input data defining pile embedment depth and values of shear ",
-      "strength of soil versus depth.",
-      "",
-      "Problem:  The value for a pile station depth is {F0.4} {A}",
-      "          This depth is below the deepest extent of the input curve for ",
-      "          shear strength of soil versus depth at {F0.4} {A}",
-      "",
-      "Solution: Please revise the input data by either extending the ",
-      "          maximum depth for shear strength of soil or shorten the ",
-      "          pile to be entirely within the defined soil layers.",
-      ""}},
-    {Soil_Message::Error_5_Rock_Report,
-     {"**** Input Data Error No. 5 ****",
-      "",
-      "An error was detected that is related to an incompatibility between ",
-      "the input data defining pile embedment depth and values of uniaxial ",
-      "compressive strength of rock versus depth.",
-      "",
-      "Problem:  The value for a pile station depth is {F0.4} {A}",
-      "          This depth is below the deepest extent of the input curve for ",
-      "          shear strength of soil versus depth at {F0.4} {A}",
-      "",
-      "Solution: Please revise the input data by either extending the ",
-      "          maximum depth for shear strength of soil or shorten the ",
-      "          pile to be entirely within the defined soil layers.",
-      ""}},
-    {Soil_Message::Error_5_Rock_Messages,
-     {"**** Input Data Error No. 5 ****",
-      "",
-      "An error was detected that is related to an incompatibility ",
-      "between the input data defining pile embedment depth and rock ",
-      "uniaxial compressive strength values versus depth.",
-      "",
-      "Problem:  The value for a pile station depth is {F0.4} {A}",
-      "          This depth is below the deepest extent of the input curve for ",
-      "          shear strength of soil versus depth at {F0.4} {A}",
-      "",
-      "Solution: Please revise the input data by either extending the ",
-      "          maximum depth for shear strength of soil or shorten the ",
-      "          pile to be entirely within the defined soil layers.",
-      ""}},
-    {Soil_Message::Error_60,
-     {"**** Input Data Error No. 60 ****",
-      "",
-      "An error was found in the strength of soil input data when interpolating ",
-      "to obtain values of cohesion or uniaxial compressive strength.",
-      "",
-      "Problem:  The depth increment between the upper and lower soil depths in a ",
-      "          layer is zero. The depth of computation is {F0.3} {A}",
-      "",
-      "Solution: Examine the program output file to find the depth in question",
-      "          and correct the soil layer depth values. ",
-      ""}},
-    {Soil_Message::Error_4_Report,
-     {"",
-      "**** Input Data Error No. 4 ****",
-      "",
-      "An error was detected that is related to an incompatibility                 ",
-      "between the input data defining the embedment of the pile and",
-      "the maximum depth of the soil shear strength data.",
-      "",
-      "Problem:  The value for a pile station depth is {F0.3}{A}",
-      "This depth is below the deepest extent of the input data for",
-      "soil friction angle versus depth.",
-      "",
-      "Solution:  Please revise the input data by either extending ",
-      "the maximum depth for soil friction angle or shorten the ",
-      "pile to correct this problem.",
-      ""}},
-    {Soil_Message::Error_4_Messages,
-     {"",
-      "**** Input Data Error No. 4 ****",
-      "",
-      "An error was detected that is related to an incompatibility",
-      "between the input data defining the embedment of the pile and",
-      "the maximum depth of the soil shear strength data.",
-      "",
-      "Problem:  The value for a pile station depth is {F0.3}{A}",
-      "This depth is below the deepest extent of the input data for",
-      "soil friction angle versus depth.",
-      "",
-      "Solution:  Please revise the input data by either extending ",
-      "the maximum depth for soil friction angle or shorten the ",
-      "pile to correct this problem.",
-      ""}},
-    {Soil_Message::Error_31,
-     {"**** Input Data Error No. 31 ****",
-      "",
-      "An error was detected that is related to an incompatibility",
-      "between the input data defining the embedment of the pile and",
-      "the maximum depth of the soil shear strength data.",
-      "",
-      "Problem:  The value for a pile station depth is {E12.4}",
-      "This depth is below the deepest extent of the input data for",
-      "RQD versus depth.",
-      "",
-      "Solution:  Revise the input data by either extending the ",
-      "maximum depth for RQD or shorten the pile to correct this ",
-      "problem.",
-      ""}},
-    {Soil_Message::Error_49,
-     {"**** Input Data Error No. 49 ****",
-      "",
-      "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-      "was found to be invalid because it was either less than zero or more than ",
-      "100 percent.",
-      "",
-      "Solution:  Check your input data and revise in the data for RQD.",
-      "",
-      "The interpolated value of RQD = {E12.4} %",
-      ""}},
-    {Soil_Message::Error_15_Messages,
-     {"",
-      "**** Input Data Error No. 15 ****",
-      "",
-      "An error was encountered due to an incompatibility between the data ",
-      "defining pile penetration depth and effective unit weights versus depth. ",
-      "",
-      "Problem:  The value for a pile nodal depth is {F0.4}{A}",
-      "          This depth is below the deepest extent of the input data for",
-      "          effective unit weight versus depth.",
-      "",
-      "Solution: Please revise the input data by either extending the maximum",
-      "          depth for effective unit weight or shorten the length of pile",
-      "          to be within the range of defined soil layers.",
-      ""}},
-    {Soil_Message::Error_15_Report,
-     {"",
-      "**** Input Data Error No. 15 ****",
-      "",
-      "An error was encountered due to an incompatibility between the data ",
-      "defining pile penetration depth and effective unit weights versus depth. ",
-      "",
-      "Problem:  The value for a pile nodal depth is {F0.4}{A}",
-      "          The pile penetration depth is below the deepest extent of the input ",
-      "          data for effective unit weight versus depth.",
-      "",
-      "Solution: Please revise the input data by either extending the maximum",
-      "          depth for effective unit weight or shorten the length of pile",
-      "          to be within the range of defined soil layers.",
-      ""}},
-    {Soil_Message::Error_3,
-     {"**** Input Data Error No. 3 ****",
-      "",
-      "An error was detected that is related to an incompatibility",
-      "between the input data defining the embedment of the pile and",
-      "the maximum depth of the soil shear strength data.",
-      "",
-      "Problem:  The value for a pile station depth is {E12.4}",
-      "          This depth is {E12.4} below the deepest extent of the ",
-      "          input data for soil shear strength versus depth.",
-      "",
-      "Solution: Please revise the input data by either extending the maximum",
-      "          depth for soil shear strength or shorten the pile to correct",
-      "          this problem.",
-      ""}},
-    {Soil_Message::Runtime_20,
-     {"**** Runtime Error No. 20 ****",
-      "",
-      "Problem:  The top and bottom elevations for weak rock layer are equal.",
-      "Solution: Correct the input data for elevations defining weak rock layer.",
-      ""}},
-    {Soil_Message::Error_57,
-     {"**** Input Data Error No. 57 ****",
-      "",
-      "Problem:  The y-multiplier of point {I0} of the p-y modifiers is {E12.4}.",
-      "          Deflections are divided by the y-multiplier, so it must be greater than zero.",
-      "",
-      "Solution: Correct the y-multiplier of this point in the p-y modifier data.",
-      ""}},
-    {Soil_Message::Error_58,
-     {"**** Input Data Error No. 58 ****",
-      "",
-      "Problem:  The bottom of soil layer {I0} at {F0.4} {A} is not below its top at {F0.4} {A}.",
-      "          A value that varies over the layer cannot be interpolated in a layer without thickness.",
-      "",
-      "Solution: Give the layer a thickness, or leave it out of the soil profile.",
-      ""}},
-    {Soil_Message::Error_59,
-     {"**** Input Data Error No. 59 ****",
-      "",
-      "Problem:  The intact rock modulus of massive rock layer {I0} is needed at a depth of {F0.4} {A},",
-      "          below the bottom of the layer at {F0.4} {A}.",
-      "",
-      "Solution: Extend the massive rock layer down to the pile tip, or shorten the pile.",
-      ""}},
-};
-
-const Message_Text* Find_Text(Soil_Message block) {
-    for (const Message_Text& text : Message_Texts) {
-        if (text.Block == block) return &text;
-    }
-    return nullptr;
-}
-
-// Writes one line of a block: its literal segments as text fields, each "{...}" as the edit
-// descriptor it names, taking the next value.
-void Write_Message_Line(Output_Unit& unit, std::string_view line, const Edit_Value*& next, const Edit_Value* end) {
-    if (line.empty()) {
-        Write_Blank_Line(unit);
-        return;
-    }
-    std::vector<std::string> segments;
-    std::string format = "(";
-    std::vector<int> segment_of_item;  // -1: the next value; otherwise the segment to write
-    std::size_t start = 0;
-    while (start < line.size()) {
-        const std::size_t open = line.find('{', start);
-        const std::size_t literal_end = open == std::string_view::npos ? line.size() : open;
-        if (literal_end > start) {
-            segments.emplace_back(line.substr(start, literal_end - start));
-            segment_of_item.push_back(static_cast<int>(segments.size()) - 1);
-            format += "A,";
-        }
-        if (open == std::string_view::npos) break;
-        const std::size_t close = line.find('}', open);
-        format += std::string(line.substr(open + 1, close - open - 1)) + ",";
-        segment_of_item.push_back(-1);
-        start = close + 1;
-    }
-    format.back() = ')';
-    std::vector<Edit_Value> values;
-    for (int segment : segment_of_item) {
-        if (segment >= 0) {
-            values.emplace_back(std::string_view(segments[static_cast<std::size_t>(segment)]));
-        } else if (next != end) {
-            values.push_back(*next++);
-        } else {
-            break;  // a field without a value ends the line there
-        }
-    }
-    Write_Formatted_List(unit, format, values);
-}
-
-}  // namespace
 
 const Unit_Ending Ending_4_Report{" feet.", " meters."};
 const Unit_Ending Ending_4_Messages{" feet", " meters"};
 const Unit_Ending Ending_15_Report{" ft", " m "};
 const Unit_Ending Ending_15_Messages{" feet.", " meters. "};
-
-void Write_Soil_Message(Output_Unit& unit, Soil_Message block, Edit_Values values) {
-    const Message_Text* text = Find_Text(block);
-    if (text == nullptr) return;
-    const Edit_Value* next = values.begin();
-    for (const char* line : text->Lines) Write_Message_Line(unit, line, next, values.end());
-}
 
 // --- list-directed output ---
 

@@ -1,6 +1,6 @@
 // The message blocks of the soil property functions at a depth: the input and runtime errors of
 // the strength, point-profile, average and layer-value functions, and the list-directed notices
-// of the strength functions. Texts live in one table in soil_messages.cpp.
+// of the strength functions. Texts live in the table Soil_Messages in soil_messages.cpp.
 #pragma once
 
 #include <initializer_list>
@@ -8,28 +8,27 @@
 #include <string_view>
 
 #include "base/edit_format.h"
+#include "base/message_block.h"
 
-enum class Soil_Message {
-    Error_3,                // strength average asked below the strength data
-    Error_4_Report,         // friction angle asked below the profile
-    Error_4_Messages,
-    Error_5_Strength,       // strength asked below the profile (fn_c)
-    Error_5_Rock_Report,    // massive-rock strength asked below the profile
-    Error_5_Rock_Messages,
-    Error_15_Report,        // unit-weight average asked below the unit-weight data
-    Error_15_Messages,
-    Error_31,               // RQD asked below the profile
-    Error_49,               // RQD outside 0..100
-    Error_57,               // a y-multiplier of zero or less
-    Error_58,               // a layer of no thickness where a value is interpolated over the layer
-    Error_59,               // intact rock modulus asked below its massive-rock layer
-    Error_60,               // zero depth increment inside a layer
-    Runtime_20,             // weak-rock layer of no thickness
+// Each block's fields take the values named beside it; where the report words a block
+// differently its own lines follow the run-message file's.
+struct Soil_Message_Table {
+    Message_Block Error_3;           // strength average asked below the strength data: the depth, how far below
+    Message_Block Error_4;           // friction angle asked below the profile: the depth, its unit ending
+    Message_Block Error_5_Strength;  // strength asked below the profile (fn_c): depth, unit, deepest point, unit
+    Message_Block Error_5_Rock;      // massive-rock strength asked below the profile: as Error_5_Strength
+    Message_Block Error_15;          // unit-weight average asked below the unit-weight data: the depth, its ending
+    Message_Block Error_31;          // RQD asked below the profile: the depth
+    Message_Block Error_49;          // RQD outside 0..100: the RQD
+    Message_Block Error_57;          // a y-multiplier of zero or less: the point, the multiplier
+    Message_Block Error_58;          // a layer of no thickness: the layer, bottom, unit, top, unit
+    Message_Block Error_59;          // intact rock modulus asked below its layer: the layer, depth, unit, bottom, unit
+    Message_Block Error_60;          // zero depth increment inside a layer: the depth, unit
+    Message_Block Runtime_20;        // weak-rock layer of no thickness; written after its code is recorded
+    Message_Block Runtime_30;        // an interface without a rule: its lines are the list-directed notice
+    Message_Block Internal_Strength; // a depth on no interface: its lines are the list-directed notice
 };
-
-// Writes the block to the unit. Fields in its lines ("{F0.4}", "{E12.4}", "{I0}", "{A}") take
-// the values in turn, in the unit's decimal symbol.
-void Write_Soil_Message(Output_Unit& unit, Soil_Message block, Edit_Values values = {});
+extern const Soil_Message_Table Soil_Messages;
 
 // The words that end the depth line of Input Data Errors 4 and 15, by unit system (US, SI).
 struct Unit_Ending {

@@ -5,7 +5,6 @@
 
 #include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/soil_averages.h"
 #include "soil/soil_messages.h"
@@ -59,9 +58,8 @@ double fn_Phi_at_Depth_X(double x) {
     if (j == 0) {
         const int units = Run_Options.IUNITS;
         const double depth = US_Units() ? x / 12.0 : x;
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_4_Report, {depth, Ending_4_Report.For(units)});
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_4_Messages, {depth, Ending_4_Messages.For(units)});
-        Record_Error("INP00004", 104);
+        Report_Message_Block(Soil_Messages.Error_4, {depth, Ending_4_Messages.For(units)},
+                             {depth, Ending_4_Report.For(units)});
         return 0.0;
     }
     return Profile_Value(x, Soil_Layer_Table.Phi_Point, j, true);
@@ -83,16 +81,12 @@ double fn_Soil_Data_at_Depth_X(double x) {
 double fn_RQD_at_Depth_X(double x) {
     const int j = Profile_Point(x);
     if (j == 0) {
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_31, {x});
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_31, {x});
-        Record_Error("INP00031", 131);
+        Report_Message_Block(Soil_Messages.Error_31, {x});
         return 0.0;
     }
     const double rqd = Profile_Value(x, Soil_Layer_Table.RQD_Point, j, false);
     if (rqd < 0.0 || rqd > 100.0) {
-        Write_Soil_Message(Unit_Messages, Soil_Message::Error_49, {rqd});
-        Write_Soil_Message(Unit_Report, Soil_Message::Error_49, {rqd});
-        Record_Error("INP00049", 149);
+        Report_Message_Block(Soil_Messages.Error_49, {rqd});
         return 0.0;
     }
     return rqd;

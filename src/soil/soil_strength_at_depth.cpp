@@ -9,7 +9,6 @@
 #include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
-#include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/soil_messages.h"
@@ -64,11 +63,7 @@ struct Strength_Position {
 
 void Write_Below_Profile(bool rock, double x, double deepest) {
     const std::string& unit = Unit_Labels.Label_Internal_Length;
-    Write_Soil_Message(Unit_Report, rock ? Soil_Message::Error_5_Rock_Report : Soil_Message::Error_5_Strength,
-                       {x, unit, deepest, unit});
-    Write_Soil_Message(Unit_Messages, rock ? Soil_Message::Error_5_Rock_Messages : Soil_Message::Error_5_Strength,
-                       {x, unit, deepest, unit});
-    Record_Error("INP00005", 105);
+    Report_Message_Block(rock ? Soil_Messages.Error_5_Rock : Soil_Messages.Error_5_Strength, {x, unit, deepest, unit});
 }
 
 // The depth's point j, the value inside a layer or at the deepest point, and b_AtNode.
@@ -99,9 +94,7 @@ Strength_Position Locate_Strength(double x, const Point_Real_List& S, bool rock)
         const double dz = T.XSoilPoint(j) - T.XSoilPoint(j - 1);
         if (dz <= 0.0) {
             const std::string& unit = Unit_Labels.Label_Internal_Length;
-            Write_Soil_Message(Unit_Report, Soil_Message::Error_60, {x, unit});
-            Write_Soil_Message(Unit_Messages, Soil_Message::Error_60, {x, unit});
-            Record_Error("INP00060", 160);
+            Report_Message_Block(Soil_Messages.Error_60, {x, unit});
             return p;
         }
         p.Value = S(j - 1) + (S(j) - S(j - 1)) * (x - T.XSoilPoint(j - 1)) / dz;
@@ -136,7 +129,7 @@ Strength_Interface_Facts Start_Facts(bool rock, double x, const Strength_Positio
 
 void No_Interface(Strength_Interface_Facts& facts) {
     Write_Strength_Internal_Error(facts);
-    Record_Error("RUN00999", 999);
+    Record_Message_Code(Soil_Messages.Internal_Strength);
 }
 
 void No_Rule(Strength_Interface_Facts& facts, int above, int below) {
@@ -147,7 +140,7 @@ void No_Rule(Strength_Interface_Facts& facts, int above, int below) {
     facts.Type_Above = Soil_Layer_Table.i_SoilLayer_py_Type(facts.JBot / 2);
     facts.Type_Below = Soil_Layer_Table.i_SoilLayer_py_Type(facts.JBot / 2 + 1);
     Write_Strength_Runtime_Error_30(facts);
-    Record_Error("RUN00030", 230);
+    Record_Message_Code(Soil_Messages.Runtime_30);
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ TEST_F(Message_Blocks, EachFileGetsItsOwnLines) {
     EXPECT_EQ(Run_Status.i_Error_Code, 202);
 }
 
+TEST_F(Message_Blocks, AFileErrorGoesToTheConsoleAndToBothFiles) {
+    const Message_Block file_error{Message_Kind::Runtime_Error, 18, Message_Files::Console_Messages_Report,
+                                   {"File: {A}"}, {"Report file: {A}"}};
+    Report_Message_Block(file_error, {"in.vin"});
+    EXPECT_EQ(Unit_Console.Memory_Lines, (Lines{"File: in.vin"}));
+    EXPECT_EQ(Unit_Messages.Memory_Lines, (Lines{"File: in.vin"}));
+    EXPECT_EQ(Unit_Report.Memory_Lines,
+              (Lines{"Report file: in.vin", "", "", "Veska ended prematurely due to runtime error number RUN00018"}));
+    EXPECT_EQ(Run_Status.i_Error_Code, 218);
+}
+
 TEST_F(Message_Blocks, QuotesInTheTextAreWrittenAsTheyStand) {
     Write_Message_Lines(Unit_Report, {"Don't {I0}"}, {2});
     EXPECT_EQ(Unit_Report.Memory_Lines, (Lines{"Don't 2"}));

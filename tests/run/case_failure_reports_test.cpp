@@ -197,4 +197,19 @@ TEST_F(Case_Failure_Reports, NotANumberChangeOfDeflection) {
     EXPECT_EQ(Unit_Messages.Memory_Lines, messages);
 }
 
+// The report records its code itself, stored without the sentence that names a code string:
+// the case ends and the load-case loop clears the code again.
+TEST_F(Case_Failure_Reports, NotANumberHeadDeflectionStoresCode228) {
+    Analysis_Scalars.i_Number_of_Nodes = 3;
+    Node_Arrays.Y_Node(1) = std::numeric_limits<double>::quiet_NaN();
+    Report_Not_A_Number(2, 3);
+    EXPECT_EQ(Run_Status.i_Error_Code, 228);
+    const std::vector<std::string> report =
+        Joined(Case_Heading(2), {"**** Runtime Error No. 28 ****", "", "An error has occured when computing pile-top deflection.",
+                                 "Top deflection is Not-A-Number after iteration 3"});
+    EXPECT_EQ(Unit_Report.Memory_Lines, report);
+    EXPECT_EQ(Unit_Messages.Memory_Lines,
+              std::vector<std::string>{"Iteration 3, computed deflection Y is not-a-number at node 1"});
+}
+
 }  // namespace
