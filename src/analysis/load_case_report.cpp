@@ -80,7 +80,14 @@ struct Node_Table_Layout {
     int Gap;
 };
 
-Node_Table_Layout Layout;
+// The columns of the node table: the narrow layout, or the wide one with the side-resistance
+// column when that option is on. Taken afresh from the options by the header and by every row.
+Node_Table_Layout Node_Table_Layout_Of_Run() {
+    if (Is_True(Run_Status.ib_PrintNarrowReport)) return {{1, 2, 3, 4, 8, 7}, 6, 11, 2};
+    Node_Table_Layout layout = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 10, 1};
+    if (Is_True(Run_Status.ib_UseSideResistanceMoment)) layout.Codes[layout.Count++] = 11;
+    return layout;
+}
 
 bool Summary_Only() { return Is_True(Run_Status.ib_PrintSummaryOnly); }
 
@@ -139,11 +146,12 @@ double Column_Value(int code, const Node_Output_Row& row) {
 }
 
 void Write_Table_Row(const Node_Output_Row& row) {
-    for (int k = 0; k < Layout.Count; ++k) {
-        const int code = Layout.Codes[k];
-        if (code == 11) Write_Indent(Layout.Gap);
-        Write_Real_Field(Column_Value(code, row), Layout.Width);
-        if (code <= 9) Write_Indent(Layout.Gap);
+    const Node_Table_Layout layout = Node_Table_Layout_Of_Run();
+    for (int k = 0; k < layout.Count; ++k) {
+        const int code = layout.Codes[k];
+        if (code == 11) Write_Indent(layout.Gap);
+        Write_Real_Field(Column_Value(code, row), layout.Width);
+        if (code <= 9) Write_Indent(layout.Gap);
     }
     Write_Line_End();
 }
@@ -242,26 +250,21 @@ void Write_Case_Heading(int c) {
 }
 
 void Write_Node_Table_Header() {
-    if (Is_True(Run_Status.ib_PrintNarrowReport)) {
-        Layout = {{1, 2, 3, 4, 8, 7}, 6, 11, 2};
-    } else {
-        Layout = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 10, 1};
-        if (Is_True(Run_Status.ib_UseSideResistanceMoment)) Layout.Codes[Layout.Count++] = 11;
-    }
     if (Summary_Only() || Run_Options.i_Analysis_Type < 3) return;
+    const Node_Table_Layout layout = Node_Table_Layout_Of_Run();
     const int units = Run_Options.IUNITS;
     for (int line = 1; line <= 4; ++line) {
         if (line == 3 && units != 1 && units != 2) continue;
-        for (int k = 0; k < Layout.Count; ++k) {
-            const Column_Text& text = Columns[Layout.Codes[k] - 1];
+        for (int k = 0; k < layout.Count; ++k) {
+            const Column_Text& text = Columns[layout.Codes[k] - 1];
             if (line == 4) {
-                Write_Formatted(Unit_Report, "(A,$)", {std::string(static_cast<std::size_t>(Layout.Width), '-')});
+                Write_Formatted(Unit_Report, "(A,$)", {std::string(static_cast<std::size_t>(layout.Width), '-')});
             } else {
                 const char* cell = line == 1 ? text.Header_1 : line == 2 ? text.Header_2
                                                 : units == 1 ? text.Unit_US : text.Unit_SI;
-                Write_Centred_Text_10(cell, Layout.Width);
+                Write_Centred_Text_10(cell, layout.Width);
             }
-            Write_Indent(Layout.Gap);
+            Write_Indent(layout.Gap);
         }
         Write_Line_End();
     }

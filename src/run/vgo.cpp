@@ -1,8 +1,8 @@
 // The entry point VGO and its run sequence: version check, control file, the four files, the
 // reader, echo and unit conversion, the section analysis, the load cases and the studies after
 // them, the end lines, the warning summary, the run times and the status.
-// Writes Run_Status, Run_Options constants, Run_Files, PY_Type_Names and Run_Sequence; clears the
-// per-call parts of the analysis records.
+// Writes Run_Status, Run_Options constants, Run_Files, PY_Type_Names and Run_Sequence; starts
+// every call from the reset of all records (run_reset.cpp).
 #include "run/vgo.h"
 
 #include <string>
@@ -24,6 +24,7 @@
 #include "base/report_writer.h"
 #include "base/error_records.h"
 #include "run/load_case_loop.h"
+#include "run/run_reset.h"
 #include "base/run_status.h"
 #include "section/section_analysis.h"
 #include "records/section_codes.h"
@@ -93,6 +94,11 @@ const char* const Names_File = "NAMES.DAT";
 
 bool Is_Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
+// Step 4 on records that Reset_Engine_Records has just put back to a fresh process's state:
+// the zeros of the step (property-point count, warning counts and flags, error code, Y_Node, the
+// case maxima per section, the node results per case, the rock flags below the top layer, the
+// case counts) are already there; what remains are the keys, the constants and the values that
+// are not zero.
 void Set_Up_Call() {
     Fill_PY_Type_Names();
     Run_Options.i_Units_US = 1;
@@ -100,32 +106,14 @@ void Set_Up_Call() {
     Run_Options.i_Type_EI_Only = 2;
     Run_Options.i_Type_Pile_Analysis = 3;
     Run_Options.i_Max_EI_Changes = 3;
-    Analysis_Scalars.i_Number_of_Property_Points = 0;
-    Clear_Warning_Counts();
-    Warning_Log.i_Warning_Total = 0;
-    Run_Status.i_Error_Code = 0;
     Run_Status.ib_PrintSummaryOnly = L_False;
     Run_Status.ib_Full_Output = L_True;
     Run_Status.ib_PrintNarrowReport = L_False;
     Run_Status.ib_Cyclic_Loading = L_False;
     Run_Status.ib_Kmatrix_Phase = L_False;
     PY_Curve_Work.J_Default = 0.5;
-    Node_Arrays.Y_Node.Fill(1, Max_Nodes, 0.0);
-    Section_Case_Maxima = {};
-    Case_Node_Results.Case_Y.Fill(0.0);
-    Case_Node_Results.Case_M.Fill(0.0);
-    Case_Node_Results.Case_V.Fill(0.0);
-    Case_Node_Results.Case_P.Fill(0.0);
-    Case_Node_Results.Case_EI.Fill(0.0);
-    // The envelope restarts with every call, whether or not case 1 converges.
-    Case_Node_Results.Deflection_Envelope.Fill(0.0);
     Layering_Correction_Arrays.XLayerTop_Eq(1) = 0.0;
     Layering_Correction_Arrays.XLayerTop_Eq.Fill(2, Max_Layers, Not_Computed_Depth);
-    // All flags and the count: layer 1 too, which a run with rock at the top would otherwise
-    // carry into the next call.
-    Clear_Layer_Rock_Flags();
-    Run_Sequence.i_Analysed_Cases = 0;
-    Run_Sequence.i_Converged_Cases = 0;
 }
 
 // Step 5: the control file. Returns false when the run ends here.
@@ -461,6 +449,8 @@ void Close_Run_Files() {
 
 extern "C" std::int32_t VGO(std::int32_t version_key, std::int32_t decimal_mode, std::int32_t /*unused*/) {
     if (version_key != Version_Key) return 99;
+    // Every call starts from a fresh process's records; only the options carry over.
+    Reset_Engine_Records();
     Run_Sequence.Start_Time = Platform_Wall_Seconds();
     Run_Sequence.MC_End_Time = Run_Sequence.Start_Time;
     Run_Files.Decimal_Mode = decimal_mode == 2 ? "COMMA" : "POINT";

@@ -2,10 +2,7 @@
 
 #include "base/edit_format.h"
 #include "base/report_clock.h"
-#include "echo/soil_echo.h"
-#include "base/error_records.h"
-#include "base/run_status.h"
-#include "run/vgo.h"
+#include "run/run_reset.h"
 
 namespace {
 
@@ -15,25 +12,9 @@ Platform_Date_Time Fixed_Test_Date_Time() { return {2024, 3, 5, 9, 7, 3}; }
 
 }  // namespace
 
-void Reset_Run_Records() {
-    Run_Status = {};
-    Run_Options = {};
-    Run_Files = {};
-    PY_Type_Names = {};
-    Warning_Log = {};
-    Run_Sequence = {};
-    Unit_Report = {};
-    Unit_Plot = {};
-    Unit_Messages = {};
-    Unit_Console = {};
-    Report_Clock = {Fixed_Test_Date_Time};
-    Summary_Column_Flags = {};
-}
-
 void Reset_All_Records() {
-    Reset_Run_Records();
-    Reset_Input_Records();
-    Reset_Section_Records();
-    Reset_Soil_Records();
-    Reset_Analysis_Records();
+    Reset_Engine_Records();
+    Clear_Carried_Options();
+    for (Output_Unit* unit : {&Unit_Report, &Unit_Plot, &Unit_Messages, &Unit_Console}) unit->Memory_Mode = false;
+    Report_Clock.Source = Fixed_Test_Date_Time;
 }

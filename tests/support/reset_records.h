@@ -1,12 +1,7 @@
 // Restores every static record of the engine to the state of a fresh process. Tests only: the
-// engine itself never calls it, because option flags carry over between calls of VGO.
+// engine's own reset at every call of VGO keeps the option fields that carry over between calls.
 #pragma once
 
+// Reset_Engine_Records, the carried options cleared, the output units out of memory mode, and
+// the fixed test clock in place of the local clock.
 void Reset_All_Records();
-
-// One reset per subsystem's records, each in its own file beside this one.
-void Reset_Run_Records();       // reset_records.cpp
-void Reset_Input_Records();     // reset_input.cpp
-void Reset_Section_Records();   // reset_section.cpp
-void Reset_Soil_Records();      // reset_soil.cpp
-void Reset_Analysis_Records();  // reset_analysis.cpp

@@ -1,0 +1,16 @@
+// The reset of the records declared in the headers of src/analysis: Pile_Maxima,
+// Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1 and FD_Pass_Work.
+#include "analysis/analysis_reset.h"
+
+#include "analysis/case_results.h"
+#include "analysis/fd_pass.h"
+#include "base/base_reset.h"
+
+void Reset_Analysis_Records() {
+    Reset_Record(Pile_Maxima);
+    Reset_Record(Case_Node_Results);
+    Reset_Record(Section_Case_Maxima);
+    Reset_Record(Case_Summary);
+    Reset_Record(Kmatrix_Case1);
+    Reset_Record(FD_Pass_Work);
+}
