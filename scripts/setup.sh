@@ -4,7 +4,7 @@
 #   setup.sh test      the same and GoogleTest; also a locale with a decimal comma (de_DE.UTF-8),
 #                      without which the formatter's locale test is skipped rather than failing
 # Installs with apt-get as root, or through sudo for another user. Where neither works it stops
-# with the exact command to run as root. Does nothing when everything is there.
+# with the exact commands to run as root. Does nothing when everything is there.
 set -euo pipefail
 
 what=${1:-}
@@ -25,21 +25,18 @@ if [ "$what" = test ]; then
   [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 fi
 
-# Runs a command as root: directly when we are root, else through sudo (which may ask for the
-# password). Fails when neither is possible.
+has_comma_locale() { locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; }
+want_locale=no
+if [ "$what" = test ] && ! has_comma_locale; then want_locale=yes; fi
+
+# Root is at hand when we are root or sudo is installed (sudo may ask for the password).
+can_be_root() { [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null; }
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
-  else
-    return 1
-  fi
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
 # apt-get's and dpkg's output goes to a log, shown only when the install fails.
 apt_install() {
-  command -v apt-get >/dev/null || return 1
   local log
   log=$(mktemp)
   if as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$log" 2>&1 &&
@@ -53,21 +50,31 @@ apt_install() {
   return 1
 }
 
+locale_commands="apt-get install -y locales
+    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen && locale-gen"
+
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]} (needed by ./scripts/$what.sh)"
-  if ! apt_install "${missing[@]}"; then
+  if command -v apt-get >/dev/null && can_be_root; then
+    echo "setup: installing ${missing[*]} (needed by ./scripts/$what.sh)"
+    apt_install "${missing[@]}" && missing=()
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
     {
-      echo
-      echo "setup: cannot install what ./scripts/$what.sh needs: ${missing[*]}"
+      echo "setup: ./scripts/$what.sh needs ${missing[*]}, which could not be installed."
       if ! command -v apt-get >/dev/null; then
         echo "This is not a Debian machine (no apt-get). Install with your package manager:"
         echo "CMake 3.20 or newer, a C++20 compiler (g++ 12), make and, for the tests, GoogleTest."
       else
-        [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null ||
-          echo "You are not root and sudo is not installed."
+        can_be_root || echo "You are not root and sudo is not installed."
         echo "As root, run:"
         echo
         echo "    apt-get update && apt-get install -y ${missing[*]}"
+        if [ "$want_locale" = yes ]; then
+          echo
+          echo "and, for the formatter's decimal-comma locale test (skipped without it):"
+          echo
+          echo "    $locale_commands"
+        fi
         echo
         echo "then run ./scripts/$what.sh again."
       fi
@@ -76,13 +83,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-[ "$what" = test ] || exit 0
+[ "$want_locale" = yes ] || exit 0
 
 # A locale whose C library writes a decimal comma, so that the formatter's test of the host
 # locale runs. Optional: when it cannot be made, that one test is skipped and the rest run.
-has_comma_locale() { locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; }
 make_comma_locale() {
-  if ! command -v locale-gen >/dev/null; then
+  command -v apt-get >/dev/null && can_be_root || return 1
+  if [ ! -x /usr/sbin/locale-gen ]; then   # not on the PATH of a user other than root
     apt_install locales || return 1
   fi
   as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen || return 1
@@ -91,13 +98,15 @@ make_comma_locale() {
   fi
   as_root locale-gen >/dev/null
 }
-if ! has_comma_locale; then
+if can_be_root && command -v apt-get >/dev/null; then
   echo "setup: generating the locale de_DE.UTF-8 (for the formatter's locale test)"
-  if ! make_comma_locale || ! has_comma_locale; then
-    {
-      echo "setup: could not generate de_DE.UTF-8; the formatter's locale test will be skipped."
-      echo "To run it, as root: apt-get install -y locales, uncomment 'de_DE.UTF-8 UTF-8' in"
-      echo "/etc/locale.gen, then run locale-gen."
-    } >&2
-  fi
+fi
+if ! make_comma_locale || ! has_comma_locale; then
+  {
+    echo "setup: no locale de_DE.UTF-8, so the formatter's locale test will be skipped."
+    echo "To run it, as root:"
+    echo
+    echo "    $locale_commands"
+    echo
+  } >&2
 fi
