@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the engine and runs the shipped example analysis end to end; prints the run messages.
+# First installs what is missing (scripts/setup.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/setup.sh example
 cmake -S . -B build-example -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build-example -j"$(nproc)" --target veska_run
 example=${1:-examples/long_pile_elastic_subgrade.vin}
