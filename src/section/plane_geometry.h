@@ -1,0 +1,41 @@
+// Exact plane geometry of the slicing: copying and measuring point lists, the area of a polygon
+// below a horizontal line and between two lines, the area of a circular segment, and the slice
+// that holds a y. Polygons are closed implicitly and run counter-clockwise (positive area).
+// Reads Section_Geometry.SliceY and Section_Codes (slice count, Pi); writes no record, no report.
+#pragma once
+
+#include "section/section_geometry.h"
+
+// Clears all entries of the destination lists, then copies points 1..n (none when n < 1).
+void Copy_Polygon(const Point_List& x, const Point_List& y, Point_List& x_to, Point_List& y_to, int n);
+
+// The y extent of points 1..n; with n < 2 both are y(1).
+void Polygon_Y_Range(const Point_List& x, const Point_List& y, int n, double& ymin, double& ymax);
+
+// The part of a polygon at or below a line. Clipping an n-point polygon appends at most one
+// point per edge plus one per edge that enters from above and the first point: 1 + 3n/2.
+inline constexpr int Max_Clipped_Points = 2 * Max_List_Points + 1;
+using Clipped_List = Fixed_Array<double, 1, Max_Clipped_Points>;
+using Inside_Flags = Fixed_Array<bool, 1, Max_List_Points>;
+struct Clipped_Polygon {
+    Clipped_List X;
+    Clipped_List Y;
+};
+
+// Signed area of the part of the polygon 1..n with y <= yc.
+double Polygon_Area_Below(const Point_List& x, const Point_List& y, int n, double yc);
+
+// Appends to the clipped list what the edge from point p to point q keeps at or below yc.
+void Clip_Edge_Below(const Point_List& x, const Point_List& y, Clipped_Polygon& clipped, int p, int q, int& m,
+                     const Inside_Flags& inside, double yc);
+
+// Area of the polygon between the lines ylow and yhigh.
+double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int n, double ylow, double yhigh);
+
+// Area of a circle of diameter D above a chord at depth t below its top: 0 for t <= 0, the
+// whole circle for t >= D.
+double fn_Circle_Segment_Area(double D, double t);
+
+// The slice i with SliceY(i) < Yreal <= SliceY(i-1): a value on an inner boundary belongs to the
+// slice below it. Above the top it is slice 1, at or below the bottom the last slice.
+int fn_FindSliceY(double Yreal);
