@@ -111,7 +111,7 @@ void Round_Confined_Split() {
         } else if (-rc <= g.SliceY(i) && g.SliceY(i) <= rc) {
             g.ConfSliceArea(i) = fn_Circle_Segment_Area(Dc, i * h - c);
         } else {
-            // a core that ends inside the top slice has nothing above it to carry down
+            // past the core's bottom the cumulative area stays; the first slice has none above it
             g.ConfSliceArea(i) = i > 1 ? g.ConfSliceArea(i - 1) : 0.0;
         }
     }
@@ -242,9 +242,15 @@ void Compute_Rebar_Slice_Areas() {
         const double ybot = ytop - g.Dbar(b);
         const int it = fn_FindSliceY(ytop);
         const int ib = fn_FindSliceY(ybot);
-        if (it >= ib) {
-            // within one slice (or a negative diameter, whose top lies below its bottom)
+        if (it == ib) {
             g.RebarSliceArea(it) = g.RebarSliceArea(it) + g.BarArea(b);
+            continue;
+        }
+        if (it > ib) {
+            // a negative diameter puts the top below the bottom: the shares would read what an
+            // earlier bar left in the scratch, so the whole area goes to the slice of the centre
+            const int ic = fn_FindSliceY(g.Ybar_Work(b));
+            g.RebarSliceArea(ic) = g.RebarSliceArea(ic) + g.BarArea(b);
             continue;
         }
         Circle_Slice_Shares(segment_work, de, ytop, it, ib, g.BarArea(b));

@@ -272,6 +272,19 @@ TEST_F(Slice_Areas, BarAboveTheTopStartsInTheTopSlice) {
     EXPECT_DOUBLE_EQ(g.Total_Rebar_Area, 0.79);
 }
 
+// A negative bar diameter puts the bar's top below its bottom; its area stays whole, in the slice
+// of its centre, and no share of an earlier bar is read again.
+TEST_F(Slice_Areas, NegativeBarDiameterKeepsTheArea) {
+    Load_Circle(36.0);
+    Add_Bar(0.0, 10.0, 1.0, 0.79);
+    Add_Bar(0.0, 0.1, -1.0, 0.6);
+    Initialize();
+    const Section_Geometry_Type& g = Section_Geometry;
+    EXPECT_DOUBLE_EQ(g.Total_Rebar_Area, 0.79 + 0.6);
+    EXPECT_EQ(g.RebarSliceArea(50), 0.6);
+    for (int i = 51; i <= 100; ++i) EXPECT_EQ(g.RebarSliceArea(i), 0.0) << i;
+}
+
 TEST_F(Slice_Areas, NegativeBarCountSkipsTheBars) {
     Load_Rectangle(24.0, 36.0);
     Section_Geometry.NumBars = -1;
