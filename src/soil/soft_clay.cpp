@@ -126,7 +126,7 @@ constexpr double Cube_Root_3 = 1.4422495703074083;
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 
-// Lengths in internal units: y50, and the depth in an error block.
+// The unit of y50.
 const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 
 void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
@@ -237,7 +237,7 @@ void Compute_PY_Soft_Clay(int k) {
             Soft_Clay_Point s{};
             if (!Take_Point_Data(i, s)) return;
             if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
-                Report_Message_Block(Runtime_37_Units, {s.Point.z, Internal_Length_Unit()});
+                Report_Message_Block(Runtime_37_Units, {s.Point.z, Soft_Clay_Length_Label()});
                 return;
             }
             Soft_Clay_Strength_Warning(s.c);
@@ -246,7 +246,7 @@ void Compute_PY_Soft_Clay(int k) {
                 return;
             }
             if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
-                Report_Message_Block(Runtime_37_Resistance, {s.Point.z, Internal_Length_Unit()});
+                Report_Message_Block(Runtime_37_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
                 return;
             }
             if (report) {

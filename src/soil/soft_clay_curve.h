@@ -6,6 +6,8 @@
 // lb, in, psi, pci (US runs) or kN, m, kPa, kN/m3 (SI runs).
 #pragma once
 
+#include <string>
+
 #include "soil/py_frame.h"
 
 // The curve at one point and direction, with every value the report prints.
@@ -66,3 +68,5 @@ void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y);
 double Soft_Clay_Degrees(double angle);
 // The number of cycles truncated to a whole number, for the report block.
 long long Soft_Clay_Whole_Cycles(double cycles);
+// The internal length unit of the run as its label names it, for the depth in an error block.
+std::string Soft_Clay_Length_Label();

@@ -117,7 +117,7 @@ static_assert(std::size(Cyclic_Deflections) == PY_Table_Points);
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 
-// Lengths in internal units: y50, and the depth in an error block.
+// The unit of y50.
 const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 
 const char* Line_7_Label(int d, int directions) {
@@ -223,11 +223,11 @@ void Compute_PY_Soft_Clay_With_J(int k) {
             s.eps50 = fn_Eps50_at_Depth_X(s.Point.z);
             if (Run_Status.i_Error_Code > 0) return;
             if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
-                Report_Message_Block(Runtime_38_Units, {s.Point.z, Internal_Length_Unit()});
+                Report_Message_Block(Runtime_38_Units, {s.Point.z, Soft_Clay_Length_Label()});
                 return;
             }
             if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
-                Report_Message_Block(Runtime_38_Resistance, {s.Point.z, Internal_Length_Unit()});
+                Report_Message_Block(Runtime_38_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
                 return;
             }
             if (report) {
