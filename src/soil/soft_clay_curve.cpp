@@ -119,6 +119,8 @@ bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s) {
     if (!(s.pu >= 0.0)) return false;
 
     s.y50 = 2.5 * s.eps50 * b;
+    // force/length^2 in the run's own units, pu and y50 being in them already: an SI run takes
+    // no conversion factor here, so that it agrees with the same problem in US units
     s.kmax = Limiting_Slope * s.pu / (3.0 * Small_Deflection * s.y50);
     s.pc = Cyclic_Plateau * s.pu;
     s.pd = std::min(s.pc, s.pc * z / s.Xr);
