@@ -252,6 +252,12 @@ void Run_Section_Analysis() {
     Run_Sequence.Run_Pile_Length = Pile_Geometry.Pile_Length;
 }
 
+// What the printing of p-y curves reads from the lateral analysis: the deflection envelope of
+// the load cases, and the node-to-section map it rebuilds with the regular mesh.
+PY_Curve_Print_Services PY_Print_Services() {
+    return {&Case_Node_Results.Deflection_Envelope, Assign_Nodes_To_Sections};
+}
+
 // Steps 16 to 18 of a pile analysis. Returns with i_Error_Code positive on a run-ending error.
 void Run_Pile_Analysis() {
     Build_Mesh();
@@ -274,7 +280,7 @@ void Run_Pile_Analysis() {
     Run_Options.i_PrintPYCurves = kept_print;
     if (Run_Status.i_Error_Code > 0) return;
     if (Run_Options.i_PrintPYCurves != 0) {
-        Report_PY_Curves_at_Specified_Depths(Run_Options.i_ExtendPYCurves);
+        Report_PY_Curves_at_Specified_Depths(Run_Options.i_ExtendPYCurves, PY_Print_Services());
         if (Run_Status.i_Error_Code > 0) return;
         Run_Options.i_PrintPYCurves = 0;
     } else {
@@ -290,7 +296,7 @@ void Run_Pile_Analysis() {
     if (kept_print == 1) {
         if (Run_Options.i_ExtendPYCurves == 1) {
             Run_Options.i_PrintPYCurves = 1;
-            Report_PY_Curves_at_Specified_Depths(2);
+            Report_PY_Curves_at_Specified_Depths(2, PY_Print_Services());
         }
         Run_Options.i_PrintPYCurves = 0;
     } else {

@@ -1,7 +1,6 @@
-// Stand-ins for the soil phases while the layering correction and the printed p-y curves are
-// not built yet. The correction fills the equivalent depths that hold without it, the physical
-// depths of the layer tops below the ground, which the wedge criteria read; an input that asks
-// for the correction itself, or for curves at specified depths, stops with Runtime Error 63.
+// The stand-in of the layering correction while it is not built yet. It fills the equivalent
+// depths that hold without it, the physical depths of the layer tops below the ground, which the
+// wedge criteria read; an input that asks for the correction itself stops with Runtime Error 63.
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
@@ -23,5 +22,3 @@ void Compute_Layering_Correction() {
     if (n >= 2 && Is_True(Run_Status.ib_UseLayeringCorrection))
         Report_Not_Built("the layering correction by equivalent depths,");
 }
-
-void Report_PY_Curves_at_Specified_Depths(int /*mode*/) { Report_Not_Built("p-y curves printed at specified depths,"); }

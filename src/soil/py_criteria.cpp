@@ -17,8 +17,8 @@ using Role = PY_Rock_Role;
 // The keys are unique, so the order of the lines decides no match; they follow the codes.
 const PY_Criterion Criteria_Table[] = {
     // code, key, name, routine, rock role, wedge, rock pre-pass
-    {PY_Soft_Clay, "SoftClay", "soft clay (Matlock)", nullptr, Role::Soil, true, false},
-    {PY_Soft_Clay_J, "SoftClyJ", "soft clay with J", nullptr, Role::Soil, true, false},
+    {PY_Soft_Clay, "SoftClay", "soft clay (Matlock)", Compute_PY_Soft_Clay, Role::Soil, true, false},
+    {PY_Soft_Clay_J, "SoftClyJ", "soft clay with J", Compute_PY_Soft_Clay_With_J, Role::Soil, true, false},
     {PY_Stiff_Clay_Free_Water, "StfClyBW", "stiff clay with free water", nullptr, Role::Soil, true, false},
     {PY_Stiff_Clay_No_Water, "StfClyAW", "stiff clay without free water", nullptr, Role::Soil, true, false},
     {PY_Stiff_Clay_No_Water_K, "StfClyAK", "stiff clay without free water with k", nullptr, Role::Soil, true, false},

@@ -125,21 +125,6 @@ TEST(Pile_Analysis, SolvedCasesAreInEquilibrium) {
     }
 }
 
-// A layer whose p-y criterion this version does not compute stops the run when the first case
-// comes to its criterion, instead of keeping the starting soil modulus as if it were a result.
-TEST(Pile_Analysis, LayerOfACriterionNotBuiltStopsTheRun) {
-    Reset_All_Records();
-    Run_Folder folder;
-    const std::string input = case_run::Replaced(Test_Data_Text("analysis/elastic_subgrade_si.vin"),
-                                                 "16 0.0 40.0\n10.0 20000.0\n10.0 20000.0\n",
-                                                 "1 0.0 40.0\n8.0 20.0 0.02\n8.0 20.0 0.02\n");
-    ASSERT_FALSE(input.empty());
-    EXPECT_EQ(folder.Run_Input(input), 263);
-    const std::string messages = folder.Read("messages.txt");
-    EXPECT_NE(messages.find("p-y curves by the soft clay (Matlock) criterion,"), std::string::npos);
-    EXPECT_NE(messages.find("The analysis ended due to runtime error No. 63."), std::string::npos);
-}
-
 // Without the correction the equivalent depth of a layer top is its depth below the ground.
 TEST(Pile_Analysis, EquivalentDepthsWithoutTheCorrectionArePhysicalDepths) {
     Reset_All_Records();

@@ -26,8 +26,6 @@ struct Criterion_Case {
 
 // Property lines per key: unit weight (kN/m3) first, then the key's own fields.
 const Criterion_Case Cases[] = {
-    {"SoftClay", "1 0.0 40.0\n8.0 20.0 0.02\n8.0 20.0 0.02\n", 263, "soft clay (Matlock)"},
-    {"SoftClyJ", "2 0.0 40.0\n8.0 20.0 0.02 0.5\n8.0 20.0 0.02 0.5\n", 263, "soft clay with J"},
     {"StfClyBW", "3 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263, "stiff clay with free water"},
     {"StfClyAW", "4 0.0 40.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n", 263, "stiff clay without free water"},
     {"StfClyAK", "5 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263,

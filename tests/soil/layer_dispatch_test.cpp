@@ -24,13 +24,23 @@ using namespace soil_test;
 
 constexpr double Untouched = 7.0;  // a modulus no criterion of these tests computes
 
-// The engine's criteria with a routine that changes nothing in place of each one not built yet,
-// so that the rock counting of every role can be followed through a pass.
+// The engine's criteria with a routine that changes nothing in place of every one but the
+// elastic subgrade (which these layers have the data of), so that the rock counting of every role
+// can be followed through a pass whichever criteria are built.
 std::vector<PY_Criterion> Criteria_That_Run() {
     const std::span<const PY_Criterion> table = PY_Criteria_Table();
     std::vector<PY_Criterion> criteria(table.begin(), table.end());
     for (PY_Criterion& criterion : criteria) {
-        if (criterion.Compute == nullptr) criterion.Compute = +[](int) {};
+        if (criterion.Code != PY_Elastic_Subgrade) criterion.Compute = +[](int) {};
+    }
+    return criteria;
+}
+
+// The same with the criterion of one code left without its routine, as a criterion not built yet.
+std::vector<PY_Criterion> Criteria_Without(int code) {
+    std::vector<PY_Criterion> criteria = Criteria_That_Run();
+    for (PY_Criterion& criterion : criteria) {
+        if (criterion.Code == code) criterion.Compute = nullptr;
     }
     return criteria;
 }
@@ -70,8 +80,8 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
         bool Wedge;
         bool Pre_Pass;
     } cases[] = {
-        {PY_Soft_Clay, "SoftClay", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_Soft_Clay_J, "SoftClyJ", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Soft_Clay, "SoftClay", Compute_PY_Soft_Clay, PY_Rock_Role::Soil, true, false},
+        {PY_Soft_Clay_J, "SoftClyJ", Compute_PY_Soft_Clay_With_J, PY_Rock_Role::Soil, true, false},
         {PY_Stiff_Clay_Free_Water, "StfClyBW", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Stiff_Clay_No_Water, "StfClyAW", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Stiff_Clay_No_Water_K, "StfClyAK", nullptr, PY_Rock_Role::Soil, true, false},
@@ -114,21 +124,25 @@ TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltEndsThePassNamingIt) {
     const struct {
         int A, B, C;
         PY_Dispatch_Options Pass;
+        int Unbuilt;                   // the code whose criterion has no routine
         int Refused_Layer_First_Node;  // 0: nothing refused
         const char* Name;
         double Es_Layer_1;             // the modulus of nodes 1-4 after the pass
     } cases[] = {
-        {PY_Elastic_Subgrade, PY_Soft_Clay, PY_Elastic_Subgrade, First_PY_Pass, 5, "soft clay (Matlock)", 1000.0},
-        {PY_User_Curves, PY_Sand, PY_Soft_Clay, First_PY_Pass, 1, "user-input p-y curves", Untouched},
-        {PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Massive_Rock, Iteration_PY_Pass, 8, "massive rock", 1000.0},
+        {PY_Elastic_Subgrade, PY_Soft_Clay, PY_Elastic_Subgrade, First_PY_Pass, PY_Soft_Clay, 5, "soft clay (Matlock)",
+         1000.0},
+        {PY_User_Curves, PY_Sand, PY_Soft_Clay, First_PY_Pass, PY_User_Curves, 1, "user-input p-y curves", Untouched},
+        {PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Massive_Rock, Iteration_PY_Pass, PY_Massive_Rock, 8, "massive rock",
+         1000.0},
         // the pre-pass calls no elastic subgrade and refuses the vuggy limestone it meets
-        {PY_Elastic_Subgrade, PY_Vuggy_Limestone, PY_Sand, Rock_PY_Pre_Pass, 5, "vuggy limestone", Untouched},
+        {PY_Elastic_Subgrade, PY_Vuggy_Limestone, PY_Sand, Rock_PY_Pre_Pass, PY_Vuggy_Limestone, 5, "vuggy limestone",
+         Untouched},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();  // a fresh process for each case
         Three_Layers(c.A, c.B, c.C);
-        Dispatch_PY_Layers(c.Pass);
+        Dispatch_PY_Layers(c.Pass, Criteria_Without(c.Unbuilt));
         EXPECT_EQ(Run_Status.i_Error_Code, 263);
         EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, c.Refused_Layer_First_Node);
         for (int i = 1; i <= 11; ++i) {

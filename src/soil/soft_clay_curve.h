@@ -1,0 +1,72 @@
+// Matlock's p-y curve of soft clay (Matlock 1970), shared by the soft-clay criterion with the
+// default J and the one with the layer's own J: the default eps50 by strength, the strength
+// warning, the transition depth, the bearing factor with the equivalent depth and the sloping
+// ground factor, the ultimate resistance, y50, the limiting modulus, the static and cyclic curve,
+// the node modulus of solution mode and the deflections of a printed curve. Internal units:
+// lb, in, psi, pci (US runs) or kN, m, kPa, kN/m3 (SI runs).
+#pragma once
+
+#include <string>
+
+#include "soil/py_frame.h"
+
+// The curve at one point and direction, with every value the report prints.
+struct Soft_Clay_Point {
+    PY_Point Point;     // depths, width and multipliers
+    double c;           // undrained shear strength, psi or kPa
+    double gamma;       // average effective unit weight from the ground, pci or kN/m3
+    double J;           // Matlock's J
+    double eps50;       // strain at half the strength, after the default
+    double z_eq;        // depth of the wedge terms below the ground, length
+    double Xr;          // transition depth of the cyclic curve, length
+    double F_Plus;      // sloping-ground factor for deflections towards the positive side
+    double F_Minus;     // the same towards the negative side
+    double F;           // the factor applied in this direction (1 when it takes neither side)
+    double pu_Flat;     // c b Np on flat ground, without the limit 9 c b, force/length
+    double pu_Deep;     // 9 c b, force/length
+    double pu;          // ultimate resistance, force/length
+    double y50;         // deflection at half the ultimate resistance, length
+    double kmax;        // limiting modulus: the slope of the static curve at 1e-5 y50, force/length^2
+    double pc;          // plateau of the cyclic curve, force/length
+    double pd;          // cyclic resistance far beyond the plateau at depths above Xr, force/length
+    bool Cyclic;        // the cyclic curve
+};
+
+// Strengths below this count as none: a layer's points after its first need cohesion.
+inline constexpr double Soft_Clay_Small_Strength = 1.0e-10;
+
+// The default eps50 of strength c by the thresholds of the run's units; false when no default
+// applies (units neither US nor SI, or c not a number).
+bool Soft_Clay_Default_Eps50(double c, double& eps50);
+
+// Warning 3041 (US) or 3042 (SI) for a strength above the range the criterion was built on,
+// except on a layer interface, where the strength is a combination of two layers.
+void Soft_Clay_Strength_Warning(double c);
+
+// The depth-dependent terms of layer k at the point in direction d of `directions`: z_eq, Xr,
+// the sloping-ground factors, the ultimate resistances, y50, kmax, pc and pd. c, gamma, J,
+// eps50 and the point must be set. False when the ultimate resistance is negative or not a
+// number (a negative unit weight or J, or a ground slope of 45 degrees or more): no curve can be
+// formed from such data.
+bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s);
+
+// The resistance at deflection y >= 0 (before the multipliers), force/length.
+double Soft_Clay_Resistance(const Soft_Clay_Point& s, double y);
+
+// What storing the node modulus found.
+enum class Soft_Clay_Modulus { Stored, Limiting_Not_A_Number, Secant_Not_A_Number };
+
+// Solution mode at node i: the secant modulus pmult p / (ymult y') at the node's deflection
+// relative to the soil, or the limiting modulus below 1e-5 y50; then the soil-movement load.
+// A modulus that is not a number is left in Es_Node and told, and no load is stored.
+Soft_Clay_Modulus Store_Soft_Clay_Modulus(const Soft_Clay_Point& s);
+
+// The 17 deflections of a printed static curve, up to 8.5 y50.
+void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y);
+
+// An angle in degrees for the report block.
+double Soft_Clay_Degrees(double angle);
+// The number of cycles truncated to a whole number, for the report block.
+long long Soft_Clay_Whole_Cycles(double cycles);
+// The internal length unit of the run as its label names it, for the depth in an error block.
+std::string Soft_Clay_Length_Label();
