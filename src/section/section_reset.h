@@ -1,7 +1,7 @@
 // The reset of the records of src/section.
 #pragma once
 
-// Every record of the section analysis to its fresh-process value. The section analysis keeps
-// no record of its own yet (its shared codes and flags are in records/section_codes.h); its
-// tables go here when it is built.
+// Every record of the section analysis to its fresh-process value: the report labels and the
+// moment-curvature request. The codes and the bending tables that other folders read are in
+// src/records.
 void Reset_Section_Records();
