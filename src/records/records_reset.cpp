@@ -4,6 +4,7 @@
 #include "base/base_reset.h"
 #include "records/analysis_controls.h"
 #include "records/lrfd_factored_loads.h"
+#include "records/mc_curve_tables.h"
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/pile_section.h"

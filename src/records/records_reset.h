@@ -3,5 +3,5 @@
 
 // Every record of src/records to its fresh-process value: the pile, its sections and property
 // points, the soil layers, loads, LRFD data, p-y input tables, titles, unit labels, analysis
-// controls, the node arrays and scalars and the section codes.
+// controls, the node arrays and scalars, the section codes and the bending tables.
 void Reset_Records_Records();

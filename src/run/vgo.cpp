@@ -27,7 +27,7 @@
 #include "run/run_reset.h"
 #include "base/run_status.h"
 #include "section/section_analysis.h"
-#include "records/section_codes.h"
+#include "records/mc_curve_tables.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"

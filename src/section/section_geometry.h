@@ -14,27 +14,6 @@ inline constexpr int Max_Slices = 100;                  // slices of a section
 inline constexpr int Max_List_Points = Max_Section_Bars;  // points of a point list (outline, bars, cores)
 inline constexpr int Max_Cores = 12;                    // round cores of a composite outline
 
-// Slice shapes (Section_Codes.i_Section_Shape). 4 and 8 are named but no section type uses them.
-enum Slice_Shape_Code : int {
-    Shape_Square_Pile = 1,
-    Shape_Square_Pile_With_Core = 2,
-    Shape_Drilled_Shaft = 3,
-    Shape_Drilled_Shaft_With_H_Insert = 4,
-    Shape_Drilled_Shaft_With_Pipe_Insert = 5,
-    Shape_Drilled_Shaft_With_Casing = 6,
-    Shape_Drilled_Shaft_With_Casing_And_Core = 7,
-    Shape_Drilled_Shaft_With_Casing_And_H_Pile = 8,
-    Shape_Steel_Pipe_Pile = 9,
-    Shape_Noncircular_Pile = 10,
-    Shape_Composite_Pile = 11,
-    Shape_Rectangular_Pile_Confined = 12,
-    Shape_Drilled_Shaft_Confined = 13,
-    Shape_Casing_And_H_Strong_Core = 14,
-    Shape_Casing_And_H_Weak_Core = 15,
-    Shape_Steel_H_Strong_Pile = 16,
-    Shape_Steel_H_Weak_Pile = 17,
-};
-
 // One coordinate of a point list; a list is an x list and a y list with the count kept apart.
 // The same type as the bar lists of Pile_Section, so the bar placers fill it directly.
 using Point_List = Fixed_Array<double, 1, Max_List_Points>;

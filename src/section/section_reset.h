@@ -1,6 +1,7 @@
 // The reset of the records of src/section.
 #pragma once
 
-// Every record of the section analysis to its fresh-process value: Section_Geometry. Its shared
-// codes and bending tables are records of src/records.
+// Every record of the section analysis to its fresh-process value: the working geometry, the
+// report labels and the moment-curvature request. The codes and the bending tables that other
+// folders read are in src/records.
 void Reset_Section_Records();

@@ -99,9 +99,9 @@ TEST_F(Echo_Run, ReportNamesTheFilesAndTheDate) {
 }
 
 TEST_F(Echo_Run, BendingOnlyRunEchoesTheStructureOnly) {
-    // The moment-curvature analysis of the sections is not built yet: the run stops there with
-    // Runtime Error 63 once the echo and the section heading are written.
-    EXPECT_EQ(Run_Fixture("bending_only.vin"), 263);
+    // The user curves of the one section are the whole analysis: the run ends normally after the
+    // echo and the section heading.
+    EXPECT_EQ(Run_Fixture("bending_only.vin"), 0);
     const Lines report = Folder.Lines("report.txt");
     std::vector<std::string> titles;
     for (std::size_t k = 1; k + 1 < report.size(); ++k) {

@@ -1,0 +1,116 @@
+// The section analysis through the entry point: bending-properties-only runs of elastic,
+// user-curve and steel sections, a pile analysis of elastic-plastic sections with its node
+// capacities, and a run whose input names no system of units.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/run_status.h"
+#include "records/mc_curve_tables.h"
+#include "records/node_arrays.h"
+#include "records/problem_data.h"
+#include "support/data_file_run.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Section_Run : public Data_File_Run_Test {
+protected:
+    Section_Run() : Data_File_Run_Test("section") {}
+
+    // The plot records whose label (from column 120) starts with label.
+    std::vector<std::string> Records(const std::string& label) {
+        std::vector<std::string> found;
+        for (const std::string& line : Folder.Lines("plot.txt"))
+            if (line.size() > 119 && line.compare(119, label.size(), label) == 0) found.push_back(line);
+        return found;
+    }
+    bool Has_Line(const std::string& file, const std::string& text) {
+        for (const std::string& line : Folder.Lines(file))
+            if (line == text) return true;
+        return false;
+    }
+};
+
+// E = 3000 psi and It = 100 in^4: every point M = EI phi with EI = 300 kip-in^2, MC_Mn = 4.5e8
+// in-lbs, for each of the two thrusts; the run ends normally.
+TEST_F(Section_Run, ElasticSectionBendingOnlyEndsNormally) {
+    EXPECT_EQ(Run_Fixture("elastic_bending_only.vin"), 0);
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    for (int j = 1; j <= 2; ++j) {
+        ASSERT_EQ(t.i_MC_Num_Points(1, j), 150);
+        for (int i = 1; i <= 150; ++i) EXPECT_DOUBLE_EQ(t.MC_Moment(1, j, i), 300.0 * t.MC_Curvature(1, j, i));
+        EXPECT_EQ(t.MC_Mn(1, j), 4.5e8);
+        EXPECT_EQ(t.MC_Mn_Bot(1, j), 2.25e8);
+    }
+    EXPECT_EQ(Axial_Thrust_List.MC_Thrust(2), 50.0);
+    const Lines plot = Folder.Lines("plot.txt");
+    // Line 1, Line 2, Line 3e, then per thrust Line 4e with 150 Lines 5e and Line 4eb with 150 Lines 5eb
+    ASSERT_EQ(plot.size(), 3u + 2u * 302u);
+    EXPECT_EQ(plot[2].substr(0, 5), "    2");
+    EXPECT_EQ(Records("Line 4e :")[1].substr(0, 45), "  150            0.5000000E+02  0.4500000E+06");
+    for (std::size_t k = 1; k < plot.size(); ++k) {
+        ASSERT_GT(plot[k].size(), 119u) << k;
+        EXPECT_EQ(plot[k].substr(118, 6), " Line ") << k;
+    }
+    EXPECT_TRUE(Has_Line("report.txt", "Moment-curvature properties were derived from elastic section properties"));
+    EXPECT_TRUE(Has_Line("messages.txt", "Completed computing nonlinear bending stiffness of EI only section 1"));
+}
+
+// A section with user curves replaces the run's five thrusts by its own three, for the section
+// after it too; each two-point curve becomes 149 points.
+TEST_F(Section_Run, UserCurvesReplaceTheThrustsOfLaterSections) {
+    EXPECT_EQ(Run_Fixture("user_then_elastic_bending_only.vin"), 0);
+    EXPECT_EQ(Axial_Thrust_List.i_Number_of_Thrusts, 3);
+    EXPECT_EQ(Axial_Thrust_List.MC_Thrust(3), 200.0);
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(t.i_MC_Num_Points(1, j), 149);
+        EXPECT_EQ(t.MC_Mn(1, j), 3.0e6);
+        EXPECT_EQ(t.i_MC_Num_Points(2, j), 150);
+    }
+    EXPECT_EQ(t.i_MC_Num_Points(2, 4), 0);
+    EXPECT_EQ(Records("Line 3b")[0].substr(0, 5), "    3");
+    EXPECT_EQ(Records("Line 3e")[0].substr(0, 5), "    3");
+    const Lines counts = Records("Line 4e :");
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[2].substr(0, 30), "  150            0.2000000E+03");
+    EXPECT_TRUE(Has_Line("report.txt", "Moment-Curvature properties for Section 1 were determined from input nonlinear "));
+}
+
+// The slice analysis of a steel pipe is not built: Runtime Error 63 ends the run.
+TEST_F(Section_Run, SteelPipeStopsWithRuntimeError63) {
+    EXPECT_EQ(Run_Fixture("steel_pipe_bending_only.vin"), 263);
+    EXPECT_TRUE(Has_Line("messages.txt", "Problem:  The input asks for the moment-curvature analysis of steel sections,"));
+}
+
+// The first run of a process without a "Units" line has no unit system: Runtime Error 73.
+TEST_F(Section_Run, NoUnitSystemIsRuntimeError73) {
+    EXPECT_EQ(Run_Fixture("elastic_bending_only_no_units.vin"), 273);
+    EXPECT_TRUE(Has_Line("report.txt", "**** Runtime Error No. 73 ****"));
+    EXPECT_TRUE(Records("Line 3e").empty());
+}
+
+// Two elastic-plastic sections of a pile analysis: the circular upper one gives every node its
+// Mp of 5000 kN-m and shear capacity of 300 kN; the general lower one interpolates Mp from 6000
+// at its top to 4000 at the tip, 5000 at 22.5 m, with its 400 kN throughout.
+TEST_F(Section_Run, ElasticPlasticPileHasItsNodeCapacities) {
+    EXPECT_EQ(Run_Fixture("elastic_plastic_pile_si.vin"), 0);
+    EXPECT_EQ(Analysis_Scalars.i_Number_of_Nodes, 101);
+    for (int i = 1; i <= 51; ++i) {
+        EXPECT_EQ(Node_Arrays.Mn_Node(i), 5000.0) << i;
+        EXPECT_EQ(Node_Arrays.Vcap_Node(i), 300.0) << i;
+    }
+    EXPECT_NEAR(Node_Arrays.Mn_Node(76), 5000.0, 1e-9);
+    EXPECT_NEAR(Node_Arrays.Mn_Node(101), 4000.0, 1e-9);
+    EXPECT_NEAR(Node_Arrays.Mn_Node(52), 6000.0 - 2000.0 * 0.3 / 15.0, 1e-9);
+    for (int i = 52; i <= 101; ++i) EXPECT_EQ(Node_Arrays.Vcap_Node(i), 400.0) << i;
+    EXPECT_TRUE(Is_True(MC_Curve_Tables.b_MC_Yield_Curves));
+    EXPECT_EQ(Records("Line 3f").size(), 2u);
+    EXPECT_EQ(Records("Line 4fb").size(), 2u);
+    EXPECT_TRUE(Has_Line("messages.txt", "Start of computing elastic-plastic stiffness and moment capacity of Section 2"));
+}
+
+}  // namespace
