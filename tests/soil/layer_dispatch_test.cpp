@@ -24,13 +24,14 @@ using namespace soil_test;
 
 constexpr double Untouched = 7.0;  // a modulus no criterion of these tests computes
 
-// The engine's criteria with a routine that changes nothing in place of each one not built yet,
-// so that the rock counting of every role can be followed through a pass.
+// The engine's criteria with a routine that changes nothing in place of each one but the elastic
+// subgrade's (which needs no more than its Ks), so that the rock counting of every role can be
+// followed through a pass without the soil properties of each criterion.
 std::vector<PY_Criterion> Criteria_That_Run() {
     const std::span<const PY_Criterion> table = PY_Criteria_Table();
     std::vector<PY_Criterion> criteria(table.begin(), table.end());
     for (PY_Criterion& criterion : criteria) {
-        if (criterion.Compute == nullptr) criterion.Compute = +[](int) {};
+        if (criterion.Code != PY_Elastic_Subgrade) criterion.Compute = +[](int) {};
     }
     return criteria;
 }
@@ -80,10 +81,10 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
         {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Liquefied_Sand, "Liq Sand", nullptr, PY_Rock_Role::Soil, false, false},
         {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", nullptr, PY_Rock_Role::Soil, false, false},
-        {PY_Weak_Rock, "WeakRock", nullptr, PY_Rock_Role::Weak_Rock, false, false},
-        {PY_Vuggy_Limestone, "Vuggy LS", nullptr, PY_Rock_Role::Rock, false, true},
-        {PY_Massive_Rock, "MassRock", nullptr, PY_Rock_Role::Rock, false, true},
-        {PY_Piedmont, "Piedmont", nullptr, PY_Rock_Role::Rock, false, false},
+        {PY_Weak_Rock, "WeakRock", Compute_PY_Weak_Rock, PY_Rock_Role::Weak_Rock, false, false},
+        {PY_Vuggy_Limestone, "Vuggy LS", Compute_PY_Vuggy_Limestone, PY_Rock_Role::Rock, false, true},
+        {PY_Massive_Rock, "MassRock", Compute_PY_Massive_Rock, PY_Rock_Role::Rock, false, true},
+        {PY_Piedmont, "Piedmont", Compute_PY_Piedmont_Residual, PY_Rock_Role::Rock, false, false},
         {PY_Elastic_Subgrade, "Elast SG", Compute_PY_Elastic_Subgrade, PY_Rock_Role::Rock, false, false},
         {PY_Loess, "KS Loess", nullptr, PY_Rock_Role::Soil, false, false},
         {PY_User_Curves, "User p-y", nullptr, PY_Rock_Role::User_Curves, false, false},
@@ -120,9 +121,6 @@ TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltEndsThePassNamingIt) {
     } cases[] = {
         {PY_Elastic_Subgrade, PY_Soft_Clay, PY_Elastic_Subgrade, First_PY_Pass, 5, "soft clay (Matlock)", 1000.0},
         {PY_User_Curves, PY_Sand, PY_Soft_Clay, First_PY_Pass, 1, "user-input p-y curves", Untouched},
-        {PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Massive_Rock, Iteration_PY_Pass, 8, "massive rock", 1000.0},
-        // the pre-pass calls no elastic subgrade and refuses the vuggy limestone it meets
-        {PY_Elastic_Subgrade, PY_Vuggy_Limestone, PY_Sand, Rock_PY_Pre_Pass, 5, "vuggy limestone", Untouched},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
