@@ -123,8 +123,9 @@ bool Set_Up_Case(int lc) {
 
     // Starting moduli, then the vuggy-limestone and massive-rock layers. Evaluating them after
     // every node, once per node, would give the same moduli n times over (their curves read
-    // neither the starting moduli nor a deflection other than zero) and count their warnings n
-    // times: they are evaluated once, with the rock flags and count that n evaluations leave.
+    // neither the starting moduli nor anything else the repetitions change) and count their
+    // warnings n times: they are evaluated once, with the rock flags and count that n
+    // evaluations leave.
     for (int i = 1; i <= n; ++i) na.Es_Node(i) = (sc.XGround > na.Z_Node(i)) ? 0.0 : 50000.0;
     Compute_Rock_PY_Pre_Pass(n);
     if (Run_Status.i_Error_Code > 0) return false;
