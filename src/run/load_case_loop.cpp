@@ -121,14 +121,14 @@ bool Set_Up_Case(int lc) {
         }
     }
 
-    // Starting moduli, with the vuggy-limestone and massive-rock layers evaluated after every
-    // node: their curves depend only on the layer, so the repetition gives the same moduli, and
-    // the rock count is not reset between repetitions, so every such layer ends up flagged.
-    for (int i = 1; i <= n; ++i) {
-        na.Es_Node(i) = (sc.XGround > na.Z_Node(i)) ? 0.0 : 50000.0;
-        Dispatch_PY_Layers(Rock_PY_Pre_Pass);
-        if (Run_Status.i_Error_Code > 0) return false;
-    }
+    // Starting moduli, then the vuggy-limestone and massive-rock layers. Evaluating them after
+    // every node, once per node, would give the same moduli n times over (their curves read
+    // neither the starting moduli nor anything else the repetitions change) and count their
+    // warnings n times: they are evaluated once, with the rock flags and count that n
+    // evaluations leave.
+    for (int i = 1; i <= n; ++i) na.Es_Node(i) = (sc.XGround > na.Z_Node(i)) ? 0.0 : 50000.0;
+    Compute_Rock_PY_Pre_Pass(n);
+    if (Run_Status.i_Error_Code > 0) return false;
 
     Set_Head_Condition(lc);
     Analysis_Scalars.Tip_Shear = 0.0;

@@ -161,6 +161,24 @@ void Compute_PY_Curves_By_Layer(int pass) {
     Dispatch_PY_Layers(options);
 }
 
+void Compute_Rock_PY_Pre_Pass(int repetitions) { Compute_Rock_PY_Pre_Pass(repetitions, PY_Criteria_Table()); }
+
+void Compute_Rock_PY_Pre_Pass(int repetitions, std::span<const PY_Criterion> criteria) {
+    Dispatch_PY_Layers(Rock_PY_Pre_Pass, criteria);
+    if (Error_Set() || repetitions < 2) return;
+    // What the further repetitions would add: each pre-pass layer counted again, and flagged, the
+    // count being positive from the first repetition on.
+    int layers = 0;
+    for (int k = 1; k <= Layer_Count(); ++k) {
+        if (Layer_Node_Ranges.i_FirstNodeInLayer(k) == 0) continue;
+        const PY_Criterion* criterion = Find_PY_Criterion(k, criteria);
+        if (criterion == nullptr || !criterion->Rock_Pre_Pass) continue;
+        Layer_Rock_Flags.b_LayerBelowRock(k) = L_True;
+        ++layers;
+    }
+    Layer_Rock_Flags.i_Rock_Layer_Count += (repetitions - 1) * layers;
+}
+
 void Assign_Nodes_To_Layers(int n) { Assign_Points_To_Layers(n, true); }
 
 void Assign_PY_Output_Depths_To_Layers(int m) { Assign_Points_To_Layers(m, false); }

@@ -55,6 +55,15 @@ void Dispatch_PY_Layers(const PY_Dispatch_Options& options, std::span<const PY_C
 // passes 1): the criteria in solution mode, then, for pass 1, no modulus left not a number.
 void Compute_PY_Curves_By_Layer(int pass);
 
+// The rock pre-pass of a load case whose starting moduli are set: the vuggy-limestone and
+// massive-rock layers evaluated once, their curves depending only on the layer and the starting
+// deflections. The rock flags and count are left as `repetitions` passes in a row leave them
+// (the count not reset between them, so every such layer ends up flagged once there are two);
+// their warnings are counted once.
+void Compute_Rock_PY_Pre_Pass(int repetitions);
+// The same with the criteria of the given table.
+void Compute_Rock_PY_Pre_Pass(int repetitions, std::span<const PY_Criterion> criteria);
+
 // Fills Layer_Node_Ranges from the vertical depths Z_Node(1..n) of the mesh nodes: a node on an
 // interface belongs to the lower layer, nodes above the ground to none, and the layer with the
 // deepest points keeps every node down to the tip.

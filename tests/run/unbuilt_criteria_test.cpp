@@ -1,6 +1,6 @@
 // Whole runs of a pile in one soil layer of each p-y criterion: a criterion not built yet stops
 // the run with Runtime Error 63 naming it, instead of keeping the starting soil modulus of its
-// layer as if it were a result. The inputs are the long elastic pile of the analysis fixtures
+// layer as if it were a result; a criterion built runs to its status. The inputs are the long elastic pile of the analysis fixtures
 // with its one layer replaced by a layer of the case's criterion (its code and depths, then its
 // top and bottom property lines as the SOIL LAYERS block reads them for its key, SI units).
 #include <gtest/gtest.h>
@@ -34,11 +34,14 @@ const Criterion_Case Cases[] = {
     {"API Sand", "7 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "API sand"},
     {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
     {"HyLiqSnd", "9 0.0 40.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n", 263, "hybrid liquefied sand"},
-    {"WeakRock", "10 0.0 40.0\n20.0 5000.0 0.0 50.0 0.0005\n20.0 5000.0 0.0 50.0 0.0005\n", 263, "weak rock"},
-    {"Vuggy LS", "11 0.0 40.0\n22.0 10000.0\n22.0 10000.0\n", 263, "vuggy limestone"},
-    {"Piedmont", "12 0.0 40.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n", 263, "Piedmont residual soil"},
+    // a strength above 3447.5 kPa: warning 3074
+    {"WeakRock", "10 0.0 40.0\n20.0 5000.0 500000.0 50.0 0.0005\n20.0 5000.0 500000.0 50.0 0.0005\n", -3074,
+     nullptr},
+    {"Vuggy LS", "11 0.0 40.0\n22.0 10000.0\n22.0 10000.0\n", 0, nullptr},
+    {"Piedmont", "12 0.0 40.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n", 0, nullptr},
+    // an intact modulus of 400 q_u: warning 331
     {"MassRock", "13 0.0 40.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n",
-     263, "massive rock"},
+     -331, nullptr},
     {"KS Loess", "14 0.0 40.0\n16.0 2000.0\n16.0 2000.0\n", 263, "loess"},
     {"Cem Silt", "15 0.0 40.0\n18.0 50.0 30.0 0.005 0.0\n18.0 50.0 30.0 0.005 0.0\n", 263, "cemented silt"},
     {"User p-y", "17 0.0 40.0\n9.0 2\n0.0 0.0\n0.01 100.0\n9.0 2\n0.0 0.0\n0.01 100.0\n", 263,
