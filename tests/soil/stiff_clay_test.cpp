@@ -7,6 +7,7 @@
 // Every expected value is worked by hand from the published equations; the arithmetic is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -54,16 +55,12 @@ TEST(Stiff_Clay_Fits, AsAndAcAtTheirHandValues) {
         {0.0, 0.2345, 0.2},
         {1.0, 0.4586666, 0.29},     // 0.2345 + 0.2958796 - 0.0786111 + 0.0068981; 0.2 + 0.153333 - 0.075 + 0.011667
         {2.0, 0.5669996, 0.3},      // 0.2345 + 0.5917592 - 0.3144444 + 0.0551848; Ac 0.300002 capped
-        {1.5, 0.5277, 0.3},         // 0.2345 + 0.4438194 - 0.1768750 + 0.0232811 = 0.5247255; Ac 0.300626 capped
+        {1.5, 0.5247255, 0.3},      // 0.2345 + 0.4438194 - 0.1768750 + 0.0232811; Ac 0.300626 capped
         {3.3, 0.6, 0.3},            // the cubic gives 0.60267, capped
         {4.0, 0.6, 0.3},
     };
     for (const auto& c : cases) {
-        if (c.x == 1.5) {
-            EXPECT_NEAR(fn_Stiff_Clay_As(c.x), 0.5247255, 1e-7);
-        } else {
-            EXPECT_NEAR(fn_Stiff_Clay_As(c.x), c.As, 1e-7) << c.x;
-        }
+        EXPECT_NEAR(fn_Stiff_Clay_As(c.x), c.As, 1e-7) << c.x;
         EXPECT_NEAR(fn_Stiff_Clay_Ac(c.x), c.Ac, 1e-7) << c.x;
     }
     // the acceptance values as rounded: 0.2345, 0.45867, 0.5670; 0.2, 0.29, 0.3
@@ -107,6 +104,10 @@ TEST_F(Stiff_Clay_Free_Water, StaticHandValues) {
         EXPECT_NEAR(p_Used(5, c.y), c.p, 0.005) << c.y;
         EXPECT_EQ(Run_Status.i_Error_Code, 0);
     }
+    // The acceptance list gives these deflections rounded to 0.09526 and 0.5715 in: there the curve
+    // is 736.067 and 999.032, within 0.02 of the values listed for As y50 and 6 As y50.
+    EXPECT_NEAR(p_Used(5, 0.09526), 736.05, 0.02);
+    EXPECT_NEAR(p_Used(5, 0.5715), 999.01, 0.025);
     // the middle of the linear descent: 1802.95 - 803.51 - 0.0625 x 1955 x 6 As = 999.53 - 415.68
     EXPECT_NEAR(p_Used(5, 12.0 * As_y50), 1802.9465 - 803.505 - 0.0625 * 1955.0 * 6.0 * 0.5669996, 0.005);
 }
