@@ -7,6 +7,13 @@
 #include "input/free_form_reader.h"
 
 const Input_Error_Table Input_Errors{
+    // The block the echo writes for cycles outside 2 to 5000, here for a value the reader refuses.
+    .Error_28 = {Message_Kind::Input_Error, 28, Message_Files::Messages_Then_Report,
+                 {"", "", "**** Input Data Error No. 28 ****", "",
+                  "Problem:  Cyclic loading type was specified and the number of cycles of loading",
+                  "are outside the valid range of 2 to 5,000.", "",
+                  "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+                  "or specify static loading.", "Number of cycles of loading = {I0}", "", ""}},
     .Error_53 = {Message_Kind::Input_Error, 53, Message_Files::Messages_Then_Report,
                  {"**** Input Data Error No. 53 ****", "", "Number of lines specified for soil movement data = {I0}",
                   "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""}},

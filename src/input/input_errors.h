@@ -6,6 +6,7 @@
 #include "base/message_block.h"
 
 struct Input_Error_Table {
+    Message_Block Error_28;        // fewer than one cycle of cyclic loading: the cycles
     Message_Block Error_53;        // soil movement profile with fewer than 2 or more than 100 points: the count
     Message_Block Error_55;        // fewer than 40 pile increments
     Message_Block Error_56;        // more than 500 pile increments

@@ -3,7 +3,8 @@
 // option are passed over without a message. An option that is not given keeps the value of the
 // previous run in the same process.
 // Writes Run_Options (units, analysis type, controls), the option flags of Run_Status,
-// Analysis_Scalars.Number_of_Cycles and i_Print_Increment, and
+// Analysis_Scalars.Number_of_Cycles (Input Data Error 28 for fewer than one) and
+// i_Print_Increment, and
 // PY_Modifier_Table.i_Number_of_PYMod_Points.
 #include <string>
 
@@ -84,6 +85,20 @@ void Read_Deflection_Limit() {
     }
 }
 
+// The stiff-clay curves stretch their deflections by log10 of the cycles: fewer than one cycle
+// would shorten them, and fewer than 0.0215 turn them negative, under static loading too once
+// the value is stored. Such a value is refused before it is stored (so no later run in the
+// process carries it); from 1 to 2 and above 5000 the echo refuses it for cyclic loading.
+void Read_Number_of_Cycles() {
+    double cycles = 0.0;
+    if (!Read_Statement({cycles})) return;
+    if (!(cycles >= 1.0)) {
+        Report_Message_Block(Input_Errors.Error_28, {cycles});
+        return;
+    }
+    Analysis_Scalars.Number_of_Cycles = cycles;
+}
+
 // Checked in the units set so far: a units line after the value does not check it again, and
 // with no units line yet there is no check. The US bound is 1e-20 in, the SI bound 2.54e-22 m.
 void Read_Convergence_Tolerance() {
@@ -146,7 +161,7 @@ void Apply_Option(const std::string& text, const std::string& line) {
         o.i_Analysis_Type = 3;
     } else if (text == "Loading CYCLIC") {
         s.ib_Cyclic_Loading = L_True;
-        Read_Statement({Analysis_Scalars.Number_of_Cycles});
+        Read_Number_of_Cycles();
     } else if (text == "UsePYModifiers YES") {
         s.ib_UsePYModifiers = L_True;
         PY_Modifier_Table.i_Number_of_PYMod_Points = 1;

@@ -259,6 +259,41 @@ TEST_F(Options_Block, ValueLinesAreNotTakenForOptionLines) {
     EXPECT_TRUE(Has_Block(Report(), Error_99_Block("Units SI")));
 }
 
+// The cyclic stiff-clay curves stretch their deflections by 1 + 0.6 log10(N): fewer than one
+// cycle would shorten them, and fewer than 10^(-1/0.6) = 0.0215 turn them negative. The reader
+// refuses such a value with Input Data Error 28 and keeps the value it had, so no later run in
+// the process carries it either; one cycle and more go on to the echo's range check.
+TEST_F(Options_Block, FewerThanOneCycleIsRefusedWhereItIsRead) {
+    struct Case {
+        const char* Value;
+        int Status;
+        double Stored;
+    };
+    const Case cases[] = {
+        {"0.5", 128, 100.0}, {"0.02", 128, 100.0}, {"0", 128, 100.0},   {"-3", 128, 100.0},
+        {"0.999", 128, 100.0}, {"1", 0, 1.0},      {"1.5", 0, 1.5},     {"6000", 0, 6000.0},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Analysis_Scalars.Number_of_Cycles = 100.0;  // as a previous run left it
+        Read_Options(std::string("Loading CYCLIC\n") + c.Value + "\nUnits SI\n");
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Status) << c.Value;
+        EXPECT_EQ(Analysis_Scalars.Number_of_Cycles, c.Stored) << c.Value;
+        // the block ends the block's reading: the units line after it is not read
+        EXPECT_EQ(Run_Options.IUNITS, c.Status == 0 ? 2 : 0) << c.Value;
+    }
+    Restart();
+    Read_Options("Loading CYCLIC\n0.5\n");
+    const std::vector<std::string> block = {
+        "", "", "**** Input Data Error No. 28 ****", "",
+        "Problem:  Cyclic loading type was specified and the number of cycles of loading",
+        "are outside the valid range of 2 to 5,000.", "",
+        "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+        "or specify static loading.", "Number of cycles of loading = 0", "", ""};
+    EXPECT_TRUE(Has_Block(Messages(), block));
+    EXPECT_TRUE(Has_Block(Report(), block));
+}
+
 TEST_F(Options_Block, OptionsLeftOutKeepThePreviousRunsValues) {
     Read_Options("Units SI\nComputeEIOnly NO\nNumberPileIncrements\n120\nUseLRFD YES\nExtendPYCurvesMaximumDisp YES\n");
     ASSERT_EQ(Run_Status.i_Error_Code, 0);

@@ -26,10 +26,6 @@ struct Criterion_Case {
 
 // Property lines per key: unit weight (kN/m3) first, then the key's own fields.
 const Criterion_Case Cases[] = {
-    {"StfClyBW", "3 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263, "stiff clay with free water"},
-    {"StfClyAW", "4 0.0 40.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n", 263, "stiff clay without free water"},
-    {"StfClyAK", "5 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263,
-     "stiff clay without free water with k"},
     {"Sand", "6 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "sand (Reese)"},
     {"API Sand", "7 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "API sand"},
     {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
@@ -46,7 +42,10 @@ const Criterion_Case Cases[] = {
     {"Cem Silt", "15 0.0 40.0\n18.0 50.0 30.0 0.005 0.0\n18.0 50.0 30.0 0.005 0.0\n", 263, "cemented silt"},
     {"User p-y", "17 0.0 40.0\n9.0 2\n0.0 0.0\n0.01 100.0\n9.0 2\n0.0 0.0\n0.01 100.0\n", 263,
      "user-input p-y curves"},
-    // the template's own criterion, built: the same pile runs
+    // criteria built: the same pile runs
+    {"StfClyBW", "3 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 0, nullptr},
+    {"StfClyAW", "4 0.0 40.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n", 0, nullptr},
+    {"StfClyAK", "5 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 0, nullptr},
     {"Elast SG", "16 0.0 40.0\n10.0 20000.0\n10.0 20000.0\n", 0, nullptr},
 };
 

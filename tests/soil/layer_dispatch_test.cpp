@@ -82,9 +82,9 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
     } cases[] = {
         {PY_Soft_Clay, "SoftClay", Compute_PY_Soft_Clay, PY_Rock_Role::Soil, true, false},
         {PY_Soft_Clay_J, "SoftClyJ", Compute_PY_Soft_Clay_With_J, PY_Rock_Role::Soil, true, false},
-        {PY_Stiff_Clay_Free_Water, "StfClyBW", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_Stiff_Clay_No_Water, "StfClyAW", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_Stiff_Clay_No_Water_K, "StfClyAK", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Stiff_Clay_Free_Water, "StfClyBW", Compute_PY_Stiff_Clay_Free_Water, PY_Rock_Role::Soil, true, false},
+        {PY_Stiff_Clay_No_Water, "StfClyAW", Compute_PY_Stiff_Clay_No_Water, PY_Rock_Role::Soil, true, false},
+        {PY_Stiff_Clay_No_Water_K, "StfClyAK", Compute_PY_Stiff_Clay_No_Water_k, PY_Rock_Role::Soil, true, false},
         {PY_Sand, "Sand", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_API_Sand, "API Sand", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},

@@ -1,0 +1,165 @@
+// The criterion of stiff clay above free water with an initial modulus k: the quarter-power curve
+// of Welch and Reese (1972) capped near the origin by the initial line k z y. Static curves reach
+// pu at 16 y50 without the cap beyond; cyclic curves are stretched by the number of cycles.
+// A wedge criterion.
+// Writes Es_Node and W_Node (solution mode), Number_of_Cycles (0 becomes 1), Kpy_LayerBottom (a
+// bottom k of zero or less becomes the top k), PY_Curve_Work (b, c, c_avg, gamma_avg),
+// i_PY_Direction, the report and the plot file (report mode); reads Soil_Layer_Table,
+// Pile_Geometry and the frame's inputs.
+#include <cmath>
+#include <string_view>
+
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/section_codes.h"
+#include "records/soil_layer_table.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
+#include "soil/py_criteria.h"
+#include "soil/stiff_clay_no_water.h"
+
+namespace {
+
+const char* const Criterion_Words = "stiff clay without free water with k";
+
+const No_Water_Variant Variant{&Stiff_Clay_Messages.Error_13_No_Water_k, {3261, 3262, 3263, 3264, 23.94, 383.04},
+                               0.70710678119};
+
+// Deflections below this take the initial line k z as the modulus.
+constexpr double Tiny_Deflection = 1.0e-14;
+
+struct No_Water_k_Point {
+    No_Water_Point W;
+    double k;
+    double kz;  // k times the depth below ground
+};
+
+// k at the point: the layer's k interpolated to the depth, or the default of the strength class
+// when the top k is zero.
+double Point_k(int k, const No_Water_Point& w) {
+    double value = Stiff_Clay_Layer_k(k, w.Point.z);
+    if (Soil_Layer_Table.Kpy_LayerTop(k) == 0.0 && Stiff_Clay_Defaults_Apply()) {
+        value = Stiff_Clay_Default_k(Stiff_Clay_Strength_Class(w.c, No_Water_Classes), No_Water_Default_k);
+    }
+    return value;
+}
+
+double No_Water_k_p(const No_Water_k_Point& a, double y) {
+    const No_Water_Point& w = a.W;
+    // Beyond 16 y50 the static curve stays at pu, uncapped.
+    if (!w.Cyclic && y > 16.0 * w.y50) return w.pu;
+    return Stiff_Clay_Min(No_Water_Quarter_Power(w, y), a.kz * y);
+}
+
+const char* const Title_Static = "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
+const char* const Title_Cyclic = "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water";
+const char* const Title_Second_Line = "with Option of Defining Initial k";
+const char* const Label_Layer_Number = "Soil Layer Number         ";
+const char* const Label_Layer_Top = "Depth of top of Layer ";
+const char* const Label_Below_Head = " below pile head  ";
+const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
+const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
+const char* const Label_Equivalent_Static = "Equivalent depth of p-y curve           ";
+const char* const Label_Equivalent_Cyclic = "Equivalent Depth of p-y curve           ";
+const char* const Label_Diameter = "Pile diameter                  ";
+const char* const Label_Cohesion = "Undrained cohesion     ";
+const char* const Label_Weight_Static = "Average eff. unit weight  ";
+const char* const Label_Weight_Cyclic = "Average Eff. Unit Weight  ";
+const char* const Label_Ground_Slope = "Ground slope angle        ";
+const char* const Label_Batter = "Pile batter angle         ";
+const char* const Label_Effective_Slope = "Effective slope angle     ";
+const char* const Label_Direction = "Direction of movement      ";
+const char* const Label_k_Static = "k_py                       ";
+const char* const Label_k_Cyclic = "kpy                         ";
+const char* const Label_Eps50_Static = "Epsilon_50                ";
+const char* const Label_Eps50_Cyclic = "Epsilon-50                ";
+const char* const Label_Pct = "Pct                       ";
+const char* const Label_Pcd = "Pcd                       ";
+const char* const Label_Pu = "Pu                        ";
+const char* const Label_y50 = "y50                       ";
+const char* const Label_p_Multiplier = "p-multiplier              ";
+const char* const Label_y_Multiplier = "y-multiplier              ";
+const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
+const char* const Label_Cycles = "Number of Cycles of Loading";
+const char* const Line_7_Words = "Stiff clay w/o free water with k";
+const char* const Line_8_US = "): y(in), p(lb/in), for stiff clay w/o water with k";
+const char* const Line_8_SI = "): y(m),  p(kN/m),  for stiff clay w/o water with k";
+
+void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
+    const No_Water_Point& w = a.W;
+    const PY_Point& point = w.Point;
+    const bool us = Run_Options.IUNITS == 1;
+    const bool cyclic = w.Cyclic;
+    const std::string_view depth_unit = PY_Report_Depth_Unit();
+    const char* const force_unit = us ? "lb/in" : "kN/m";
+    const Pile_Geometry_Type& G = Pile_Geometry;
+
+    Write_Formatted(Unit_Report, "(/,/,A,/,A,/)", {cyclic ? Title_Cyclic : Title_Static, Title_Second_Line});
+    Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
+    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
+                            "F12.3", depth_unit);
+    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
+    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Value_Line(cyclic ? Label_Equivalent_Cyclic : Label_Equivalent_Static, PY_Report_Depth(w.H), "F12.3",
+                        depth_unit);
+    Write_PY_Value_Line(Label_Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");
+    Write_PY_Value_Line(Label_Cohesion, us ? w.c * 144.0 : w.c, "F12.3", us ? "psf" : "kPa");
+    Write_PY_Value_Line(cyclic ? Label_Weight_Cyclic : Label_Weight_Static, us ? w.gamma_avg * 1728.0 : w.gamma_avg,
+                        us ? "F12.3" : "F12.5", us ? "pcf" : "kN/m3");
+    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
+    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
+    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
+    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Value_Line(cyclic ? Label_k_Cyclic : Label_k_Static, a.k, "F12.0", us ? "pci" : "kN/m3");
+    Write_PY_Value_Line(cyclic ? Label_Eps50_Cyclic : Label_Eps50_Static, w.eps50, "F12.5");
+    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_y50, w.y50, "F12.3", us ? "in" : "m");
+    Write_PY_Value_Line(Label_p_Multiplier, point.pmult, "F12.5");
+    Write_PY_Value_Line(Label_y_Multiplier, point.ymult, "F12.5");
+    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
+    if (cyclic) Write_PY_Value_Line(Label_Cycles, std::trunc(w.N), "F12.0", "cycles");
+
+    PY_Deflection_Table y = No_Water_Deflections(w);
+    Stretch_PY_Deflections(y, point.i);
+    Write_PY_Plot_Line_7(No_Water_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
+    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&a](double deflection) { return No_Water_k_p(a, deflection); },
+                         us ? Line_8_US : Line_8_SI);
+}
+
+}  // namespace
+
+void Compute_PY_Stiff_Clay_No_Water_k(int k) {
+    if (Analysis_Scalars.Number_of_Cycles == 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
+    if (!PY_Layer_Has_Points()) return;
+    if (!Stiff_Clay_Slope_Allowed(k)) return;
+    // Zero asks for the default k; a negative k would turn the start of every curve negative.
+    if (Soil_Layer_Table.Kpy_LayerTop(k) < 0.0) {
+        Report_Message_Block(Stiff_Clay_Messages.Error_33, {k, Soil_Layer_Table.Kpy_LayerTop(k),
+                                                            Run_Options.IUNITS == 1 ? "pci" : "kN/m3"});
+        return;
+    }
+    const bool report = PY_Report_Mode();
+    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
+    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
+        for (int d = 1; d <= directions; ++d) {
+            Section_Codes.i_PY_Direction = d;
+            No_Water_k_Point a{};
+            if (!Take_No_Water_Point(k, i, d, directions, Variant, a.W)) return;
+            a.k = Point_k(k, a.W);
+            a.kz = a.k * a.W.Point.z_g;
+            if (report) {
+                Report_Point(k, d, directions, a);
+                continue;
+            }
+            const double ymult = a.W.Point.ymult, pmult = a.W.Point.pmult;
+            const double y = PY_Relative_Deflection(i, ymult);
+            if (y < Tiny_Deflection) {
+                if (!Store_Stiff_Clay_Modulus(i, a.kz, true, Criterion_Words)) return;
+                continue;
+            }
+            if (!Store_Stiff_Clay_Modulus(i, pmult / ymult * No_Water_k_p(a, y) / y, false, Criterion_Words)) return;
+        }
+    }
+}
