@@ -32,8 +32,6 @@ const Criterion_Case Cases[] = {
     {"StfClyAW", "4 0.0 40.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n", 263, "stiff clay without free water"},
     {"StfClyAK", "5 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 263,
      "stiff clay without free water with k"},
-    {"Sand", "6 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "sand (Reese)"},
-    {"API Sand", "7 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "API sand"},
     {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
     {"HyLiqSnd", "9 0.0 40.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n", 263, "hybrid liquefied sand"},
     {"WeakRock", "10 0.0 40.0\n20.0 5000.0 0.0 50.0 0.0005\n20.0 5000.0 0.0 50.0 0.0005\n", 263, "weak rock"},

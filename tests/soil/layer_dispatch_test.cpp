@@ -24,13 +24,14 @@ using namespace soil_test;
 
 constexpr double Untouched = 7.0;  // a modulus no criterion of these tests computes
 
-// The engine's criteria with a routine that changes nothing in place of each one not built yet,
-// so that the rock counting of every role can be followed through a pass.
+// The engine's criteria with a routine that changes nothing in place of each one but elastic
+// subgrade (the one whose soil data these tests give), so that the rock counting of every role
+// can be followed through a pass.
 std::vector<PY_Criterion> Criteria_That_Run() {
     const std::span<const PY_Criterion> table = PY_Criteria_Table();
     std::vector<PY_Criterion> criteria(table.begin(), table.end());
     for (PY_Criterion& criterion : criteria) {
-        if (criterion.Compute == nullptr) criterion.Compute = +[](int) {};
+        if (criterion.Code != PY_Elastic_Subgrade) criterion.Compute = +[](int) {};
     }
     return criteria;
 }
@@ -75,8 +76,8 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
         {PY_Stiff_Clay_Free_Water, "StfClyBW", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Stiff_Clay_No_Water, "StfClyAW", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Stiff_Clay_No_Water_K, "StfClyAK", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_Sand, "Sand", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_API_Sand, "API Sand", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Sand, "Sand", Compute_PY_Reese_Sand, PY_Rock_Role::Soil, true, false},
+        {PY_API_Sand, "API Sand", Compute_PY_API_Sand, PY_Rock_Role::Soil, true, false},
         {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Liquefied_Sand, "Liq Sand", nullptr, PY_Rock_Role::Soil, false, false},
         {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", nullptr, PY_Rock_Role::Soil, false, false},
