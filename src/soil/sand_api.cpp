@@ -222,7 +222,7 @@ bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
         if (r.phi_deg < 29.0 || r.phi_deg > 41.0) Record_Warning(-3030);
     }
     // A layer without thickness has no slope of k to interpolate.
-    if (T.Kpy_LayerBottom(k) != T.Kpy_LayerTop(k) && !Layer_Has_Thickness(k)) return false;
+    if (T.Kpy_LayerBottom(k) != T.Kpy_LayerTop(k) && !Sand_Layer_Has_Thickness(k)) return false;
     r.k = Layer_Subgrade_Modulus(k, r.point.z);
     if (r.angles.phi < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
         Report_Message_Block(Error_1, {k});

@@ -1,15 +1,20 @@
 // The curve of Reese, Cox and Koop (1974) from its ultimate resistance, its resistance at a
 // deflection, its printed deflections, and the slope lines of both sand report blocks.
-// Writes the report (slope lines); reads Pile_Geometry, Section_Codes, PY_Output_Points.
+// Writes the report (slope lines, Input Data Error 58); reads Pile_Geometry, Section_Codes,
+// PY_Output_Points, the layer depths and the internal length label.
 #include "soil/sand_curves.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "records/pile_geometry.h"
 #include "records/section_codes.h"
+#include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
 #include "base/edit_format.h"
 #include "soil/py_output_points.h"
+#include "soil/soil_messages.h"
 
 namespace {
 
@@ -125,6 +130,15 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j) 
     if (c.kz > 0.0 && j == 16) return {c.pu / c.kz, c.pu};
     if (c.kz > 0.0 && j == 17) return {c.yu + 0.025 * c.yu + c.pu / c.kz, c.pu};
     return {y, c.kz * y};
+}
+
+bool Sand_Layer_Has_Thickness(int k) {
+    const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
+    if (bottom - top > 0.0) return true;
+    std::string unit = Unit_Labels.Label_Internal_Length;
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
+    return false;
 }
 
 int Sand_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }

@@ -46,6 +46,10 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j);
 
 // --- shared by the two sand criteria ---
 
+// False, after Input Data Error 58, when layer k's bottom is not below its top: k cannot be
+// interpolated between them.
+bool Sand_Layer_Has_Thickness(int k);
+
 // The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
 int Sand_Curve_Directions();
 // The ground slope, pile batter and effective slope lines of the report block and, with two

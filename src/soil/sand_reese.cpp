@@ -192,7 +192,7 @@ bool Take_Subgrade_Modulus(int k, Reese_Point& r) {
     r.k = T.Kpy_LayerTop(k);
     if (T.Kpy_LayerBottom(k) == r.k) return true;
     // A layer without thickness has no slope of k to interpolate.
-    if (!Layer_Has_Thickness(k)) return false;
+    if (!Sand_Layer_Has_Thickness(k)) return false;
     r.k = r.k + (r.point.z - T.XLayerTop(k)) * (T.Kpy_LayerBottom(k) - r.k) / (T.XLayerBottom(k) - T.XLayerTop(k));
     return true;
 }
