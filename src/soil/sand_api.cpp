@@ -156,9 +156,9 @@ bool Take_Default_k(API_Point& r) {
     return Run_Status.i_Error_Code <= 0;
 }
 
-// The direction factor on sloping ground; 0 with F unknown. A direction that cannot be told
-// (a deflection within the threshold, other than zero on a positive slope) gives no factor: the
-// wedge keeps its level-ground form, whatever the point before it gave.
+// The direction factor F on sloping ground; false when the direction cannot be told (a
+// deflection within the threshold, other than zero on a positive slope). The wedge then keeps
+// its level-ground form, whatever the point before it gave.
 bool Slope_Factor(const API_Point& r, int d, int directions, double t, double& F) {
     const double s = PY_Direction_Indicator(r.point.i, d, directions);
     const double slope = Pile_Geometry.Effective_Slope_Angle;

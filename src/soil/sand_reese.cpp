@@ -137,6 +137,13 @@ const char* const Shape_None_As_Normal =
 const char* const Shape_None_As_Bilinear =
     "This curve has none of the three shapes (Yk equals Ym or Yu); it is tabulated with the bi-linear shape.";
 const char* const Default_k_Note = "The above p-y curve was computed using internal default values of k.";
+const char* const Unit_Degrees = "degrees";
+const char* const Unit_Diameter_US = "in";
+const char* const Unit_Diameter_SI = "mm";
+const char* const Unit_Unit_Weight_US = "pcf";
+const char* const Unit_Unit_Weight_SI = "kN/m3";
+const char* const Unit_Subgrade_US = "pci";
+const char* const Unit_Subgrade_SI = "kN/m3";
 const char* const Unit_Length_US = "in";
 const char* const Unit_Length_SI = "m";
 const char* const Unit_Force_Per_Length_US = "lb/in";
@@ -301,10 +308,12 @@ void Write_Depth_Lines(int k, const Reese_Point& r) {
 void Write_Soil_Lines(const Reese_Point& r) {
     const bool us = US_Units();
     const char* const force_per_length = us ? Unit_Force_Per_Length_US : Unit_Force_Per_Length_SI;
-    Write_PY_Value_Line(Label_Pile_Diameter, us ? r.point.b : r.point.b * 1000.0, "F12.3", us ? "in" : "mm");
-    Write_PY_Value_Line(Label_Friction, r.phi_deg, "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Unit_Weight, us ? r.gamma_avg * 1728.0 : r.gamma_avg, "F12.3", us ? "pcf" : "kN/m3");
-    Write_PY_Value_Line(Label_k, r.k, "F12.3", us ? "pci" : "kN/m3");
+    Write_PY_Value_Line(Label_Pile_Diameter, us ? r.point.b : r.point.b * 1000.0, "F12.3",
+                        us ? Unit_Diameter_US : Unit_Diameter_SI);
+    Write_PY_Value_Line(Label_Friction, r.phi_deg, "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Unit_Weight, us ? r.gamma_avg * 1728.0 : r.gamma_avg, "F12.3",
+                        us ? Unit_Unit_Weight_US : Unit_Unit_Weight_SI);
+    Write_PY_Value_Line(Label_k, r.k, "F12.3", us ? Unit_Subgrade_US : Unit_Subgrade_SI);
     Write_PY_Value_Line(Label_K_Active, r.angles.Ka, "F12.3");
     Write_PY_Value_Line(Label_K_Passive, r.angles.tan2beta, "F12.3");
     Write_PY_Value_Line(Label_K0, r.angles.K0, "F12.3");
