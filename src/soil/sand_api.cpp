@@ -111,8 +111,6 @@ constexpr double Fallback_Step_SI = 0.00127;
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 
-double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
-
 // --- the curve at one point ---
 
 struct API_Point {
@@ -174,8 +172,8 @@ bool Slope_Factor(const API_Point& r, int d, int directions, double t, double& F
 
 void Report_Error_2(int k, double phi_deg) {
     Write_Message_Block(Error_2, {k});
-    if (Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg)
-        Write_Message_Block(Error_2_Slope, {k, Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
+    if (Sand_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg)
+        Write_Message_Block(Error_2_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
     Record_Message_Code(Error_2);
 }
 

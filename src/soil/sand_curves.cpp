@@ -26,8 +26,6 @@ const char* const Direction_Positive = "=     Positive";
 const char* const Direction_Negative = "=     Negative";
 const char* const Unit_Degrees = "degrees";
 
-double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
-
 // The resistance before the initial line caps it.
 double Uncapped_Resistance(const Reese_Sand_Curve& c, double y) {
     if (y <= c.yk && y < c.ym) return c.kz * y;
@@ -132,6 +130,8 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j) 
     return {y, c.kz * y};
 }
 
+double Sand_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+
 bool Sand_Layer_Has_Thickness(int k) {
     const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
     if (bottom - top > 0.0) return true;
@@ -144,9 +144,9 @@ bool Sand_Layer_Has_Thickness(int k) {
 int Sand_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }
 
 void Write_Sand_Slope_Lines(int d, int directions) {
-    Write_PY_Value_Line(Label_Ground_Slope, Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Pile_Batter, Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Effective_Slope, Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Ground_Slope, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Pile_Batter, Sand_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Effective_Slope, Sand_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3", Unit_Degrees);
     if (directions != 2) return;
     Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Direction_Positive : Direction_Negative});
 }

@@ -50,6 +50,9 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j);
 // interpolated between them.
 bool Sand_Layer_Has_Thickness(int k);
 
+// An angle in degrees, as the sand report blocks and messages print it.
+double Sand_Degrees(double radians);
+
 // The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
 int Sand_Curve_Directions();
 // The ground slope, pile batter and effective slope lines of the report block and, with two

@@ -180,10 +180,8 @@ struct Reese_Point {
     Reese_Sand_Curve curve;
 };
 
-double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
-
 // The ground slope alone against the friction angle: the explanation the slope errors add.
-bool Slope_Exceeds_Friction(double phi_deg) { return Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg; }
+bool Slope_Exceeds_Friction(double phi_deg) { return Sand_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg; }
 
 // k of layer k at depth z; a top value of zero or less asks for the default over the whole
 // layer, and both values are set to 0 so that later calls take the default again.
@@ -237,7 +235,7 @@ void Apply_Slope_Factor(Reese_Point& r, int d, int directions, double theta, dou
 void Report_Error_9(int k, double phi_deg) {
     Write_Message_Block(Error_9, {k});
     if (Slope_Exceeds_Friction(phi_deg))
-        Write_Message_Block(Error_9_Slope, {k, Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
+        Write_Message_Block(Error_9_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
     Record_Message_Code(Error_9);
 }
 
@@ -406,7 +404,7 @@ void Report_Point(int k, int d, int directions, const Reese_Point& r) {
 void Report_Not_A_Number(const Message_Block& block, int k, const Reese_Point& r) {
     Write_Message_Block(block, {r.point.i, PY_Report_Depth(r.point.z), PY_Report_Depth_Unit()});
     if (Slope_Exceeds_Friction(r.phi_deg))
-        Write_Message_Block(Runtime_31_Slope, {k, Degrees(Pile_Geometry.Ground_Slope_Angle), r.phi_deg});
+        Write_Message_Block(Runtime_31_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), r.phi_deg});
     Record_Message_Code(block);
 }
 

@@ -40,7 +40,7 @@ const Message_Block Runtime_13{
      "units of computation to use a default value for subgrade subgrade modulus  ",
      "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."}};
 
-// Default k in lb/in3 of the two branches; the linear pieces below 27.6423 degrees meet the
+// Default k in lb/in3 of the two branches; the straight lines below 27.6423 degrees meet the
 // cubic and quadratic fits there, and the constants above 45 degrees equal the fits at 45.
 double Default_k_Lower_Branch(double phi_deg) {
     if (phi_deg < 27.6423) return 10.206825192482938 * phi_deg / 27.6423;

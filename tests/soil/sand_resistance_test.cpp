@@ -159,7 +159,7 @@ TEST_F(Sand_Resistance, DefaultKOfSandsByBranchAndUnits) {
         EXPECT_NEAR(fn_Default_Sand_k(Radians(c.Phi), c.Gamma, c.Units), c.k, c.Tolerance)
             << c.Units << " " << c.Phi << " " << c.Gamma;
     }
-    // The pieces meet: the linear piece and the fits at 27.6423 deg, the fits and the constants at 45.
+    // The branches are continuous: the straight line and the fit at 27.6423 deg, the fit and the constant at 45.
     Run_Options.IUNITS = 1;
     for (double gamma : {0.03, 0.06}) {
         const double below = fn_Default_Sand_k(Radians(27.6423) * (1.0 - 1e-12), gamma, 1);
