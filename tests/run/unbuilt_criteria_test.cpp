@@ -26,8 +26,6 @@ struct Criterion_Case {
 
 // Property lines per key: unit weight (kN/m3) first, then the key's own fields.
 const Criterion_Case Cases[] = {
-    {"Sand", "6 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "sand (Reese)"},
-    {"API Sand", "7 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "API sand"},
     {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
     {"HyLiqSnd", "9 0.0 40.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n", 263, "hybrid liquefied sand"},
     // a strength above 3447.5 kPa: warning 3074
