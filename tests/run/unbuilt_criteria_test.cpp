@@ -34,17 +34,12 @@ const Criterion_Case Cases[] = {
      "stiff clay without free water with k"},
     {"Sand", "6 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "sand (Reese)"},
     {"API Sand", "7 0.0 40.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n", 263, "API sand"},
-    {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
-    {"HyLiqSnd", "9 0.0 40.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n", 263, "hybrid liquefied sand"},
     {"WeakRock", "10 0.0 40.0\n20.0 5000.0 0.0 50.0 0.0005\n20.0 5000.0 0.0 50.0 0.0005\n", 263, "weak rock"},
     {"Vuggy LS", "11 0.0 40.0\n22.0 10000.0\n22.0 10000.0\n", 263, "vuggy limestone"},
     {"Piedmont", "12 0.0 40.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n", 263, "Piedmont residual soil"},
     {"MassRock", "13 0.0 40.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n",
      263, "massive rock"},
-    {"KS Loess", "14 0.0 40.0\n16.0 2000.0\n16.0 2000.0\n", 263, "loess"},
     {"Cem Silt", "15 0.0 40.0\n18.0 50.0 30.0 0.005 0.0\n18.0 50.0 30.0 0.005 0.0\n", 263, "cemented silt"},
-    {"User p-y", "17 0.0 40.0\n9.0 2\n0.0 0.0\n0.01 100.0\n9.0 2\n0.0 0.0\n0.01 100.0\n", 263,
-     "user-input p-y curves"},
     // the template's own criterion, built: the same pile runs
     {"Elast SG", "16 0.0 40.0\n10.0 20000.0\n10.0 20000.0\n", 0, nullptr},
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "records/py_input_tables.h"
+#include "records/user_py_curves.h"
 #include "soil/layer_dispatch.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"
@@ -24,13 +25,14 @@ using namespace soil_test;
 
 constexpr double Untouched = 7.0;  // a modulus no criterion of these tests computes
 
-// The engine's criteria with a routine that changes nothing in place of each one not built yet,
-// so that the rock counting of every role can be followed through a pass.
+// The engine's criteria with a routine that changes nothing in place of each but elastic
+// subgrade's (whose moduli these tests give), so that the rock counting of every role can be
+// followed through a pass without the soil data of every criterion.
 std::vector<PY_Criterion> Criteria_That_Run() {
     const std::span<const PY_Criterion> table = PY_Criteria_Table();
     std::vector<PY_Criterion> criteria(table.begin(), table.end());
     for (PY_Criterion& criterion : criteria) {
-        if (criterion.Compute == nullptr) criterion.Compute = +[](int) {};
+        if (criterion.Code != PY_Elastic_Subgrade) criterion.Compute = +[](int) {};
     }
     return criteria;
 }
@@ -78,15 +80,15 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
         {PY_Sand, "Sand", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_API_Sand, "API Sand", nullptr, PY_Rock_Role::Soil, true, false},
         {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_Liquefied_Sand, "Liq Sand", nullptr, PY_Rock_Role::Soil, false, false},
-        {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", nullptr, PY_Rock_Role::Soil, false, false},
+        {PY_Liquefied_Sand, "Liq Sand", Compute_PY_Liquefied_Sand, PY_Rock_Role::Soil, false, false},
+        {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, PY_Rock_Role::Soil, false, false},
         {PY_Weak_Rock, "WeakRock", nullptr, PY_Rock_Role::Weak_Rock, false, false},
         {PY_Vuggy_Limestone, "Vuggy LS", nullptr, PY_Rock_Role::Rock, false, true},
         {PY_Massive_Rock, "MassRock", nullptr, PY_Rock_Role::Rock, false, true},
         {PY_Piedmont, "Piedmont", nullptr, PY_Rock_Role::Rock, false, false},
         {PY_Elastic_Subgrade, "Elast SG", Compute_PY_Elastic_Subgrade, PY_Rock_Role::Rock, false, false},
-        {PY_Loess, "KS Loess", nullptr, PY_Rock_Role::Soil, false, false},
-        {PY_User_Curves, "User p-y", nullptr, PY_Rock_Role::User_Curves, false, false},
+        {PY_Loess, "KS Loess", Compute_PY_Loess, PY_Rock_Role::Soil, false, false},
+        {PY_User_Curves, "User p-y", Compute_PY_User_Input, PY_Rock_Role::User_Curves, false, false},
     };
     ASSERT_EQ(PY_Criteria_Table().size(), std::size(cases));
     for (const auto& c : cases) {
@@ -108,8 +110,8 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
 
 // A layer whose criterion is not built yet ends the pass with Runtime Error 63 naming the
 // criterion, where its criterion would be called: the layers above keep what their criteria
-// computed, the layers below are not reached, and user curves above it do not let the pass go on
-// to a second refusal. A layer below the tip holds no node and is not refused.
+// computed and the layers below are not reached. A layer below the tip holds no node and is not
+// refused.
 TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltEndsThePassNamingIt) {
     const struct {
         int A, B, C;
@@ -119,7 +121,7 @@ TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltEndsThePassNamingIt) {
         double Es_Layer_1;             // the modulus of nodes 1-4 after the pass
     } cases[] = {
         {PY_Elastic_Subgrade, PY_Soft_Clay, PY_Elastic_Subgrade, First_PY_Pass, 5, "soft clay (Matlock)", 1000.0},
-        {PY_User_Curves, PY_Sand, PY_Soft_Clay, First_PY_Pass, 1, "user-input p-y curves", Untouched},
+        {PY_Frozen_Soil, PY_Sand, PY_Soft_Clay, First_PY_Pass, 5, "sand (Reese)", Untouched},
         {PY_Elastic_Subgrade, PY_Frozen_Soil, PY_Massive_Rock, Iteration_PY_Pass, 8, "massive rock", 1000.0},
         // the pre-pass calls no elastic subgrade and refuses the vuggy limestone it meets
         {PY_Elastic_Subgrade, PY_Vuggy_Limestone, PY_Sand, Rock_PY_Pre_Pass, 5, "vuggy limestone", Untouched},
@@ -213,15 +215,21 @@ TEST_F(Layer_Dispatch, AnErrorEndsThePassAtOnce) {
     EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));
 }
 
-TEST_F(Layer_Dispatch, AUserCurvesErrorEndsOnlyTheIterationPass) {
-    Three_Layers(PY_User_Curves, PY_Sand, PY_Sand);
-    Run_Status.i_Error_Code = 150;  // as the user p-y criterion of layer 1 would leave it
-    // The pass before the first solution goes on to the next layer, whose criterion meets the
-    // error; the iteration pass stops after the user curves.
-    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
-    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 5);
-    Dispatch_PY_Layers(Iteration_PY_Pass, Criteria_That_Run());
-    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
+// The error of a user p-y layer ends every pass at once, as any other criterion's: the layers
+// below keep their moduli, and no later criterion runs with the error set.
+TEST_F(Layer_Dispatch, AUserCurvesErrorEndsEveryPass) {
+    for (const PY_Dispatch_Options& pass : {First_PY_Pass, Iteration_PY_Pass}) {
+        SetUp();
+        Three_Layers(PY_User_Curves, PY_Elastic_Subgrade, PY_Elastic_Subgrade);
+        // Layer 1's top curve has a single point: the criterion refuses it.
+        User_PY_Curves.i_UserPY_Num_Points(1) = 1;
+        User_PY_Curves.i_UserPY_Num_Points(2) = 2;
+        User_PY_Curves.UserPY_Y(2, 2) = 1.0;
+        Dispatch_PY_Layers(pass);
+        EXPECT_EQ(Run_Status.i_Error_Code, 145);
+        EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
+        for (int i = 1; i <= 11; ++i) EXPECT_EQ(Node_Arrays.Es_Node(i), Untouched) << "node " << i;
+    }
 }
 
 TEST_F(Layer_Dispatch, NotANumberModuliBecomeZeroOnlyAfterPassOne) {
