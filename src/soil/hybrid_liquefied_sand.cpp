@@ -238,7 +238,7 @@ PY_Deflection_Table Report_Deflections(const Hybrid_Point& h) {
         case One_Crossing: {
             // Rows up to the crossing in proportion to its share of the residual limit, the rest up
             // to the residual limit's deflection. A zero residual limit (no strength) or a crossing
-            // below a seventeenth of it leaves one row for the first part, so that the table
+            // below a seventeenth of it leaves one row for the rise to the crossing, so that the table
             // stays within its 17 rows and starts at zero.
             const double share = 17.0 * c.p_i / c.p_u_res;
             int n = 1;

@@ -1,7 +1,7 @@
 // The hybrid model of liquefied sand after Franke and Rollins (2013): the lower of the dilative
 // curve of liquefied sand (Rollins et al. 2005, with the continuous diameter factor) and a
 // residual-strength curve, a static soft-clay curve (Matlock 1970, J = 0.5) whose strength is the
-// residual shear strength of the sand. All arithmetic in kN, m and kPa. The pieces below are
+// residual shear strength of the sand. All arithmetic in kN, m and kPa. The functions below are
 // shared with the layering correction, which needs the ultimate resistance of these layers.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The p-y curve of fully liquefied sand after Rollins et al. (2005): p = Pd A (B y)^C, with p in
 // kN/m and y in mm whatever the unit system, capped at 15 kN/m (before the diameter factor Pd)
-// and flat beyond 150 mm. The pieces below are shared by the liquefied-sand criterion, the
+// and flat beyond 150 mm. The functions below are shared by the liquefied-sand criterion, the
 // hybrid liquefied-sand criterion and the layering correction, which needs the ultimate
 // resistance of these layers.
 #pragma once

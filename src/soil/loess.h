@@ -1,7 +1,7 @@
 // The loess criterion: loess described by the cone tip resistance qc. The ultimate resistance is
 // proportional to qc (reduced near the pile head and by the number of load cycles), the initial
 // modulus is the ultimate resistance over a reference deflection of 2.9718 mm (0.117 in), and
-// the curve is a hyperbola whose curvature term decays with deflection. The pieces below are
+// the curve is a hyperbola whose curvature term decays with deflection. The functions below are
 // shared with the layering correction, which needs the ultimate resistance of these layers.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The user-input p-y curves: a curve given point by point at the top and at the bottom of a layer,
 // and at any depth between them the resistance interpolated in depth from both curves read at
-// the same deflection. The pieces below are shared with the layering correction, which needs the
+// the same deflection. The functions below are shared with the layering correction, which needs the
 // ultimate resistance of these layers.
 #pragma once
 

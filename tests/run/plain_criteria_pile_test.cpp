@@ -1,8 +1,10 @@
 // Whole runs of a long elastic pile in one layer of liquefied sand, hybrid liquefied sand, loess
 // or user-input p-y curves: each case is solved, its soil reaction balances the head shear and
 // the head moment (the pile as a free body), and the US run of the liquefied sand gives the SI
-// run's results converted. The pile entirely in liquefied sand is also the case whose first pass
-// had no soil support at all (every curve leaves the origin with zero slope).
+// run's results converted. The piles entirely in liquefied sand, hybrid liquefied sand or loess
+// are also the cases whose first pass, with every deflection zero, found no soil support (curves
+// leaving the origin with zero slope, or a modulus of 0 / 0 set to zero) and stopped with Runtime
+// Error 11; the criteria now start such a pass from a finite modulus.
 #include <gtest/gtest.h>
 
 #include <cmath>
