@@ -120,6 +120,17 @@ TEST_F(Hybrid_Liquefied_Sand, InputStrengthsAreInterpolatedAndEps50DefaultsPerNo
     const double dilative = c.P_d * c.k.A * std::pow(1000.0 * c.k.B * y, c.k.C);
     const double residual = 0.5 * 24.8 * std::pow(4.0, 1.0 / 3.0);
     EXPECT_NEAR(P_at(5, y), std::fmin(dilative, residual), 1e-9);
+
+    // eps50 given at the top only: the bottom node (4 m, N = 30) takes the default from N, held
+    // at 0.0005; Sr = 10 kPa there.
+    Set_Points(Soil_Layer_Table.Eps50_Point, {{0.02, 0.0}});
+    const double y50_bottom = 2.5 * 0.0005 * 0.6;
+    const double p_u_bottom = Residual_Ultimate_Resistance(10.0, 0.6, 9.0, 4.0);
+    const Hybrid_Curve bottom = Hybrid_Curve_at(0.6, 4.0, p_u_bottom, y50_bottom);
+    EXPECT_NEAR(P_at(9, 0.1), Hybrid_P(bottom, 0.1), 1e-9);
+    // at 0.1 m the residual curve governs: at its plateau with the default, still rising with 0.02
+    EXPECT_EQ(Hybrid_P(bottom, 0.1), p_u_bottom);
+    EXPECT_LT(Hybrid_P(Hybrid_Curve_at(0.6, 4.0, p_u_bottom, 2.5 * 0.02 * 0.6), 0.1), p_u_bottom);
 }
 
 TEST_F(Hybrid_Liquefied_Sand, TheUSCurveIsTheSICurveConverted) {

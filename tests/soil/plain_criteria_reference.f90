@@ -21,7 +21,8 @@ program plain_criteria_reference
     call liquefied('liquefied_si_fixed_list', .false., 1, 0.3d0, 1d0, 0d0, 9d0, 0.5d0, 2d0, 2, 1d0)
     call liquefied('liquefied_us_layer_2', .true., 2, 24d0, 180d0, 60d0, 100d0 * pci, 1d0, 1d0, 1, 180d0)
     ! hybrid: the hand-value point (one crossing); each other way the curves meet; a residual
-    ! strength from the blow count in US units, stretched to an envelope; no residual strength
+    ! strength from the blow count in US units, stretched to an envelope; no residual strength; a
+    ! US layer 2 normalized past 6 m
     call hybrid('hybrid_si_one_crossing', .false., 1, 0.6d0, 2d0, 0d0, 4d0, 9d0, 0d0, 0d0, 5d0, 5d0, &
                 0.02d0, 0d0)
     call hybrid('hybrid_si_two_crossings', .false., 1, 1.0d0, 2d0, 0d0, 4d0, 9d0, 0d0, 0d0, 30d0, 30d0, &
@@ -38,6 +39,8 @@ program plain_criteria_reference
                 0d0, 40d0)
     call hybrid('hybrid_si_no_residual', .false., 2, 0.6d0, 2d0, 1d0, 4d0, 9d0, 3d0, 3d0, 0d0, 0d0, &
                 0.02d0, 0d0)
+    call hybrid('hybrid_us_layer_2_deep', .true., 2, 24d0, 300d0, 120d0, 480d0, 120d0 * pci, 10d0, 10d0, &
+                500d0 / 144d0, 500d0 / 144d0, 0.01d0, 0d0)
     ! loess: US static below two widths; SI ten cycles near the head
     call loess('loess_us_static', .true., 1, 24d0, 60d0, 0d0, 1000d0, 1d0, 1)
     call loess('loess_si_ten_cycles', .false., 1, 0.6d0, 0.6d0, 0d0, 5000d0, 10d0, 3)

@@ -140,6 +140,20 @@ const Report_Case Cases[] = {
          Print_At(1, 2.0);
          Compute_PY_Hybrid_Liquefied_Sand(2);
      }},
+    {"hybrid_us_layer_2_deep",
+     [] {
+         Use_Memory_Units(1);
+         Set_Layers({{PY_Hybrid_Liquefied_Sand, 0.0, 120.0}, {PY_Hybrid_Liquefied_Sand, 120.0, 480.0}});
+         const double gamma = 120.0 * Pci_per_Pcf;
+         const double S_r = 500.0 / 144.0;  // psf as the US conversion leaves it, psi
+         Set_Points(Soil_Layer_Table.Gamma_Point, {{gamma, gamma}, {gamma, gamma}});
+         Set_Points(Soil_Layer_Table.SPT_Point, {{10.0, 10.0}, {10.0, 10.0}});
+         Set_Points(Soil_Layer_Table.Sr_Point, {{S_r, S_r}, {S_r, S_r}});
+         Set_Points(Soil_Layer_Table.Eps50_Point, {{0.01, 0.01}, {0.01, 0.01}});
+         Set_Pile_Width(24.0, 480.0);
+         Print_At(1, 300.0);
+         Compute_PY_Hybrid_Liquefied_Sand(2);
+     }},
     {"loess_us_static",
      [] {
          Use_Memory_Units(1);

@@ -90,6 +90,16 @@ TEST_F(User_Input_PY, ReadingOneCurve) {
     EXPECT_EQ(User_PY_Curve_Last_P(3), 380.0);
 }
 
+// Curves of different numbers of points are each read at the deflection, then interpolated.
+TEST_F(User_Input_PY, CurvesOfDifferentLengths) {
+    Set_User_Curve(2, 240.0, {{0.0, 0.0}, {0.25, 1000.0}, {1.0, 2000.0}, {2.0, 2200.0}, {3.0, 3000.0}});
+    // y = 1.5: top 500 + 1 x 500 / 1.5 = 833.33, bottom 2100; mid-depth 1466.67
+    EXPECT_NEAR(P_at(6, 1.5), (500.0 + 500.0 / 1.5 + 2100.0) / 2.0, 1e-9);
+    Node_Arrays.Y_Node(6) = 0.0;
+    Compute_PY_Curves_By_Layer(1);
+    EXPECT_DOUBLE_EQ(Node_Arrays.Es_Node(6), (1000.0 + 4000.0) / 2.0);  // slopes to the second points
+}
+
 TEST_F(User_Input_PY, TheVerticalDepthOfABatteredPile) {
     // Node 6 lies 120 in along the pile but 60 in below the head: a quarter of the way down.
     Node_Arrays.X_Node(6) = 120.0;
