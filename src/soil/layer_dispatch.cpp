@@ -38,10 +38,12 @@ void Refuse_Criterion_Not_Built(const PY_Criterion& criterion) {
 }
 
 // The count and flags after layer k's criterion in a solution pass; false when the pass ends.
-bool After_Solution_Criterion(int k, const PY_Criterion& criterion, const PY_Dispatch_Options& options) {
+bool After_Solution_Criterion(int k, const PY_Criterion& criterion) {
     Layer_Rock_Flags_Type& R = Layer_Rock_Flags;
-    if (criterion.Rock_Role == Role::User_Curves) return !(options.Stop_On_User_Curves_Error && Error_Set());
+    // Every criterion's error ends the pass, that of user curves too: a later layer's criterion
+    // would otherwise run on and overwrite the moduli with the error still set.
     if (Error_Set()) return false;
+    if (criterion.Rock_Role == Role::User_Curves) return true;
     switch (criterion.Rock_Role) {
         case Role::Weak_Rock:
             R.i_Rock_Layer_Count += 1;
@@ -81,7 +83,7 @@ bool Dispatch_Layer(int k, const PY_Dispatch_Options& options, std::span<const P
     if (criterion != nullptr) criterion->Compute(k);
     switch (options.Kind) {
         case PY_Pass_Kind::Solution:
-            return criterion == nullptr || After_Solution_Criterion(k, *criterion, options);
+            return criterion == nullptr || After_Solution_Criterion(k, *criterion);
         case PY_Pass_Kind::Rock_Pre_Pass:
             if (R.i_Rock_Layer_Count > 0) R.b_LayerBelowRock(k) = L_True;
             if (Error_Set()) return false;

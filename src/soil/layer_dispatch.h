@@ -25,27 +25,24 @@ enum class PY_Pass_Kind {
 
 struct PY_Dispatch_Options {
     PY_Pass_Kind Kind = PY_Pass_Kind::Solution;
-    // End the pass on an error of a user p-y layer too (the iteration loops do; the pass before
-    // the first finite-difference pass lets the next layer's criterion meet it).
-    bool Stop_On_User_Curves_Error = false;
     // After the last layer, a node modulus that is not a number becomes 0 (the pass before the
     // first finite-difference pass of a case or trial).
     bool Reset_Not_A_Number_Moduli = false;
 };
 
 // The pass before the first finite-difference pass of a load case or study trial.
-inline constexpr PY_Dispatch_Options First_PY_Pass{PY_Pass_Kind::Solution, false, true};
+inline constexpr PY_Dispatch_Options First_PY_Pass{PY_Pass_Kind::Solution, true};
 // The p-y pass after each finite-difference pass of the iteration loops.
-inline constexpr PY_Dispatch_Options Iteration_PY_Pass{PY_Pass_Kind::Solution, true, false};
+inline constexpr PY_Dispatch_Options Iteration_PY_Pass{PY_Pass_Kind::Solution, false};
 // The rock pre-pass before the first finite-difference pass of a load case.
-inline constexpr PY_Dispatch_Options Rock_PY_Pre_Pass{PY_Pass_Kind::Rock_Pre_Pass, true, false};
+inline constexpr PY_Dispatch_Options Rock_PY_Pre_Pass{PY_Pass_Kind::Rock_Pre_Pass, false};
 // The criteria calls of the printing of curves at specified depths.
-inline constexpr PY_Dispatch_Options Printed_PY_Curves{PY_Pass_Kind::Printed_Curves, true, false};
+inline constexpr PY_Dispatch_Options Printed_PY_Curves{PY_Pass_Kind::Printed_Curves, false};
 
 // Calls the criterion of every layer that holds points (Layer_Node_Ranges), layer 1 first. A
 // y-multiplier of zero or less in the p-y modifiers ends it before any layer (Input Data Error
-// 57). A criterion error ends the pass at once with i_Error_Code set, and so does a layer whose
-// criterion is not built yet (Runtime Error 63, naming the criterion).
+// 57). A criterion error, user p-y curves' included, ends the pass at once with i_Error_Code set,
+// and so does a layer whose criterion is not built yet (Runtime Error 63, naming the criterion).
 void Dispatch_PY_Layers(const PY_Dispatch_Options& options);
 // The same pass with the criteria of the given table (a test gives one whose criteria of every
 // role run).

@@ -27,16 +27,16 @@ const PY_Criterion Criteria_Table[] = {
      Compute_PY_Stiff_Clay_No_Water_k, Role::Soil, true, false},
     {PY_Sand, "Sand", "sand (Reese)", Compute_PY_Reese_Sand, Role::Soil, true, false},
     {PY_API_Sand, "API Sand", "API sand", Compute_PY_API_Sand, Role::Soil, true, false},
-    {PY_Liquefied_Sand, "Liq Sand", "liquefied sand", nullptr, Role::Soil, false, false},
-    {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", "hybrid liquefied sand", nullptr, Role::Soil, false, false},
+    {PY_Liquefied_Sand, "Liq Sand", "liquefied sand", Compute_PY_Liquefied_Sand, Role::Soil, false, false},
+    {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", "hybrid liquefied sand", Compute_PY_Hybrid_Liquefied_Sand, Role::Soil, false, false},
     {PY_Weak_Rock, "WeakRock", "weak rock", Compute_PY_Weak_Rock, Role::Weak_Rock, false, false},
     {PY_Vuggy_Limestone, "Vuggy LS", "vuggy limestone", Compute_PY_Vuggy_Limestone, Role::Rock, false, true},
     {PY_Piedmont, "Piedmont", "Piedmont residual soil", Compute_PY_Piedmont_Residual, Role::Rock, false, false},
     {PY_Massive_Rock, "MassRock", "massive rock", Compute_PY_Massive_Rock, Role::Rock, false, true},
-    {PY_Loess, "KS Loess", "loess", nullptr, Role::Soil, false, false},
+    {PY_Loess, "KS Loess", "loess", Compute_PY_Loess, Role::Soil, false, false},
     {PY_Cemented_Silt, "Cem Silt", "cemented silt", nullptr, Role::Soil, true, false},
     {PY_Elastic_Subgrade, "Elast SG", "elastic subgrade", Compute_PY_Elastic_Subgrade, Role::Rock, false, false},
-    {PY_User_Curves, "User p-y", "user-input p-y curves", nullptr, Role::User_Curves, false, false},
+    {PY_User_Curves, "User p-y", "user-input p-y curves", Compute_PY_User_Input, Role::User_Curves, false, false},
 };
 
 // The layer types without a criterion: their layers keep the soil modulus the load case starts with.

@@ -19,5 +19,6 @@ struct PY_Curve_Work_Type {
     double J_Default;  // default J factor of the soft-clay criteria (0.5)
     double J;          // J in use by the soft-clay criteria
     double spare;      // API sand: the depth of the point below the ground surface, length
+    double field_test; // field-test value at the depth (loess: cone tip resistance), psi or kPa
 };
 inline PY_Curve_Work_Type PY_Curve_Work;

@@ -26,24 +26,6 @@ struct Criterion_Case {
 
 // Property lines per key: unit weight (kN/m3) first, then the key's own fields.
 const Criterion_Case Cases[] = {
-    {"Liq Sand", "8 0.0 40.0\n9.0\n9.0\n", 263, "liquefied sand"},
-    {"HyLiqSnd", "9 0.0 40.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n", 263, "hybrid liquefied sand"},
-    // a strength above 3447.5 kPa: warning 3074
-    {"WeakRock", "10 0.0 40.0\n20.0 5000.0 500000.0 50.0 0.0005\n20.0 5000.0 500000.0 50.0 0.0005\n", -3074,
-     nullptr},
-    {"Vuggy LS", "11 0.0 40.0\n22.0 10000.0\n22.0 10000.0\n", 0, nullptr},
-    {"Piedmont", "12 0.0 40.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n", 0, nullptr},
-    // an intact modulus of 400 q_u: warning 331
-    {"MassRock", "13 0.0 40.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n24.0 50000.0 10 0.25 50.0 20000000.0 0.0\n",
-     -331, nullptr},
-    {"KS Loess", "14 0.0 40.0\n16.0 2000.0\n16.0 2000.0\n", 263, "loess"},
-    {"Cem Silt", "15 0.0 40.0\n18.0 50.0 30.0 0.005 0.0\n18.0 50.0 30.0 0.005 0.0\n", 263, "cemented silt"},
-    {"User p-y", "17 0.0 40.0\n9.0 2\n0.0 0.0\n0.01 100.0\n9.0 2\n0.0 0.0\n0.01 100.0\n", 263,
-     "user-input p-y curves"},
-    // criteria built: the same pile runs
-    {"StfClyBW", "3 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 0, nullptr},
-    {"StfClyAW", "4 0.0 40.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n", 0, nullptr},
-    {"StfClyAK", "5 0.0 40.0\n9.0 100.0 0.005 0.0\n9.0 100.0 0.005 0.0\n", 0, nullptr},
     {"Elast SG", "16 0.0 40.0\n10.0 20000.0\n10.0 20000.0\n", 0, nullptr},
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "records/py_input_tables.h"
+#include "records/user_py_curves.h"
 #include "soil/layer_dispatch.h"
 #include "soil/layer_work.h"
 #include "soil/py_criteria.h"
@@ -88,15 +89,15 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
         {PY_Sand, "Sand", Compute_PY_Reese_Sand, PY_Rock_Role::Soil, true, false},
         {PY_API_Sand, "API Sand", Compute_PY_API_Sand, PY_Rock_Role::Soil, true, false},
         {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},
-        {PY_Liquefied_Sand, "Liq Sand", nullptr, PY_Rock_Role::Soil, false, false},
-        {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", nullptr, PY_Rock_Role::Soil, false, false},
+        {PY_Liquefied_Sand, "Liq Sand", Compute_PY_Liquefied_Sand, PY_Rock_Role::Soil, false, false},
+        {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, PY_Rock_Role::Soil, false, false},
         {PY_Weak_Rock, "WeakRock", Compute_PY_Weak_Rock, PY_Rock_Role::Weak_Rock, false, false},
         {PY_Vuggy_Limestone, "Vuggy LS", Compute_PY_Vuggy_Limestone, PY_Rock_Role::Rock, false, true},
         {PY_Massive_Rock, "MassRock", Compute_PY_Massive_Rock, PY_Rock_Role::Rock, false, true},
         {PY_Piedmont, "Piedmont", Compute_PY_Piedmont_Residual, PY_Rock_Role::Rock, false, false},
         {PY_Elastic_Subgrade, "Elast SG", Compute_PY_Elastic_Subgrade, PY_Rock_Role::Rock, false, false},
-        {PY_Loess, "KS Loess", nullptr, PY_Rock_Role::Soil, false, false},
-        {PY_User_Curves, "User p-y", nullptr, PY_Rock_Role::User_Curves, false, false},
+        {PY_Loess, "KS Loess", Compute_PY_Loess, PY_Rock_Role::Soil, false, false},
+        {PY_User_Curves, "User p-y", Compute_PY_User_Input, PY_Rock_Role::User_Curves, false, false},
     };
     ASSERT_EQ(PY_Criteria_Table().size(), std::size(cases));
     for (const auto& c : cases) {
@@ -118,8 +119,8 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
 
 // A layer whose criterion is not built yet ends the pass with Runtime Error 63 naming the
 // criterion, where its criterion would be called: the layers above keep what their criteria
-// computed, the layers below are not reached, and user curves above it do not let the pass go on
-// to a second refusal. A layer below the tip holds no node and is not refused.
+// computed and the layers below are not reached. A layer below the tip holds no node and is not
+// refused.
 TEST_F(Layer_Dispatch, ALayerOfACriterionNotBuiltEndsThePassNamingIt) {
     const struct {
         int A, B, C;
@@ -227,15 +228,21 @@ TEST_F(Layer_Dispatch, AnErrorEndsThePassAtOnce) {
     EXPECT_EQ(Flags(3), (std::vector<bool>{false, false, false}));
 }
 
-TEST_F(Layer_Dispatch, AUserCurvesErrorEndsOnlyTheIterationPass) {
-    Three_Layers(PY_User_Curves, PY_Sand, PY_Sand);
-    Run_Status.i_Error_Code = 150;  // as the user p-y criterion of layer 1 would leave it
-    // The pass before the first solution goes on to the next layer, whose criterion meets the
-    // error; the iteration pass stops after the user curves.
-    Dispatch_PY_Layers(First_PY_Pass, Criteria_That_Run());
-    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 5);
-    Dispatch_PY_Layers(Iteration_PY_Pass, Criteria_That_Run());
-    EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
+// The error of a user p-y layer ends every pass at once, as any other criterion's: the layers
+// below keep their moduli, and no later criterion runs with the error set.
+TEST_F(Layer_Dispatch, AUserCurvesErrorEndsEveryPass) {
+    for (const PY_Dispatch_Options& pass : {First_PY_Pass, Iteration_PY_Pass}) {
+        SetUp();
+        Three_Layers(PY_User_Curves, PY_Elastic_Subgrade, PY_Elastic_Subgrade);
+        // Layer 1's top curve has a single point: the criterion refuses it.
+        User_PY_Curves.i_UserPY_Num_Points(1) = 1;
+        User_PY_Curves.i_UserPY_Num_Points(2) = 2;
+        User_PY_Curves.UserPY_Y(2, 2) = 1.0;
+        Dispatch_PY_Layers(pass);
+        EXPECT_EQ(Run_Status.i_Error_Code, 145);
+        EXPECT_EQ(Analysis_Scalars.i_Current_First_Node, 1);
+        for (int i = 1; i <= 11; ++i) EXPECT_EQ(Node_Arrays.Es_Node(i), Untouched) << "node " << i;
+    }
 }
 
 TEST_F(Layer_Dispatch, NotANumberModuliBecomeZeroOnlyAfterPassOne) {
