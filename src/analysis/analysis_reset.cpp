@@ -1,9 +1,12 @@
 // The reset of the records declared in the headers of src/analysis: Pile_Maxima,
-// Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1 and FD_Pass_Work.
+// Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1, FD_Pass_Work,
+// Length_Study_Points and Kmatrix_Values.
 #include "analysis/analysis_reset.h"
 
 #include "analysis/case_results.h"
 #include "analysis/fd_pass.h"
+#include "analysis/pile_length_study.h"
+#include "analysis/stiffness_matrix.h"
 #include "base/base_reset.h"
 
 void Reset_Analysis_Records() {
@@ -13,4 +16,6 @@ void Reset_Analysis_Records() {
     Reset_Record(Case_Summary);
     Reset_Record(Kmatrix_Case1);
     Reset_Record(FD_Pass_Work);
+    Reset_Record(Length_Study_Points);
+    Reset_Record(Kmatrix_Values);
 }

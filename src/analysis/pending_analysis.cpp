@@ -4,10 +4,5 @@
 #include "base/not_built.h"
 
 void Write_Pile_Head_Response_Summary() {}
-void Run_Head_Stiffness_Analysis() { Report_Not_Built("the pile-head stiffness matrix,"); }
-void Report_Head_Stiffness_Matrix() {}
 void Run_Pushover_Analysis() { Report_Not_Built("the pushover analysis,"); }
 void Run_Pile_Buckling_Analysis() { Report_Not_Built("the pile buckling analysis,"); }
-void Compute_Ytop_vs_Pile_Length(int /*lc*/) {
-    Report_Not_Built("the study of pile-head deflection against pile length,");
-}

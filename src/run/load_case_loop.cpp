@@ -11,8 +11,8 @@
 
 #include "analysis/analysis_phases.h"
 #include "analysis/case_results.h"
-#include "analysis/ei_update.h"
 #include "analysis/fd_pass.h"
+#include "analysis/iteration_steps.h"
 #include "records/node_arrays.h"
 #include "analysis/node_loads.h"
 #include "records/pile_geometry.h"
@@ -38,34 +38,18 @@ void Report_Case_Not_Performed(int lc) {
                     {"Lateral Loading Analysis for Load Case Number ", lc, "Analysis was not performed."});
 }
 
-// The thrust in the unit of the moment-curvature tables: kips in US runs, kN in SI runs.
-double Curve_Thrust() {
-    return Run_Options.IUNITS == 1 ? Analysis_Scalars.Head_Thrust / 1000.0 : Analysis_Scalars.Head_Thrust;
-}
-
 // The pile-head condition of case lc. Head values that the load type does not name keep the
 // values of the previous case.
 void Set_Head_Condition(int lc) {
     auto& sc = Analysis_Scalars;
     if (Is_True(Run_Status.ib_UseLRFD)) {
-        sc.i_Head_Load_Type = 1;
         sc.Head_Thrust = LRFD_Factored_Loads.LRFD_Factored_Axial(lc);
-        sc.Head_Shear = LRFD_Factored_Loads.LRFD_Factored_Shear(lc);
-        sc.Head_Moment = LRFD_Factored_Loads.LRFD_Factored_Moment(lc);
+        Set_Head_Values(1, LRFD_Factored_Loads.LRFD_Factored_Shear(lc), LRFD_Factored_Loads.LRFD_Factored_Moment(lc));
         return;
     }
     sc.Head_Thrust = Load_Case_Table.Axial_Thrust_Load(lc);
-    sc.i_Head_Load_Type = Load_Case_Table.i_Load_Type(lc);
-    const double c1 = Load_Case_Table.Load_Condition1(lc);
-    const double c2 = Load_Case_Table.Load_Condition2(lc);
-    switch (sc.i_Head_Load_Type) {
-        case 1: sc.Head_Shear = c1; sc.Head_Moment = c2; break;
-        case 2: sc.Head_Shear = c1; sc.Head_Slope = c2; break;
-        case 3: sc.Head_Shear = c1; sc.Head_Rot_Stiffness = c2; break;
-        case 4: sc.Head_Deflection = c1; sc.Head_Moment = c2; break;
-        case 5: sc.Head_Deflection = c1; sc.Head_Slope = c2; break;
-        default: break;
-    }
+    Set_Head_Values(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
+                    Load_Case_Table.Load_Condition2(lc));
 }
 
 // Nodes, loads, stiffnesses and maps of case lc. Returns false on a run-ending error.
@@ -121,22 +105,14 @@ bool Set_Up_Case(int lc) {
         }
     }
 
-    // Starting moduli, then the vuggy-limestone and massive-rock layers. Evaluating them after
-    // every node, once per node, would give the same moduli n times over (their curves read
-    // neither the starting moduli nor anything else the repetitions change) and count their
-    // warnings n times: they are evaluated once, with the rock flags and count that n
-    // evaluations leave.
-    for (int i = 1; i <= n; ++i) na.Es_Node(i) = (sc.XGround > na.Z_Node(i)) ? 0.0 : 50000.0;
-    Compute_Rock_PY_Pre_Pass(n);
+    // Starting moduli, then the vuggy-limestone and massive-rock layers once.
+    Set_Starting_Moduli(n, Rock_Pre_Pass_Layers::Vuggy_And_Massive);
     if (Run_Status.i_Error_Code > 0) return false;
 
     Set_Head_Condition(lc);
     Analysis_Scalars.Tip_Shear = 0.0;
-    if (Run_Options.i_Analysis_Type >= 3) {
-        const double q = Curve_Thrust();
-        Update_Nonlinear_EI(Find_Thrust_Index(q), q);
-        if (Run_Status.i_Error_Code > 0) return false;
-    }
+    Update_Stiffness_For_Head_Thrust();
+    if (Run_Status.i_Error_Code > 0) return false;
     Compute_PY_Curves_By_Layer(1);
     return Run_Status.i_Error_Code <= 0;
 }
@@ -160,7 +136,7 @@ Case_End Iterate_Case(int lc, int& it) {
         Pile_Maxima.Max_Shear = 0.0;
         Solve_Pile_Deflection_FD(it);
         if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
-        if (std::isnan(Node_Arrays.Y_Node(1)) || std::isnan(sc.dY_Max)) {
+        if (!Deflections_Are_Finite()) {
             Report_Not_A_Number(lc, it);
             return Case_End::No_Solution;
         }
@@ -175,22 +151,16 @@ Case_End Iterate_Case(int lc, int& it) {
             Write_Iteration_Line(Unit_Report, it, " Y(top) =");
         }
         const bool within = sc.dY_Max <= Run_Options.Convergence_Tolerance;
-        if (within && it >= 6 && countdown <= Run_Options.i_Max_EI_Changes) return Case_End::Converged;
+        if (Pass_Has_Converged(it, countdown)) return Case_End::Converged;
         // Within the tolerance before the sixth iteration: the deflection-limit test is skipped.
-        if (!(within && it <= 5) && it > 10 && std::fabs(Node_Arrays.Y_Node(1)) >= Run_Options.Max_Deflection_Limit) {
+        if (!(within && it <= 5) && it > 10 && Head_Deflection_At_Limit()) {
             Report_Deflection_Limit_Exceeded(lc);
             return Case_End::No_Solution;
         }
         Dispatch_PY_Layers(Iteration_PY_Pass);
         if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
-        if (Run_Options.i_Analysis_Type >= 3) {
-            const double q = Curve_Thrust();
-            const int v = Find_Thrust_Index(q);
-            Save_Previous_EI();
-            Update_Nonlinear_EI(v, q);
-            Damp_EI_Oscillation(it, countdown, q);
-            if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
-        }
+        Update_Stiffness_After_Pass(it, countdown);
+        if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
     }
     Report_No_Convergence(lc);
     return Case_End::No_Solution;

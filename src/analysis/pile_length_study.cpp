@@ -1,0 +1,209 @@
+// The study of pile-head deflection against pile length: after a converged load case the pile
+// is shortened in steps of 5 % of its length, down to 5 % of it below the ground surface, and the
+// case's pile-head loading is solved on each shorter pile with the same number of increments; the
+// head deflection and the largest moment and shear of each are reported (lengths in feet in US
+// runs) and written to plot Lines 11a and 12, or 11b when no trial was recorded.
+// Writes Length_Study_Points, Pile_Length and Increment_Length (restored on return), the node
+// arrays of the trials; reads Load_Case_Table, Run_Options, XGround, Unit_Labels.
+#include "analysis/pile_length_study.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/analysis_phases.h"
+#include "analysis/case_results.h"
+#include "analysis/trial_iteration.h"
+#include "base/edit_format.h"
+#include "base/report_writer.h"
+#include "base/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/problem_data.h"
+#include "records/unit_labels.h"
+
+namespace {
+
+constexpr double Length_Step = 0.05;  // fraction of the full length taken off per trial
+
+bool US_Units() { return Run_Options.IUNITS == 1; }
+
+std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+// The trial's largest node moment and shear, each of greatest magnitude with its sign (the first
+// node wins a tie). False when a node's moment or shear is not a finite number: such a trial has
+// no result to record.
+bool Largest_Node_Forces(double& max_moment, double& max_shear) {
+    max_moment = 0.0;
+    max_shear = 0.0;
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    for (int j = 1; j <= n; ++j) {
+        Compute_Node_Forces(j);
+        const double moment = Pile_Maxima.Node_Moment;
+        const double shear = Pile_Maxima.Node_Shear;
+        if (!std::isfinite(moment) || !std::isfinite(shear)) return false;
+        if (std::fabs(moment) > std::fabs(max_moment)) max_moment = moment;
+        if (std::fabs(shear) > std::fabs(max_shear)) max_shear = shear;
+    }
+    return true;
+}
+
+// Records the converged trial as the case's next point. False when its forces are not finite.
+bool Record_Trial(int lc) {
+    double max_moment = 0.0;
+    double max_shear = 0.0;
+    if (!Largest_Node_Forces(max_moment, max_shear)) return false;
+    auto& ls = Length_Study_Points;
+    const int k = ls.i_Length_Study_Count(lc) + 1;
+    ls.i_Length_Study_Count(lc) = k;
+    ls.LS_Max_Moment(k) = max_moment;
+    ls.LS_Max_Shear(k) = max_shear;
+    ls.LS_Pile_Length(k) = Node_Arrays.X_Node(Analysis_Scalars.i_Number_of_Nodes);
+    ls.LS_Ytop(k) = Node_Arrays.Y_Node(1);
+    return true;
+}
+
+// The trials, longest first. Returns false on a raised error (no report follows).
+bool Run_Length_Trials(int lc, double full_length) {
+    auto& na = Node_Arrays;
+    const int increments = Run_Options.i_Number_of_Pile_Increments;
+    const double embedded_margin = Length_Step * full_length;
+    for (int trial = 1; trial <= Max_Length_Trials; ++trial) {
+        na.W_Node.Fill(1, Max_Nodes, 0.0);
+        na.Y_Node.Fill(1, Max_Nodes, 0.0);
+        // In this order, so that with the ground at the head the twentieth length, 1 - 0.95 of it
+        // (0.04999999999999993), falls just short of the margin and 19 trials run.
+        const double f = (trial - 1) * Length_Step;
+        const double length = (1.0 - f) * full_length;
+        if (Analysis_Scalars.XGround + embedded_margin > length) return true;
+        Pile_Geometry.Pile_Length = length;
+        Analysis_Scalars.Increment_Length = length / increments;
+
+        const std::string progress = Format_Text(
+            "(A,I0,A,I0)", {"Computing lateral response of pile for load case number ", lc, ", trial length ", trial});
+        if (!Set_Up_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
+                          Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc), true, lc, true,
+                          progress))
+            return false;
+        int countdown = 0;
+        const Trial_Result result = Iterate_Trial(11, countdown);
+        switch (result.Outcome) {
+            case Trial_Outcome::Error_Raised:
+                return false;
+            case Trial_Outcome::Converged:
+                // A converged head deflection beyond the limit is skipped; the shorter piles still run.
+                if (std::fabs(na.Y_Node(1)) <= Run_Options.Max_Deflection_Limit &&
+                    std::fabs(Analysis_Scalars.dY_Max) < Run_Options.Convergence_Tolerance) {
+                    if (!Record_Trial(lc)) return true;
+                }
+                break;
+            case Trial_Outcome::Deflection_Limit:
+            case Trial_Outcome::Iteration_Limit:
+            case Trial_Outcome::Not_A_Number:
+                // A shorter pile would fail as well: the trials so far stand.
+                return true;
+        }
+    }
+    return true;
+}
+
+// The head condition of case lc: title, blank line, its two values and the axial load.
+void Write_Case_Condition(int lc) {
+    const std::string force = Trimmed(Unit_Labels.Label_Force);
+    const std::string length = Trimmed(Unit_Labels.Label_Internal_Length);
+    const std::string moment = length + Trimmed(Unit_Labels.Label_Dash) + force;
+    const double c1 = Load_Case_Table.Load_Condition1(lc);
+    const double c2 = Load_Case_Table.Load_Condition2(lc);
+    auto shear_line = [&] { Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", c1, force}); };
+    auto deflection_line = [&] { Write_Formatted(Unit_Report, "(A,F15.5,1X,A)", {"Deflection = ", c1, length}); };
+    auto moment_line = [&] { Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Moment     = ", c2, moment}); };
+    auto slope_line = [&] { Write_Formatted(Unit_Report, "(A,F15.5)", {"Slope      = ", c2}); };
+    switch (Load_Case_Table.i_Load_Type(lc)) {
+        case 1:
+            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 1, Shear and Moment"});
+            shear_line();
+            moment_line();
+            break;
+        case 2:
+            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 2, Shear and Slope"});
+            shear_line();
+            slope_line();
+            break;
+        case 3:
+            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 3, Shear and Rotational Restraint"});
+            shear_line();
+            Write_Formatted(Unit_Report, "(A,E15.7,1X,A)", {"Rot. Rest. = ", c2, moment + "/Radian"});
+            break;
+        case 4:
+            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 4, Deflection and Moment"});
+            deflection_line();
+            moment_line();
+            break;
+        case 5:
+            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 5, Deflection and Slope"});
+            deflection_line();
+            slope_line();
+            break;
+        default:
+            break;
+    }
+    Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Axial Load = ", Load_Case_Table.Axial_Thrust_Load(lc), force});
+}
+
+void Write_Study_Report(int lc) {
+    Write_Formatted(Unit_Report, "(/,/,80('-'),/,12X,A,I0,/,80('-'),/)",
+                    {"Pile-head Deflection vs. Pile Length for Load Case ", lc});
+    Write_Case_Condition(lc);
+    const auto& ls = Length_Study_Points;
+    const int count = ls.i_Length_Study_Count(lc);
+    if (count == 0) {
+        Write_Formatted(Unit_Report, "(/,/,A,/,/,A,/)",
+                        {"No computations for top deflection vs. pile length were successful for this load case.",
+                         "Results of last two iterations:"});
+        return;
+    }
+    Write_Formatted(Unit_Report, "(/,/,A,/,A)",
+                    {"    Pile       Pile Head       Maximum       Maximum",
+                     "   Length      Deflection      Moment         Shear "});
+    Write_Text_Line(Unit_Report, US_Units() ? "    feet         inches        ln-lbs          lbs "
+                                            : "   meters        meters         kN-m           kN  ");
+    Write_Text_Line(Unit_Report, "------------  ------------  ------------  ------------");
+    for (int k = 1; k <= count; ++k) {
+        Write_Real_Field(US_Units() ? ls.LS_Pile_Length(k) / 12.0 : ls.LS_Pile_Length(k), 11);
+        Write_Real_Field(ls.LS_Ytop(k), 14);
+        Write_Real_Field(ls.LS_Max_Moment(k), 14);
+        Write_Real_Field(ls.LS_Max_Shear(k), 14);
+        Write_Line_End();
+    }
+}
+
+void Write_Study_Plot_Records(int lc) {
+    const auto& ls = Length_Study_Points;
+    const int count = ls.i_Length_Study_Count(lc);
+    if (count == 0) {
+        Write_Formatted(Unit_Plot, "(I5,T120,A,I0)",
+                        {0, "Line 11b: Num. points on Ytop vs. pile length curve for load case ", lc});
+        return;
+    }
+    Write_Formatted(Unit_Plot, "(I5,T120,A,I0)",
+                    {count, "Line 11a: Num. points on Ytop vs. pile length curve for load case ", lc});
+    const char* label = US_Units() ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+                                   : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)";
+    for (int k = 1; k <= count; ++k) {
+        Write_Formatted(Unit_Plot, "(4E15.7,T120,A)",
+                        {ls.LS_Pile_Length(k), ls.LS_Ytop(k), ls.LS_Max_Moment(k), ls.LS_Max_Shear(k), label});
+    }
+}
+
+}  // namespace
+
+void Compute_Ytop_vs_Pile_Length(int lc) {
+    if (lc < 1 || lc > Max_Load_Cases) return;
+    const double full_length = Pile_Geometry.Pile_Length;
+    Length_Study_Points.i_Length_Study_Count(lc) = 0;
+    // On an error the run ends: the trial's length and increment are left as they are.
+    if (!Run_Length_Trials(lc, full_length)) return;
+    Write_Study_Report(lc);
+    Write_Study_Plot_Records(lc);
+    Pile_Geometry.Pile_Length = full_length;
+    Analysis_Scalars.Increment_Length = full_length / Run_Options.i_Number_of_Pile_Increments;
+}

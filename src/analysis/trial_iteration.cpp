@@ -1,0 +1,93 @@
+// The trial of the studies: its set-up on the current mesh and its iteration to an outcome.
+// Writes Node_Arrays (X, Z, Y, Es, EI, and W with W_Copy when asked), Analysis_Scalars (head
+// values, Tip_Shear), Section_Node_Map, Layer_Node_Ranges, Layer_Rock_Flags; reads Pile_Geometry,
+// Pile_Property_Points, Distributed_Load_Profiles, Soil_Movement and the options.
+#include "analysis/trial_iteration.h"
+
+#include <cmath>
+
+#include "analysis/analysis_phases.h"
+#include "analysis/ei_update.h"
+#include "analysis/fd_pass.h"
+#include "analysis/iteration_steps.h"
+#include "analysis/node_loads.h"
+#include "base/edit_format.h"
+#include "base/run_status.h"
+#include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_properties.h"
+#include "records/problem_data.h"
+#include "soil/layer_dispatch.h"
+
+namespace {
+
+bool Error_Set() { return Run_Status.i_Error_Code > 0; }
+
+// Node depths and section stiffnesses of the trial's mesh; the distributed loads when asked.
+void Place_Nodes(int n, bool with_loads) {
+    auto& na = Node_Arrays;
+    const double h = Analysis_Scalars.Increment_Length;
+    const bool loads = with_loads && !Is_True(Run_Status.ib_UseLRFD);
+    for (int i = 1; i <= n; ++i) {
+        na.X_Node(i) = (i - 1) * h;
+        na.Z_Node(i) = na.X_Node(i) * std::cos(Pile_Geometry.Pile_Batter_Angle);
+        if (loads) {
+            na.W_Node(i) = fn_Distributed_Load_at_Node(na.X_Node(i), Run_Status.i_Dist_Load_Case);
+            na.W_Copy(i) = na.W_Node(i);
+        }
+        Get_Pile_Properties_at_Depth(na.X_Node(i));
+        na.EI_Node(i) = Analysis_Scalars.EI_at_Depth;
+    }
+    if (na.X_Node(n) != Pile_Geometry.Pile_Length) na.X_Node(n) = Pile_Geometry.Pile_Length;
+}
+
+}  // namespace
+
+bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int movement_profile, bool with_first_pass,
+                  std::string_view progress_line) {
+    auto& sc = Analysis_Scalars;
+    sc.Tip_Shear = 0.0;
+    sc.Head_Thrust = p;
+    Set_Head_Values(t, c1, c2);
+
+    const int n = sc.i_Number_of_Nodes;
+    Place_Nodes(n, with_loads);
+    Assign_Nodes_To_Sections(n);
+    Assign_Nodes_To_Layers(n);
+    if (Is_True(Run_Status.ib_UseLRFD)) Compute_LRFD_Distributed_Loads();
+    if (Error_Set()) return false;
+    if (movement_profile >= 0 && movement_profile <= Max_DL_Profiles &&
+        Soil_Movement.i_Soil_Move_Points(movement_profile) > 1) {
+        Assign_Soil_Movement_To_Nodes(n, movement_profile);
+        if (Error_Set()) return false;
+    }
+    if (!progress_line.empty()) Write_Text_Line(Unit_Messages, progress_line);
+
+    Node_Arrays.Y_Node.Fill(1, Max_Nodes, 0.0);
+    Set_Starting_Moduli(n, Rock_Pre_Pass_Layers::Vuggy_Only);
+    if (Error_Set()) return false;
+    if (with_first_pass) {
+        Compute_PY_Curves_By_Layer(1);
+        if (Error_Set()) return false;
+    }
+    return true;
+}
+
+Trial_Result Iterate_Trial(int first_deflection_test, int& countdown) {
+    Update_Stiffness_For_Head_Thrust();
+    if (Error_Set()) return {Trial_Outcome::Error_Raised, 0};
+    const int limit = Run_Options.i_Iterations_Limit;
+    for (int it = 1; it <= limit; ++it) {
+        Solve_Pile_Deflection_FD(it);
+        if (Error_Set()) return {Trial_Outcome::Error_Raised, it};
+        if (!Deflections_Are_Finite()) return {Trial_Outcome::Not_A_Number, it};
+        if (Pass_Has_Converged(it, countdown)) return {Trial_Outcome::Converged, it};
+        // Before the first tested pass the head deflection may be as large as it likes.
+        if (it >= first_deflection_test && Head_Deflection_At_Limit()) return {Trial_Outcome::Deflection_Limit, it};
+        Dispatch_PY_Layers(Iteration_PY_Pass);
+        if (Error_Set()) return {Trial_Outcome::Error_Raised, it};
+        Update_Stiffness_After_Pass(it, countdown);
+        if (Error_Set()) return {Trial_Outcome::Error_Raised, it};
+    }
+    return {Trial_Outcome::Iteration_Limit, limit + 1};
+}
