@@ -137,22 +137,25 @@ TEST_F(Vgo, ReportIsRewoundAfterReadingAndPlotStartsWithLine1) {
                                               "Output of input data begun", ""}));
 }
 
-TEST_F(Vgo, InputFileThatCannotBeOpenedEndsInOrder) {
+TEST_F(Vgo, InputFileThatCannotBeOpenedEndsBeforeAnyOutputIsCreated) {
     Folder.Write_Names();  // names input.vin, which does not exist
     EXPECT_EQ(Folder.Run(), 218);
-    EXPECT_TRUE(Contains(Folder.Console, "**** Runtime Error No. 18 ****"));
-    const auto messages = Folder.Lines("messages.txt");
-    EXPECT_TRUE(Contains(messages, "**** Runtime Error No. 18 ****"));
-    EXPECT_TRUE(Contains(messages, "The analysis ended due to runtime error No. 18."));
+    const std::vector<std::string> expected = {
+        "", "", "**** Runtime Error No. 18 ****", "Problem:  The input data file cannot be opened for reading.",
+        "          File: " + Folder.Path + "/input.vin",
+        "Solution: Check the file path in NAMES.DAT and the access rights of its folder.", ""};
+    EXPECT_EQ(Folder.Console, expected);
+    for (const char* name : {"report.txt", "plot.txt", "messages.txt"}) EXPECT_FALSE(Folder.Exists(name)) << name;
 }
 
-TEST_F(Vgo, OutputFileThatCannotBeCreatedEndsInOrder) {
+TEST_F(Vgo, OutputFileThatCannotBeCreatedEndsBeforeAnyOutputIsCreated) {
     Folder.Write_File("NAMES.DAT", Folder.Path + "/input.vin\n" + Folder.Path + "/no-such-folder/report.txt\n" +
                                        Folder.Path + "/plot.txt\n" + Folder.Path + "/messages.txt\nu\nc\n");
     Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
     EXPECT_EQ(Folder.Run(), 219);
     EXPECT_TRUE(Contains(Folder.Console, "**** Runtime Error No. 19 ****"));
-    EXPECT_TRUE(Contains(Folder.Lines("messages.txt"), "The analysis ended due to runtime error No. 19."));
+    EXPECT_TRUE(Contains(Folder.Console, "          File: " + Folder.Path + "/no-such-folder/report.txt"));
+    for (const char* name : {"plot.txt", "messages.txt"}) EXPECT_FALSE(Folder.Exists(name)) << name;
 }
 
 TEST_F(Vgo, TrailingBlanksOfControlFileLinesAreNoPartOfThePaths) {
