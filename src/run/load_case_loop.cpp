@@ -141,6 +141,14 @@ bool Set_Up_Case(int lc) {
     return Run_Status.i_Error_Code <= 0;
 }
 
+// The deflection of every node and the largest change of deflection are finite numbers.
+bool Deflections_Are_Finite() {
+    if (!std::isfinite(Analysis_Scalars.dY_Max)) return false;
+    for (int i = 1; i <= Analysis_Scalars.i_Number_of_Nodes; ++i)
+        if (!std::isfinite(Node_Arrays.Y_Node(i))) return false;
+    return true;
+}
+
 // The line of one iteration; in the report (lead " Y(top) =") for the last five iterations.
 void Write_Iteration_Line(Output_Unit& unit, int it, const char* lead) {
     const auto& sc = Analysis_Scalars;
@@ -160,7 +168,9 @@ Case_End Iterate_Case(int lc, int& it) {
         Pile_Maxima.Max_Shear = 0.0;
         Solve_Pile_Deflection_FD(it);
         if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
-        if (std::isnan(Node_Arrays.Y_Node(1)) || std::isnan(sc.dY_Max)) {
+        // Not only not-a-number: an infinite deflection would pass every later test (an elastic
+        // case converges before the deflection limit is ever tested) and print as a result.
+        if (!Deflections_Are_Finite()) {
             Report_Not_A_Number(lc, it);
             return Case_End::No_Solution;
         }
@@ -175,7 +185,17 @@ Case_End Iterate_Case(int lc, int& it) {
             Write_Iteration_Line(Unit_Report, it, " Y(top) =");
         }
         const bool within = sc.dY_Max <= Run_Options.Convergence_Tolerance;
-        if (within && it >= 6 && countdown <= Run_Options.i_Max_EI_Changes) return Case_End::Converged;
+        if (within && it >= 6 && countdown <= Run_Options.i_Max_EI_Changes) {
+            // Finite deflections can still give forces beyond the largest number (a head moment
+            // near it): such a case has no result to print.
+            const char* what = nullptr;
+            const int node = First_Node_Not_Finite(what);
+            if (node > 0) {
+                Report_Result_Not_Finite(lc, it, node, what);
+                return Case_End::No_Solution;
+            }
+            return Case_End::Converged;
+        }
         // Within the tolerance before the sixth iteration: the deflection-limit test is skipped.
         if (!(within && it <= 5) && it > 10 && std::fabs(Node_Arrays.Y_Node(1)) >= Run_Options.Max_Deflection_Limit) {
             Report_Deflection_Limit_Exceeded(lc);
