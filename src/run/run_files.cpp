@@ -182,10 +182,11 @@ bool Read_Control_File() {
             Report_Message_Block(Control_Line_Errors[n - 1]);
             return false;
         }
-        // The names are blank-padded texts: trailing blanks are no part of a path. A path longer
-        // than its buffer is kept whole here and refused below; the user's names are only cut.
-        line.erase(line.find_last_not_of(' ') + 1);
+        // The names are blank-padded texts of 256 characters: trailing blanks are no part of a
+        // path. A path longer than its buffer is kept whole here and refused below, since the
+        // cut path may name another file; the user's names are only cut.
         if (n >= 5 && line.size() > static_cast<std::size_t>(Max_Path_Length)) line.resize(Max_Path_Length);
+        line.erase(line.find_last_not_of(' ') + 1);
         *fields[n - 1] = line;
     }
     Platform_Close_Input(control);
