@@ -25,6 +25,8 @@ struct Regression {
 const Regression Regressions[] = {
     {"section_count_below_int_half.vin", 117,
      "twice a section count below -1.07E9 overflowed; the count is taken as zero and the echo refuses the pile"},
+    {"lowest_py_depth_count.vin", 117,
+     "the sort of the printed p-y depths took one from a count of -2147483648; the echo refuses the pile without sections"},
 };
 
 TEST(Fuzz_Regression, EveryInputRunsToItsStatus) {
