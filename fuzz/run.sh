@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang (installing clang and libFuzzer where missing, through
 # scripts/setup.sh fuzz) and fuzzes VGO for a time with a fixed seed.
-#   fuzz/run.sh [SECONDS [SEED [JOBS]]]      default: 60 seconds, seed 1, one job
+#   fuzz/run.sh [SECONDS [SEED [JOBS [LIBFUZZER OPTIONS...]]]]   default: 60 seconds, seed 1, one job
 # The seed corpus is every .vin under tests/data and examples, copied afresh at every start
 # into build-fuzz/seeds; what the fuzzer adds goes to build-fuzz/corpus, which is kept between
 # runs unless FUZZ_FRESH=1 (CI starts afresh, so the same seed repeats the same run as far as
@@ -16,6 +16,7 @@ root=$(pwd)
 seconds=${1:-60}
 seed=${2:-1}
 jobs=${3:-1}
+shift $(( $# < 3 ? $# : 3 ))
 timeout=${FUZZ_TIMEOUT:-30}
 
 ./scripts/setup.sh fuzz
@@ -35,6 +36,7 @@ echo "fuzz: $(ls "$out/seeds" | wc -l) seed inputs, $seconds s, seed $seed, $job
 options=(-seed="$seed" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048
          -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/artifacts/")
 [ "$jobs" -gt 1 ] && options+=(-fork="$jobs" -ignore_crashes=0)
+options+=("$@")
 status=0
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$out/vgo_fuzz" "${options[@]}" "$out/corpus" "$out/seeds" 2>&1 | tee "$out/last-run.log" || status=$?
