@@ -187,4 +187,28 @@ TEST_F(Vgo, SecondCallInOneProcessGivesTheSameFiles) {
     EXPECT_EQ(plot, Folder.Read("plot.txt"));
 }
 
+// A load-case count below zero reads no case line, as zero does, and the run ends as a run of no
+// case does: "The analysis ended normally. " and status 0 (not "No analysis was performed. ",
+// which belongs to cases that were all switched off, with status -502).
+TEST_F(Vgo, LoadCaseCountBelowZeroIsZero) {
+    const std::string input = Test_Data_Text("analysis/elastic_subgrade_si.vin");
+    const std::string cases = "LOADING\n1\n1 1 100.0 0.0 0.0 1 1\n";
+    const auto at = input.find(cases);
+    ASSERT_NE(at, std::string::npos);
+    std::vector<std::string> messages[2];
+    const char* counts[2] = {"0", "-2147483648"};
+    for (int k = 0; k < 2; ++k) {
+        Reset_All_Records();
+        std::string changed = input;
+        changed.replace(at, cases.size(), std::string("LOADING\n") + counts[k] + "\n");
+        Folder.Write_Names();
+        Folder.Write_File("input.vin", changed);
+        EXPECT_EQ(Folder.Run(), 0) << counts[k];
+        messages[k] = Folder.Lines("messages.txt");
+        EXPECT_TRUE(Contains(messages[k], "The analysis ended normally. ")) << counts[k];
+        messages[k].resize(messages[k].size() - 2);  // the run times
+    }
+    EXPECT_EQ(messages[0], messages[1]);
+}
+
 }  // namespace
