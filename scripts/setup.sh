@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
-# Makes sure a Debian machine has what one of the two commands needs, installing what is missing.
+# Makes sure a Debian machine has what one of the commands needs, installing what is missing.
 #   setup.sh example   cmake, a C++ compiler, make
 #   setup.sh test      the same and GoogleTest; also a locale with a decimal comma (de_DE.UTF-8),
 #                      without which the formatter's locale test is skipped rather than failing
+#   setup.sh fuzz      cmake, make, clang and its libFuzzer runtime (fuzz/run.sh)
 # Installs with apt-get as root, or through sudo for another user. Where neither works it stops
 # with the exact commands to run as root. Does nothing when everything is there.
 set -euo pipefail
 
 what=${1:-}
 case "$what" in
-  example|test) ;;
-  *) echo "usage: $0 example|test" >&2; exit 2 ;;
+  example|test) command_name="./scripts/$what.sh" ;;
+  fuzz) command_name="fuzz/run.sh" ;;
+  *) echo "usage: $0 example|test|fuzz" >&2; exit 2 ;;
 esac
 
 # Debian packages still missing. Tools are looked for by command, so a compiler or a newer CMake
 # installed some other way is used as it is.
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
-[ -n "${CXX:-}" ] || command -v c++ >/dev/null || command -v g++ >/dev/null || missing+=(g++)
+if [ "$what" = fuzz ]; then
+  # libFuzzer's runtime is packaged apart from the compiler (a recommendation that an install
+  # without recommendations leaves out).
+  command -v clang++ >/dev/null || missing+=(clang)
+  compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ||
+    compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer*.a' >/dev/null || missing+=(libclang-rt-dev)
+else
+  [ -n "${CXX:-}" ] || command -v c++ >/dev/null || command -v g++ >/dev/null || missing+=(g++)
+fi
 command -v make >/dev/null || missing+=(make)
 if [ "$what" = test ]; then
   # libgtest-dev carries the headers, the static libraries and the CMake package; the tests do
@@ -55,15 +65,16 @@ locale_commands="apt-get install -y locales
 
 if [ ${#missing[@]} -gt 0 ]; then
   if command -v apt-get >/dev/null && can_be_root; then
-    echo "setup: installing ${missing[*]} (needed by ./scripts/$what.sh)"
+    echo "setup: installing ${missing[*]} (needed by $command_name)"
     apt_install "${missing[@]}" && missing=()
   fi
   if [ ${#missing[@]} -gt 0 ]; then
     {
-      echo "setup: ./scripts/$what.sh needs ${missing[*]}, which could not be installed."
+      echo "setup: $command_name needs ${missing[*]}, which could not be installed."
       if ! command -v apt-get >/dev/null; then
         echo "This is not a Debian machine (no apt-get). Install with your package manager:"
-        echo "CMake 3.20 or newer, a C++20 compiler (g++ 12), make and, for the tests, GoogleTest."
+        echo "CMake 3.20 or newer, a C++20 compiler (g++ 12), make and, for the tests, GoogleTest;"
+        echo "for the fuzzer, clang with its libFuzzer runtime."
       else
         can_be_root || echo "You are not root and sudo is not installed."
         echo "As root, run:"
@@ -76,7 +87,7 @@ if [ ${#missing[@]} -gt 0 ]; then
           echo "    $locale_commands"
         fi
         echo
-        echo "then run ./scripts/$what.sh again."
+        echo "then run $command_name again."
       fi
     } >&2
     exit 1

@@ -72,6 +72,11 @@ inline Fixed_Array<double, 1, 3> Kmatrix_Case1;
 // pass must be processed in ascending order from node 1 (the shear uses the moment above).
 void Compute_Node_Forces(int i);
 
+// The first node at which a value of the results table (deflection, slope, moment, shear, soil
+// reaction, combined stress) would not be a finite number, with what names that value; 0 when
+// every value is finite. Stores no result.
+int First_Node_Not_Finite(const char*& what);
+
 // The results of load case c after its iterations: plot Lines 9 and 9a for every case; for a
 // converged case the stored results, maxima, report section and Line 10 of every node.
 void Write_Load_Case_Results(int c, int iterations, Logical converged, Logical analysed);

@@ -28,16 +28,63 @@ double Extreme_Fibre_Distance(int i) {
     return Analysis_Scalars.Diameter_at_Depth / 2.0;
 }
 
-void Store_Combined_Stress(int i, double moment, double thrust) {
+// Combined axial and bending stress at node i; 0 where the section has no area or inertia.
+double Combined_Stress(int i, double moment, double thrust) {
     Get_Pile_Properties_at_Depth(Node_Arrays.X_Node(i));
-    double stress = 0.0;
-    if (Analysis_Scalars.Inertia_at_Depth != 0.0 && Analysis_Scalars.Area_at_Depth != 0.0) {
-        const double c = Extreme_Fibre_Distance(i);
-        stress = std::fabs(thrust) / Analysis_Scalars.Area_at_Depth +
-                 std::fabs(moment) * c / Analysis_Scalars.Inertia_at_Depth;
+    if (Analysis_Scalars.Inertia_at_Depth == 0.0 || Analysis_Scalars.Area_at_Depth == 0.0) return 0.0;
+    const double c = Extreme_Fibre_Distance(i);
+    return std::fabs(thrust) / Analysis_Scalars.Area_at_Depth + std::fabs(moment) * c / Analysis_Scalars.Inertia_at_Depth;
+}
+
+struct Node_Force_Values {
+    double Moment;
+    double Shear;
+    double Slope;
+    double Stress;
+};
+
+// Moment, shear, slope and combined stress of node i from the deflections, the moment of node
+// i - 1 given (the shear takes a difference of moments). Writes nothing but the values at depth
+// of Analysis_Scalars. The head's stiffness is that of node 1 at node 2 as well.
+Node_Force_Values Evaluate_Node_Forces(int i, double moment_above) {
+    const auto& y = Node_Arrays.Y_Node;
+    auto ei = [](int k) { return Node_Arrays.EI_Node(k == 2 ? 1 : k); };
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    const double h = Analysis_Scalars.Increment_Length;
+    const double q = Analysis_Scalars.Head_Thrust;
+    double moment = 0.0;
+    double shear = 0.0;
+    double slope = 0.0;
+
+    if (i == 1) {
+        const double y0 = Analysis_Scalars.Y_Node_0;
+        const double ym1 = Analysis_Scalars.Y_Node_Minus_1;
+        moment = ei(1) * (y(2) - 2.0 * y(1) + y0) / (h * h);
+        slope = (y(2) - y0) / (2.0 * h);
+        if (Analysis_Scalars.i_Head_Load_Type == 5) {
+            // The head slope is prescribed; the shear comes from a one-sided difference of moments.
+            slope = Analysis_Scalars.Head_Slope;
+            const double m2 = ei(2) * (y(1) - 2.0 * y(2) + y(3)) / (h * h);
+            const double m3 = ei(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
+            shear = q * slope + (4.0 * m2 - 3.0 * moment - m3) / (2.0 * h);
+        } else {
+            shear = ei(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h) + q * slope;
+        }
+    } else if (i == n) {
+        moment = 0.0;
+        shear = Analysis_Scalars.Tip_Shear;
+        slope = (y(n) - y(n - 1)) / h;
+    } else {
+        moment = ei(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / (h * h);
+        slope = (y(i + 1) - y(i - 1)) / (2.0 * h);
+        if (i == 2) {
+            const double m3 = ei(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
+            shear = q * slope + (m3 - moment_above) / (2.0 * h);
+        } else {
+            shear = q * slope + (ei(i + 1) * (y(i) - 2.0 * y(i + 1) + y(i + 2)) / (h * h) - moment_above) / (2.0 * h);
+        }
     }
-    Pile_Maxima.Node_Stress = stress;
-    if (std::fabs(stress) > std::fabs(Pile_Maxima.Max_Stress)) Pile_Maxima.Max_Stress = stress;
+    return {moment, shear, slope, Combined_Stress(i, moment, q)};
 }
 
 // Values below 1e-20 in magnitude are written as zero; the stored values stay as they are.
@@ -45,6 +92,16 @@ double Output_Value(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
 bool Soil_Movement_In_Use() {
     return Is_True(Run_Status.ib_Soil_Move_One) || Is_True(Run_Status.ib_Soil_Move_All);
+}
+
+// Soil reaction per length at node i: the secant modulus times the deflection relative to the
+// soil's own movement.
+double Soil_Reaction(int i) {
+    const double y = Node_Arrays.Y_Node(i);
+    double p = -Node_Arrays.Es_Node(i) * y;
+    if (Soil_Movement_In_Use()) p = -Node_Arrays.Es_Node(i) * (y - Soil_Movement.Node_Soil_Movement(i));
+    if (std::isnan(p) && y == 0.0) p = 0.0;
+    return p;
 }
 
 // Pairs of neighbouring nodes, the last with the point extrapolated below the tip, whose
@@ -63,56 +120,44 @@ int Count_Zero_Deflection_Points(int n) {
 
 void Compute_Node_Forces(int i) {
     auto& na = Node_Arrays;
-    auto& y = na.Y_Node;
-    auto& ei = na.EI_Node;
-    const int n = Analysis_Scalars.i_Number_of_Nodes;
-    const double h = Analysis_Scalars.Increment_Length;
-    const double q = Analysis_Scalars.Head_Thrust;
-    double moment = 0.0;
-    double shear = 0.0;
-    double slope = 0.0;
-
-    if (i <= 2) ei(2) = ei(1);
+    if (i <= 2) na.EI_Node(2) = na.EI_Node(1);
+    const Node_Force_Values f = Evaluate_Node_Forces(i, i >= 2 ? na.M_Node(i - 1) : 0.0);
     if (i == 1) {
-        const double y0 = Analysis_Scalars.Y_Node_0;
-        const double ym1 = Analysis_Scalars.Y_Node_Minus_1;
         const int load_type = Analysis_Scalars.i_Head_Load_Type;
-        moment = ei(1) * (y(2) - 2.0 * y(1) + y0) / (h * h);
-        slope = (y(2) - y0) / (2.0 * h);
-        if (load_type == 5) {
-            // The head slope is prescribed; the shear comes from a one-sided difference of moments.
-            slope = Analysis_Scalars.Head_Slope;
-            const double m2 = ei(2) * (y(1) - 2.0 * y(2) + y(3)) / (h * h);
-            const double m3 = ei(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
-            shear = q * slope + (4.0 * m2 - 3.0 * moment - m3) / (2.0 * h);
-        } else {
-            shear = ei(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h) + q * slope;
-        }
-        Pile_Maxima.Pile_Head_Slope = slope;
-        if (load_type == 4 || load_type == 5) Analysis_Scalars.Head_Shear = shear;
-        if (load_type == 2 || load_type == 3 || load_type == 5) Analysis_Scalars.Head_Moment = moment;
-    } else if (i == n) {
-        moment = 0.0;
-        shear = Analysis_Scalars.Tip_Shear;
-        slope = (y(n) - y(n - 1)) / h;
-    } else {
-        moment = ei(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / (h * h);
-        slope = (y(i + 1) - y(i - 1)) / (2.0 * h);
-        if (i == 2) {
-            const double m3 = ei(3) * (y(2) - 2.0 * y(3) + y(4)) / (h * h);
-            shear = q * slope + (m3 - na.M_Node(1)) / (2.0 * h);
-        } else {
-            shear = q * slope + (ei(i + 1) * (y(i) - 2.0 * y(i + 1) + y(i + 2)) / (h * h) - na.M_Node(i - 1)) / (2.0 * h);
+        Pile_Maxima.Pile_Head_Slope = f.Slope;
+        if (load_type == 4 || load_type == 5) Analysis_Scalars.Head_Shear = f.Shear;
+        if (load_type == 2 || load_type == 3 || load_type == 5) Analysis_Scalars.Head_Moment = f.Moment;
+    }
+    na.M_Node(i) = f.Moment;
+    Pile_Maxima.Node_Moment = f.Moment;
+    na.V_Node(i) = f.Shear;
+    Pile_Maxima.Node_Shear = f.Shear;
+    na.Slope_Node(i) = f.Slope;
+    Pile_Maxima.Node_Slope = f.Slope;
+    Pile_Maxima.Node_Stress = f.Stress;
+    if (std::fabs(f.Stress) > std::fabs(Pile_Maxima.Max_Stress)) Pile_Maxima.Max_Stress = f.Stress;
+}
+
+int First_Node_Not_Finite(const char*& what) {
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    double moment_above = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const Node_Force_Values f = Evaluate_Node_Forces(i, moment_above);
+        moment_above = f.Moment;
+        const struct {
+            double Value;
+            const char* Name;
+        } values[] = {{Node_Arrays.Y_Node(i), "deflection"}, {f.Slope, "slope"},
+                      {f.Moment, "bending moment"},        {f.Shear, "shear force"},
+                      {Soil_Reaction(i), "soil reaction"}, {f.Stress, "combined stress"}};
+        for (const auto& v : values) {
+            if (!std::isfinite(v.Value)) {
+                what = v.Name;
+                return i;
+            }
         }
     }
-
-    na.M_Node(i) = moment;
-    Pile_Maxima.Node_Moment = moment;
-    na.V_Node(i) = shear;
-    Pile_Maxima.Node_Shear = shear;
-    na.Slope_Node(i) = slope;
-    Pile_Maxima.Node_Slope = slope;
-    Store_Combined_Stress(i, moment, q);
+    return 0;
 }
 
 void Write_Load_Case_Results(int c, int iterations, Logical converged, Logical analysed) {
@@ -155,9 +200,7 @@ void Write_Load_Case_Results(int c, int iterations, Logical converged, Logical a
             sm.i_Node_Max_V(s, c) = i;
         }
 
-        double p = -na.Es_Node(i) * y;
-        if (Soil_Movement_In_Use()) p = -na.Es_Node(i) * (y - Soil_Movement.Node_Soil_Movement(i));
-        if (std::isnan(p) && y == 0.0) p = 0.0;
+        const double p = Soil_Reaction(i);
         na.P_Node(i) = p;
         Pile_Maxima.Node_Soil_Reaction = p;
 

@@ -85,6 +85,9 @@ void Read_Loading_Block() {
     Write_Text_Line(Unit_Messages, "Reading pile head loading data");
     int n = 0;
     if (!Read_Table_Count(n, Max_Load_Cases, "load cases")) return;
+    // A count below zero reads no case, as zero does; kept as read, it would end the run with
+    // "No analysis was performed." and the status of a normal end.
+    if (n < 0) n = 0;
     Load_Case_Table.i_Number_of_Loads = n;
     for (int lc = 1; lc <= n; ++lc) {
         if (!Read_Case_Line(lc)) return;

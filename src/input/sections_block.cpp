@@ -267,6 +267,8 @@ void Read_Section(int s) {
 void Read_Sections_Block() {
     int n = 0;
     if (!Read_Table_Count(n, Max_Sections, "pile sections")) return;
+    // A count below zero reads no section, as zero does; kept as read, twice it would overflow.
+    if (n < 0) n = 0;
     Pile_Geometry.i_Number_of_Sections = n;
     Pile_Geometry.Pile_Length = 0.0;
     Pile_Property_Points.XProp(1) = 0.0;

@@ -6,9 +6,10 @@
 
 // Sorts entries 1..n ascending by key(entry): each entry i is exchanged with every later entry j
 // whose key is smaller, so entries of equal keys keep the order this exchange gives them.
+// A count below zero sorts nothing (and n - 1 would overflow for the lowest one).
 template <class List, class Key>
 void Exchange_Sort(List& list, int n, Key key) {
-    for (int i = 1; i <= n - 1; ++i) {
+    for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             if (key(list(i)) > key(list(j))) {
                 const auto kept = list(i);

@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +41,7 @@ bool Platform_Open_Input(Platform_Input_File& file, const std::string& path) {
     file.Handle = nullptr;
     struct stat info {};
     // A folder opens under stdio on Linux but is no input file.
-    if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     file.Handle = std::fopen(path.c_str(), "rb");
     return file.Handle != nullptr;
 }
@@ -80,6 +82,48 @@ void Platform_Close_Input(Platform_Input_File& file) {
 bool Platform_File_Exists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+namespace {
+
+// The canonical form of an existing path, empty when it cannot be resolved.
+std::string Resolved_Path(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (realpath(path.c_str(), buffer) == nullptr) return std::string();
+    return std::string(buffer);
+}
+
+}  // namespace
+
+Platform_File_Identity Platform_Identify_File(const std::string& path) {
+    Platform_File_Identity id{};
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    struct stat info {};
+    const std::string folder_resolved = Resolved_Path(folder);
+    id.Folder_Exists = !folder_resolved.empty() && stat(folder_resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(path.c_str(), &info) == 0) {
+        id.Exists = true;
+        id.Is_Folder = S_ISDIR(info.st_mode);
+        id.Is_Regular = S_ISREG(info.st_mode);
+        id.Device = static_cast<unsigned long long>(info.st_dev);
+        id.Number = static_cast<unsigned long long>(info.st_ino);
+        id.Resolved = Resolved_Path(path);
+        id.Writable = access(path.c_str(), W_OK) == 0;
+    } else if (id.Folder_Exists) {
+        // Not there yet: the name in its resolved folder is the file it will be.
+        id.Resolved = folder_resolved == "/" ? "/" + name : folder_resolved + "/" + name;
+        id.Writable = access(folder_resolved.c_str(), W_OK) == 0;
+    }
+    return id;
+}
+
+bool Platform_Same_File(const Platform_File_Identity& a, const Platform_File_Identity& b) {
+    if (a.Exists && b.Exists) return a.Device == b.Device && a.Number == b.Number;
+    return !a.Resolved.empty() && a.Resolved == b.Resolved;
 }
 
 std::string Platform_Current_Directory() {

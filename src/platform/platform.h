@@ -31,6 +31,8 @@ struct Platform_Input_File {
     long Line_Number;  // lines read so far
 };
 
+// Opens an existing plain file; a folder, a device or a pipe is refused (a pipe without a writer
+// would wait for ever).
 bool Platform_Open_Input(Platform_Input_File& file, const std::string& path);
 // Reads the next line into line; false at the end of the file (line is then empty).
 bool Platform_Read_Line(Platform_Input_File& file, std::string& line);
@@ -40,6 +42,24 @@ bool Platform_Rewind_Input(Platform_Input_File& file);
 void Platform_Close_Input(Platform_Input_File& file);
 
 bool Platform_File_Exists(const std::string& path);
+
+// What a path names, so that two paths naming one file can be told apart from two files before
+// anything is opened: the folder resolved (links, "." and ".." followed) with the file's name
+// after it, and, for an entry that exists, its device and file number, which two links to one
+// file share.
+struct Platform_File_Identity {
+    bool Folder_Exists;      // the path's folder is an existing folder
+    bool Exists;             // the path names an existing entry
+    bool Is_Folder;          // that entry is a folder
+    bool Is_Regular;         // that entry is a plain file (not a device, pipe or socket)
+    bool Writable;           // the file, or where it does not exist its folder, may be written
+    std::string Resolved;    // resolved folder and name; empty when the folder does not exist
+    unsigned long long Device;
+    unsigned long long Number;
+};
+Platform_File_Identity Platform_Identify_File(const std::string& path);
+// True when the two paths name one file, existing or still to be created.
+bool Platform_Same_File(const Platform_File_Identity& a, const Platform_File_Identity& b);
 // The current working folder, at most 256 characters.
 std::string Platform_Current_Directory();
 

@@ -49,6 +49,36 @@ const Message_Block Deflection_Change_Not_A_Number{
      "Maximum change in deflection is Not-A-Number after iteration {I0}"},
     {},
     Code_Recording::Code_Only};
+// The same error for values that are numbers but infinite, which the arithmetic of a pass
+// reaches from loads near the largest number. Values: the iteration; the node and the iteration.
+const Message_Block Head_Deflection_Infinite{
+    Message_Kind::Runtime_Error, 28, Message_Files::Report_Only,
+    {"**** Runtime Error No. 28 ****", "", "An error has occurred when computing pile-top deflection.",
+     "Top deflection is infinite after iteration {I0}"},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Deflection_Change_Infinite{
+    Message_Kind::Runtime_Error, 28, Message_Files::Report_Only,
+    {"**** Runtime Error No. 28 ****", "", "An error has occurred when computing maximum change in deflections.",
+     "Maximum change in deflection is infinite after iteration {I0}"},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Node_Deflection_Not_Finite{
+    Message_Kind::Runtime_Error, 28, Message_Files::Report_Only,
+    {"**** Runtime Error No. 28 ****", "", "An error has occurred when computing deflections.",
+     "The deflection at node {I0} is not a finite number after iteration {I0}"},
+    {},
+    Code_Recording::Code_Only};
+// A converged case whose forces are not finite. Values: what, the node, the iteration.
+const Message_Block Result_Not_Finite{
+    Message_Kind::Runtime_Error, 28, Message_Files::Report_Only,
+    {"**** Runtime Error No. 28 ****", "", "An error has occurred when computing the forces in the pile.",
+     "The {A} at node {I0} is not a finite number after iteration {I0}"},
+    {},
+    Code_Recording::Code_Only};
+const Message_Block Node_Result_Not_Finite{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                           {"Iteration {I0}, computed {A} is not finite at node {I0}"}};
+
 // The run-message lines of Runtime Error 28, one per node and value. Values: iteration, node.
 const Message_Block Node_Y_Not_A_Number{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
                                         {"Iteration {I0}, computed deflection Y is not-a-number at node {I0}"}};
@@ -56,6 +86,12 @@ const Message_Block Node_Es_Not_A_Number{Message_Kind::Runtime_Error, 28, Messag
                                          {"Iteration {I0}, computed soil modulus Es is not-a-number at node {I0}"}};
 const Message_Block Node_EI_Not_A_Number{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
                                          {"Iteration {I0}, computed EI is not-a-number at node {I0}"}};
+const Message_Block Node_Y_Infinite{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                    {"Iteration {I0}, computed deflection Y is infinite at node {I0}"}};
+const Message_Block Node_Es_Infinite{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                     {"Iteration {I0}, computed soil modulus Es is infinite at node {I0}"}};
+const Message_Block Node_EI_Infinite{Message_Kind::Runtime_Error, 28, Message_Files::Messages_Only,
+                                     {"Iteration {I0}, computed EI is infinite at node {I0}"}};
 
 // Runtime Error 10 and its advice, on the report only; the case ends and the run goes on, so no
 // code is recorded. Values of the block: the iteration limit, then dY_Max, Delta_dY_Max, dY_Min
@@ -167,15 +203,39 @@ void Report_Deflection_Limit_Exceeded(int lc) {
 
 void Report_Not_A_Number(int lc, int it) {
     Write_Failed_Case_Heading(lc);
-    const bool head = std::isnan(Node_Arrays.Y_Node(1));
-    Write_Message_Block(head ? Head_Deflection_Not_A_Number : Deflection_Change_Not_A_Number, {it});
+    const auto& na = Node_Arrays;
+    const double head = na.Y_Node(1);
+    const double change = Analysis_Scalars.dY_Max;
     const int n = Analysis_Scalars.i_Number_of_Nodes;
+    if (std::isnan(head)) {
+        Write_Message_Block(Head_Deflection_Not_A_Number, {it});
+    } else if (std::isnan(change)) {
+        Write_Message_Block(Deflection_Change_Not_A_Number, {it});
+    } else if (std::isinf(head)) {
+        Write_Message_Block(Head_Deflection_Infinite, {it});
+    } else if (std::isinf(change)) {
+        Write_Message_Block(Deflection_Change_Infinite, {it});
+    } else {
+        int node = 1;
+        while (node < n && std::isfinite(na.Y_Node(node))) ++node;
+        Write_Message_Block(Node_Deflection_Not_Finite, {node, it});
+    }
     for (int i = 1; i <= n; ++i) {
-        if (std::isnan(Node_Arrays.Y_Node(i))) Write_Message_Block(Node_Y_Not_A_Number, {it, i});
-        if (std::isnan(Node_Arrays.Es_Node(i))) Write_Message_Block(Node_Es_Not_A_Number, {it, i});
-        if (std::isnan(Node_Arrays.EI_Node(i))) Write_Message_Block(Node_EI_Not_A_Number, {it, i});
+        if (std::isnan(na.Y_Node(i))) Write_Message_Block(Node_Y_Not_A_Number, {it, i});
+        if (std::isinf(na.Y_Node(i))) Write_Message_Block(Node_Y_Infinite, {it, i});
+        if (std::isnan(na.Es_Node(i))) Write_Message_Block(Node_Es_Not_A_Number, {it, i});
+        if (std::isinf(na.Es_Node(i))) Write_Message_Block(Node_Es_Infinite, {it, i});
+        if (std::isnan(na.EI_Node(i))) Write_Message_Block(Node_EI_Not_A_Number, {it, i});
+        if (std::isinf(na.EI_Node(i))) Write_Message_Block(Node_EI_Infinite, {it, i});
     }
     Record_Message_Code(Head_Deflection_Not_A_Number);
+}
+
+void Report_Result_Not_Finite(int lc, int it, int node, const char* what) {
+    Write_Failed_Case_Heading(lc);
+    Write_Message_Block(Result_Not_Finite, {what, node, it});
+    Write_Message_Block(Node_Result_Not_Finite, {it, what, node});
+    Record_Message_Code(Result_Not_Finite);
 }
 
 void Report_No_Convergence(int lc) {

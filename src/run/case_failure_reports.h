@@ -7,8 +7,12 @@
 void Write_Failed_Case_Heading(int lc);
 // Runtime Error 9 on the report and the run-message file, then its code 209.
 void Report_Deflection_Limit_Exceeded(int lc);
-// Runtime Error 28: the report block and the run-message lines of every node that is not a
-// number, then its code 228, stored without the report's sentence.
+// Runtime Error 28: the report block and the run-message lines of every node whose deflection,
+// soil modulus or bending stiffness is not a number or is infinite, then its code 228, stored
+// without the report's sentence.
 void Report_Not_A_Number(int lc, int it);
+// Runtime Error 28 for a converged case whose result (what: "bending moment", "shear force",
+// ...) is not a finite number at the node: the report block, one run-message line, code 228.
+void Report_Result_Not_Finite(int lc, int it, int node, const char* what);
 // Runtime Error 10 on the report; no code is recorded.
 void Report_No_Convergence(int lc);

@@ -136,6 +136,8 @@ Case_End Iterate_Case(int lc, int& it) {
         Pile_Maxima.Max_Shear = 0.0;
         Solve_Pile_Deflection_FD(it);
         if (Run_Status.i_Error_Code > 0) return Case_End::Run_Ended;
+        // Not only not-a-number: an infinite deflection would pass every later test (an elastic
+        // case converges before the deflection limit is ever tested) and print as a result.
         if (!Deflections_Are_Finite()) {
             Report_Not_A_Number(lc, it);
             return Case_End::No_Solution;
@@ -151,7 +153,17 @@ Case_End Iterate_Case(int lc, int& it) {
             Write_Iteration_Line(Unit_Report, it, " Y(top) =");
         }
         const bool within = sc.dY_Max <= Run_Options.Convergence_Tolerance;
-        if (Pass_Has_Converged(it, countdown)) return Case_End::Converged;
+        if (Pass_Has_Converged(it, countdown)) {
+            // Finite deflections can still give forces beyond the largest number (a head moment
+            // near it): such a case has no result to print.
+            const char* what = nullptr;
+            const int node = First_Node_Not_Finite(what);
+            if (node > 0) {
+                Report_Result_Not_Finite(lc, it, node, what);
+                return Case_End::No_Solution;
+            }
+            return Case_End::Converged;
+        }
         // Within the tolerance before the sixth iteration: the deflection-limit test is skipped.
         if (!(within && it <= 5) && it > 10 && Head_Deflection_At_Limit()) {
             Report_Deflection_Limit_Exceeded(lc);

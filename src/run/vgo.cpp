@@ -24,6 +24,7 @@
 #include "base/report_writer.h"
 #include "base/error_records.h"
 #include "run/load_case_loop.h"
+#include "run/run_files.h"
 #include "run/run_reset.h"
 #include "base/run_status.h"
 #include "section/section_analysis.h"
@@ -34,65 +35,6 @@
 #include "soil/soil_phases.h"
 
 namespace {
-
-// The blocks of the control file and of the run's files. Runtime Errors 2 to 8 and 17 belong on
-// the run-message file, which does not exist yet when they arise; the standard error stream takes
-// them.
-const Message_Block Control_File_Missing{Message_Kind::Runtime_Error, 2, Message_Files::Console_Only,
-                                         {"", "", "**** Runtime Error No. 2 ****", "", "",
-                                          "Contents of file NAMES.DAT is corrupted."}};
-
-// Control-file line n (1..6) that cannot be read: its runtime error number is n + 2.
-const Message_Block Control_Line_Errors[6] = {
-    {Message_Kind::Runtime_Error, 3, Message_Files::Console_Only,
-     {"", "", "**** Runtime Error No. 3 ****", "", "", "The name of the input data file is corrupted."}},
-    {Message_Kind::Runtime_Error, 4, Message_Files::Console_Only,
-     {"", "", "**** Runtime Error No. 4 ****", "", "", "The name of the output report file is corrupted."}},
-    {Message_Kind::Runtime_Error, 5, Message_Files::Console_Only,
-     {"", "", "**** Runtime Error No. 5 ****", "", "", "The name of the plot output file is corrupted."}},
-    {Message_Kind::Runtime_Error, 6, Message_Files::Console_Only,
-     {"", "", "**** Runtime Error No. 6 ****", "", "", "Name of runtime message file is corrupted"}},
-    {Message_Kind::Runtime_Error, 7, Message_Files::Console_Only,
-     {"", "", "**** Runtime Error No. 7 ****", "", "", "User name is corrupted"}},
-    {Message_Kind::Runtime_Error, 8, Message_Files::Console_Only,
-     {"", "", "**** Runtime Error No. 8 ****", "", "", "User company name is corrupted"}},
-};
-
-// A blank path among the four file names, in the order of the control file's lines.
-const Message_Block Blank_Path_Errors[4] = {
-    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
-     {"**** Runtime Error No. 17 ****", "", "", "Input data filename information corrupted. No analysis was performed."}},
-    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
-     {"**** Runtime Error No. 17 ****", "", "", "Output filename information is corrupted. No analysis was performed."}},
-    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
-     {"**** Runtime Error No. 17 ****", "", "",
-      "Plot output filename information is corrupted. No analysis was performed."}},
-    {Message_Kind::Runtime_Error, 17, Message_Files::Console_Only,
-     {"**** Runtime Error No. 17 ****", "", "", "Run message filename information is corrupted. No analysis performed."}},
-};
-
-// A file that cannot be opened or created ends the run in order: the block goes to the standard
-// error stream and to whichever of the report and run-message files exist. The value is the path.
-const Message_Block Input_File_Not_Opened{Message_Kind::Runtime_Error, 18, Message_Files::Console_Messages_Report,
-                                          {"", "", "**** Runtime Error No. 18 ****",
-                                           "Problem:  The input data file cannot be opened for reading.",
-                                           "          File: {A}",
-                                           "Solution: Check the file path in NAMES.DAT and the access rights of its folder.",
-                                           ""}};
-const Message_Block Output_File_Not_Created{Message_Kind::Runtime_Error, 19, Message_Files::Console_Messages_Report,
-                                            {"", "", "**** Runtime Error No. 19 ****",
-                                             "Problem:  An output file cannot be created.", "          File: {A}",
-                                             "Solution: Check the file path in NAMES.DAT and the access rights of its folder.",
-                                             ""}};
-
-// The run-message file's block of an empty input file; recording the code adds the report's.
-const Message_Block Empty_Input_File{Message_Kind::Input_Error, 25, Message_Files::Messages_Only,
-                                     {"", "", "**** Input Data Error No. 25 ****", "", "",
-                                      "Size of the input data file is 0 bytes. No analysis could be performed.", ""}};
-
-const char* const Names_File = "NAMES.DAT";
-
-bool Is_Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Step 4 on records that Reset_Engine_Records has just put back to a fresh process's state:
 // the zeros of the step (property-point count, warning counts and flags, error code, Y_Node, the
@@ -114,68 +56,6 @@ void Set_Up_Call() {
     PY_Curve_Work.J_Default = 0.5;
     Layering_Correction_Arrays.XLayerTop_Eq(1) = 0.0;
     Layering_Correction_Arrays.XLayerTop_Eq.Fill(2, Max_Layers, Not_Computed_Depth);
-}
-
-// Step 5: the control file. Returns false when the run ends here.
-bool Read_Control_File() {
-    Platform_Input_File control{};
-    if (!Platform_Open_Input(control, Names_File)) {
-        Report_Message_Block(Control_File_Missing);
-        return false;
-    }
-    std::string* const fields[6] = {&Run_Files.Input_File_Name,   &Run_Files.Report_File_Name,
-                                    &Run_Files.Plot_File_Name,    &Run_Files.Message_File_Name,
-                                    &Run_Files.User_Name,         &Run_Files.User_Company};
-    for (int n = 1; n <= 6; ++n) {
-        std::string line;
-        if (!Platform_Read_Line(control, line)) {
-            Platform_Close_Input(control);
-            Report_Message_Block(Control_Line_Errors[n - 1]);
-            return false;
-        }
-        if (line.size() > static_cast<std::size_t>(Max_Path_Length)) line.resize(Max_Path_Length);
-        // The names are blank-padded texts: trailing blanks are no part of a path.
-        line.erase(line.find_last_not_of(' ') + 1);
-        *fields[n - 1] = line;
-    }
-    Platform_Close_Input(control);
-
-    const std::string* const paths[4] = {&Run_Files.Input_File_Name, &Run_Files.Report_File_Name,
-                                         &Run_Files.Plot_File_Name, &Run_Files.Message_File_Name};
-    for (int k = 0; k < 4; ++k) {
-        if (Is_Blank(*paths[k])) {
-            Report_Message_Block(Blank_Path_Errors[k]);
-            return false;
-        }
-    }
-    return true;
-}
-
-// Step 6: the four files. Returns false when the run ends here.
-bool Open_Run_Files() {
-    const Decimal_Symbol symbol =
-        Run_Files.Decimal_Mode == "COMMA" ? Decimal_Symbol::Comma : Decimal_Symbol::Point;
-    const bool input_open = Platform_Open_Input(Unit_Input, Run_Files.Input_File_Name);
-    const bool report_open = Open_Output_Unit(Unit_Report, Run_Files.Report_File_Name, symbol);
-    const bool messages_open = Open_Output_Unit(Unit_Messages, Run_Files.Message_File_Name, symbol);
-    const bool plot_open = Open_Output_Unit(Unit_Plot, Run_Files.Plot_File_Name, Decimal_Symbol::Point);
-    if (!input_open) {
-        Report_Message_Block(Input_File_Not_Opened, {Run_Files.Input_File_Name});
-        return false;
-    }
-    const std::string* failed = !report_open     ? &Run_Files.Report_File_Name
-                                : !messages_open ? &Run_Files.Message_File_Name
-                                : !plot_open     ? &Run_Files.Plot_File_Name
-                                                 : nullptr;
-    if (failed != nullptr) {
-        Report_Message_Block(Output_File_Not_Created, {*failed});
-        return false;
-    }
-    if (Platform_File_Size(Unit_Input) <= 0) {
-        Report_Message_Block(Empty_Input_File);
-        return false;
-    }
-    return true;
 }
 
 void Write_Line_2() {
@@ -355,10 +235,7 @@ void Run_Analysis() {
     if (Run_Options.IUNITS == 1) Run_Status.ib_Units_Converted = L_False;
     if (Run_Options.IUNITS == 2) Run_Status.ib_Units_Converted = L_True;
     Set_Unit_Labels(Run_Options.IUNITS);
-    if (!Rewind_Output_Unit(Unit_Report)) {
-        Report_Message_Block(Output_File_Not_Created, {Run_Files.Report_File_Name});
-        return;
-    }
+    if (!Rewind_Report_File()) return;
 
     Write_Formatted(Unit_Plot, "(3I5)",
                     {Run_Options.i_Analysis_Type, Run_Options.IUNITS, Is_True(Run_Status.ib_ComputeKmatrix) ? 1 : 0});

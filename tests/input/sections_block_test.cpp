@@ -142,16 +142,22 @@ TEST_F(Sections_Block, SectionOutOfOrder) {
     EXPECT_EQ(Rest_Of_Input().front(), "1");
 }
 
+// A count of zero or below reads nothing more. A count below zero is taken as zero: twice the
+// count is the property-point count, which overflows for counts below about -1.07E9.
 TEST_F(Sections_Block, NoSections) {
-    Analysis_Scalars.i_Number_of_Property_Points = 6;
-    Pile_Geometry.Pile_Length = 99.0;
-    Use_Input(Lines({"0", "END"}));
-    Read_Sections_Block();
-    EXPECT_EQ(Run_Status.i_Error_Code, 0);
-    EXPECT_EQ(Pile_Geometry.i_Number_of_Sections, 0);
-    EXPECT_EQ(Analysis_Scalars.i_Number_of_Property_Points, 0);
-    EXPECT_EQ(Pile_Geometry.Pile_Length, 0.0);
-    EXPECT_EQ(Rest_Of_Input(), std::vector<std::string>({"END"}));
+    for (const char* count : {"0", "-3", "-1073741825", "-2147483648"}) {
+        SCOPED_TRACE(count);
+        Fresh_Run(1);
+        Analysis_Scalars.i_Number_of_Property_Points = 6;
+        Pile_Geometry.Pile_Length = 99.0;
+        Use_Input(Lines({count, "END"}));
+        Read_Sections_Block();
+        EXPECT_EQ(Run_Status.i_Error_Code, 0);
+        EXPECT_EQ(Pile_Geometry.i_Number_of_Sections, 0);
+        EXPECT_EQ(Analysis_Scalars.i_Number_of_Property_Points, 0);
+        EXPECT_EQ(Pile_Geometry.Pile_Length, 0.0);
+        EXPECT_EQ(Rest_Of_Input(), std::vector<std::string>({"END"}));
+    }
 }
 
 TEST_F(Sections_Block, MoreSectionsThanTheTableHolds) {

@@ -2,6 +2,7 @@
 // by hand.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/fixed_array.h"
@@ -35,6 +36,18 @@ TEST(List_Order, NumbersSortAscendingAndLeaveTheRestAlone) {
 
 // Keys 2, 1, 2, 1 tagged a, b, c, d. i = 1: 2 > 1 swaps in b (b a c d); i = 2: a(2) > d(1)
 // swaps (b d c a); i = 3: c(2) = a(2) stays. The equal keys end as b d and c a.
+// A count of zero or below, as a reader may pass on from its input, sorts and thins nothing;
+// the lowest count must not be stepped below (under the sanitizers an overflow stops the test).
+TEST(List_Order, CountsOfZeroOrBelowLeaveTheListAlone) {
+    Reset_All_Records();
+    for (int n : {0, -1, std::numeric_limits<int>::min()}) {
+        Numbers list{{5.0, -1.0, 3.0, 3.0, 0.0, 9.0}};
+        Exchange_Sort(list, n);
+        EXPECT_EQ(Remove_Near_Repeats(list, n, 1e-6), n);
+        EXPECT_EQ(First(list, 6), (std::vector<double>{5.0, -1.0, 3.0, 3.0, 0.0, 9.0})) << n;
+    }
+}
+
 TEST(List_Order, EqualKeysTakeTheOrderOfTheExchanges) {
     Reset_All_Records();
     Fixed_Array<Tagged, 1, 4> list{{{2.0, 'a'}, {1.0, 'b'}, {2.0, 'c'}, {1.0, 'd'}}};

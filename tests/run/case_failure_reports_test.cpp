@@ -1,6 +1,7 @@
 // The reports of a load case without solution, called directly: the non-convergence report with
-// its advice on the iteration limit and the tolerance (one row per branch of the advice), and
-// the not-a-number report when only the largest change of deflection is not a number.
+// its advice on the iteration limit and the tolerance (one row per branch of the advice), the
+// not-a-number report when only the largest change of deflection is not a number, and the block
+// chosen for each value that is not finite.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -210,6 +211,67 @@ TEST_F(Case_Failure_Reports, NotANumberHeadDeflectionStoresCode228) {
     EXPECT_EQ(Unit_Report.Memory_Lines, report);
     EXPECT_EQ(Unit_Messages.Memory_Lines,
               std::vector<std::string>{"Iteration 3, computed deflection Y is not-a-number at node 1"});
+}
+
+// Which block the report takes: a not-a-number head deflection or change first (the two forms
+// every reader of these reports knows), then infinities, then a deflection below the head that is
+// not finite while the head and the change are.
+TEST_F(Case_Failure_Reports, NotFiniteDeflectionsChooseTheirBlock) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double Head, Change, Node_3;
+        const char* Line_1;
+        const char* Line_2;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {nan, inf, 0.5, "An error has occured when computing pile-top deflection.",
+         "Top deflection is Not-A-Number after iteration 2",
+         {"Iteration 2, computed deflection Y is not-a-number at node 1"}},
+        {0.5, nan, -inf, "An error has occured when computing maximum change in deflections.",
+         "Maximum change in deflection is Not-A-Number after iteration 2",
+         {"Iteration 2, computed deflection Y is infinite at node 3"}},
+        {inf, inf, 0.5, "An error has occurred when computing pile-top deflection.",
+         "Top deflection is infinite after iteration 2", {"Iteration 2, computed deflection Y is infinite at node 1"}},
+        {0.5, inf, inf, "An error has occurred when computing maximum change in deflections.",
+         "Maximum change in deflection is infinite after iteration 2",
+         {"Iteration 2, computed deflection Y is infinite at node 3"}},
+        // a not-a-number deflection that the largest change passed over
+        {0.5, 0.1, nan, "An error has occurred when computing deflections.",
+         "The deflection at node 3 is not a finite number after iteration 2",
+         {"Iteration 2, computed deflection Y is not-a-number at node 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line_2);
+        Reset_All_Records();
+        Unit_Report.Memory_Mode = true;
+        Unit_Messages.Memory_Mode = true;
+        Analysis_Scalars.i_Number_of_Nodes = 4;
+        for (int i = 1; i <= 4; ++i) {
+            Node_Arrays.Y_Node(i) = 0.5;
+            Node_Arrays.Es_Node(i) = 10.0;
+            Node_Arrays.EI_Node(i) = 100.0;
+        }
+        Node_Arrays.Y_Node(1) = c.Head;
+        Node_Arrays.Y_Node(3) = c.Node_3;
+        Analysis_Scalars.dY_Max = c.Change;
+        Report_Not_A_Number(1, 2);
+        EXPECT_EQ(Run_Status.i_Error_Code, 228);
+        EXPECT_EQ(Unit_Report.Memory_Lines, Joined(Case_Heading(1), {"**** Runtime Error No. 28 ****", "", c.Line_1, c.Line_2}));
+        EXPECT_EQ(Unit_Messages.Memory_Lines, c.Messages);
+    }
+}
+
+TEST_F(Case_Failure_Reports, ResultNotFiniteNamesTheValueAndTheNode) {
+    Report_Result_Not_Finite(2, 6, 17, "combined stress");
+    EXPECT_EQ(Run_Status.i_Error_Code, 228);
+    EXPECT_EQ(Unit_Report.Memory_Lines,
+              Joined(Case_Heading(2), {"**** Runtime Error No. 28 ****", "",
+                                       "An error has occurred when computing the forces in the pile.",
+                                       "The combined stress at node 17 is not a finite number after iteration 6"}));
+    EXPECT_EQ(Unit_Messages.Memory_Lines,
+              std::vector<std::string>{"Iteration 6, computed combined stress is not finite at node 17"});
 }
 
 }  // namespace

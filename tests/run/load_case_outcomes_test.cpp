@@ -1,7 +1,7 @@
 // Whole runs whose load cases end in each of the ways the load-case loop knows: solved, past the
-// deflection limit (Runtime Error 9), deflections that are not a number (Runtime Error 28), out
-// of iterations (Runtime Error 10), and switched off; with the end sentence and status of the
-// run that follow from the counts of analysed and solved cases.
+// deflection limit (Runtime Error 9), deflections or forces that are not finite numbers (Runtime
+// Error 28), out of iterations (Runtime Error 10), and switched off; with the end sentence and
+// status of the run that follow from the counts of analysed and solved cases.
 //
 // The elastic subgrade is linear, so a case on it alone is solved at the sixth iteration. The
 // inputs that must keep iterating add a tip-shear curve, which the finite-difference pass takes
@@ -389,6 +389,71 @@ TEST_F(Load_Case_Outcomes, NotANumberEndsTheCaseAndTheNextCaseRuns) {
     EXPECT_EQ(codes[0].substr(0, 10), "    1    0");
     EXPECT_EQ(codes[1].substr(0, 10), "    2    1");
     EXPECT_EQ(Count_Lines(Report, No_Solution_End), 1);
+}
+
+// No line of a file may show a value that is not a finite number.
+bool Shows_Not_Finite(const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        if (line.find("Infinity") != std::string::npos || line.find("NaN") != std::string::npos) return true;
+    return false;
+}
+
+// A head moment of -1E308 kN-m: the deflections are finite (the closed form for a moment at the
+// head of a long pile, 2 M beta^2 / k, gives -6.4E302 m), but the combined stress at the head,
+// M c / I = 1E308 x 0.5 / 0.0491, exceeds the largest number. The case has no result to print:
+// it ends with Runtime Error 28 when it would have converged, and case 2 runs.
+TEST_F(Load_Case_Outcomes, ForceBeyondTheLargestNumberEndsTheCase) {
+    EXPECT_EQ(Run_File("head_moment_near_largest_si.vin"), -500);
+    EXPECT_FALSE(Is_True(Case_Summary.b_Case_Solved(1)));
+    EXPECT_TRUE(Is_True(Case_Summary.b_Case_Solved(2)));
+
+    const double beta = std::pow(20000.0 / (4.0 * 25000000.0 * 0.0490873852123), 0.25);
+    const double closed_form = 2.0 * -1.0e308 * beta * beta / 20000.0;
+    const std::size_t first = Find_Prefix(Messages, Iteration_Lead(1, "Y(top) ="));
+    ASSERT_NE(first, Not_Found);
+    const std::string& line = Messages[first];
+    const std::string mantissa = line.substr(line.find("Y(top) =") + 8, 8);  // " -0.6365" of -0.6365+303
+    EXPECT_NEAR(std::stod(mantissa) * 1.0e303, closed_form, 0.01 * std::fabs(closed_form));
+
+    std::vector<std::string> block = Case_Heading(1);
+    const std::vector<std::string> body = {"**** Runtime Error No. 28 ****", "",
+                                           "An error has occurred when computing the forces in the pile.",
+                                           "The combined stress at node 1 is not a finite number after iteration 6", "",
+                                           "The analysis ended due to runtime error No. 28.", ""};
+    block.insert(block.end(), body.begin(), body.end());
+    const std::size_t heading = Find_Line(Report, Case_Line(1));
+    ASSERT_NE(heading, Not_Found);
+    EXPECT_EQ(Slice(Report, heading - 3, block.size()), block);
+    EXPECT_NE(Find_Line(Messages, "Iteration 6, computed combined stress is not finite at node 1"), Not_Found);
+    EXPECT_EQ(Count_Lines(Report, No_Solution_End), 1);
+    EXPECT_FALSE(Shows_Not_Finite(Report));
+    EXPECT_FALSE(Shows_Not_Finite(Messages));
+    EXPECT_FALSE(Shows_Not_Finite(Plot));
+}
+
+// A head deflection of 1E308 m with a zero head slope: the head deflection is finite, the nodes
+// below it overflow in the first pass, and so does the largest change of deflection. The
+// not-a-number test alone let such a case go on; it ends at iteration 1.
+TEST_F(Load_Case_Outcomes, InfiniteDeflectionEndsTheCaseAtOnce) {
+    EXPECT_EQ(Run_File("infinite_deflection_si.vin"), -500);
+    EXPECT_FALSE(Is_True(Case_Summary.b_Case_Solved(1)));
+    EXPECT_TRUE(Is_True(Case_Summary.b_Case_Solved(2)));
+    std::vector<std::string> block = Case_Heading(1);
+    const std::vector<std::string> body = {"**** Runtime Error No. 28 ****", "",
+                                           "An error has occurred when computing maximum change in deflections.",
+                                           "Maximum change in deflection is infinite after iteration 1", "",
+                                           "The analysis ended due to runtime error No. 28.", ""};
+    block.insert(block.end(), body.begin(), body.end());
+    const std::size_t heading = Find_Line(Report, Case_Line(1));
+    ASSERT_NE(heading, Not_Found);
+    EXPECT_EQ(Slice(Report, heading - 3, block.size()), block);
+    const std::size_t start_1 = Find_Line(Messages, "Computing lateral response of pile for load number 1");
+    ASSERT_NE(start_1, Not_Found);
+    EXPECT_EQ(Messages[start_1 + 1], "Iteration 1, computed deflection Y is infinite at node 2");
+    // no iteration line of case 1: the first one belongs to case 2
+    EXPECT_GT(Find_Prefix(Messages, Iteration_Lead(1, "Y(top) =")),
+              Find_Line(Messages, "Computing lateral response of pile for load number 2"));
+    EXPECT_FALSE(Shows_Not_Finite(Report));
 }
 
 }  // namespace

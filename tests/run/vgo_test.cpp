@@ -137,22 +137,25 @@ TEST_F(Vgo, ReportIsRewoundAfterReadingAndPlotStartsWithLine1) {
                                               "Output of input data begun", ""}));
 }
 
-TEST_F(Vgo, InputFileThatCannotBeOpenedEndsInOrder) {
+TEST_F(Vgo, InputFileThatCannotBeOpenedEndsBeforeAnyOutputIsCreated) {
     Folder.Write_Names();  // names input.vin, which does not exist
     EXPECT_EQ(Folder.Run(), 218);
-    EXPECT_TRUE(Contains(Folder.Console, "**** Runtime Error No. 18 ****"));
-    const auto messages = Folder.Lines("messages.txt");
-    EXPECT_TRUE(Contains(messages, "**** Runtime Error No. 18 ****"));
-    EXPECT_TRUE(Contains(messages, "The analysis ended due to runtime error No. 18."));
+    const std::vector<std::string> expected = {
+        "", "", "**** Runtime Error No. 18 ****", "Problem:  The input data file cannot be opened for reading.",
+        "          File: " + Folder.Path + "/input.vin",
+        "Solution: Check the file path in NAMES.DAT and the access rights of its folder.", ""};
+    EXPECT_EQ(Folder.Console, expected);
+    for (const char* name : {"report.txt", "plot.txt", "messages.txt"}) EXPECT_FALSE(Folder.Exists(name)) << name;
 }
 
-TEST_F(Vgo, OutputFileThatCannotBeCreatedEndsInOrder) {
+TEST_F(Vgo, OutputFileThatCannotBeCreatedEndsBeforeAnyOutputIsCreated) {
     Folder.Write_File("NAMES.DAT", Folder.Path + "/input.vin\n" + Folder.Path + "/no-such-folder/report.txt\n" +
                                        Folder.Path + "/plot.txt\n" + Folder.Path + "/messages.txt\nu\nc\n");
     Folder.Write_File("input.vin", "DUZAVA11\nEND\n");
     EXPECT_EQ(Folder.Run(), 219);
     EXPECT_TRUE(Contains(Folder.Console, "**** Runtime Error No. 19 ****"));
-    EXPECT_TRUE(Contains(Folder.Lines("messages.txt"), "The analysis ended due to runtime error No. 19."));
+    EXPECT_TRUE(Contains(Folder.Console, "          File: " + Folder.Path + "/no-such-folder/report.txt"));
+    for (const char* name : {"plot.txt", "messages.txt"}) EXPECT_FALSE(Folder.Exists(name)) << name;
 }
 
 TEST_F(Vgo, TrailingBlanksOfControlFileLinesAreNoPartOfThePaths) {
@@ -182,6 +185,30 @@ TEST_F(Vgo, SecondCallInOneProcessGivesTheSameFiles) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(report, Folder.Read("report.txt"));
     EXPECT_EQ(plot, Folder.Read("plot.txt"));
+}
+
+// A load-case count below zero reads no case line, as zero does, and the run ends as a run of no
+// case does: "The analysis ended normally. " and status 0 (not "No analysis was performed. ",
+// which belongs to cases that were all switched off, with status -502).
+TEST_F(Vgo, LoadCaseCountBelowZeroIsZero) {
+    const std::string input = Test_Data_Text("analysis/elastic_subgrade_si.vin");
+    const std::string cases = "LOADING\n1\n1 1 100.0 0.0 0.0 1 1\n";
+    const auto at = input.find(cases);
+    ASSERT_NE(at, std::string::npos);
+    std::vector<std::string> messages[2];
+    const char* counts[2] = {"0", "-2147483648"};
+    for (int k = 0; k < 2; ++k) {
+        Reset_All_Records();
+        std::string changed = input;
+        changed.replace(at, cases.size(), std::string("LOADING\n") + counts[k] + "\n");
+        Folder.Write_Names();
+        Folder.Write_File("input.vin", changed);
+        EXPECT_EQ(Folder.Run(), 0) << counts[k];
+        messages[k] = Folder.Lines("messages.txt");
+        EXPECT_TRUE(Contains(messages[k], "The analysis ended normally. ")) << counts[k];
+        messages[k].resize(messages[k].size() - 2);  // the run times
+    }
+    EXPECT_EQ(messages[0], messages[1]);
 }
 
 }  // namespace

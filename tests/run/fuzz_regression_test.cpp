@@ -1,0 +1,52 @@
+// Inputs that once made the engine misbehave (undefined behaviour, an index out of bounds, a
+// result that was not a number printed as one, a hang) and that the fuzzer under fuzz/ keeps in
+// its corpus: each runs to the status that its input asks for, and the table names every file
+// of tests/data/fuzz, so a new regression input cannot be left without its expected status.
+// Under the sanitizer build these are the runs that failed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/reset_records.h"
+#include "support/run_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Regression {
+    const char* File;  // below tests/data/fuzz
+    int Status;
+    const char* Why;
+};
+
+const Regression Regressions[] = {
+    {"section_count_below_int_half.vin", 117,
+     "twice a section count below -1.07E9 overflowed; the count is taken as zero and the echo refuses the pile"},
+    {"lowest_py_depth_count.vin", 117,
+     "the sort of the printed p-y depths took one from a count of -2147483648; the echo refuses the pile without sections"},
+};
+
+TEST(Fuzz_Regression, EveryInputRunsToItsStatus) {
+    for (const Regression& r : Regressions) {
+        SCOPED_TRACE(r.File);
+        Reset_All_Records();
+        const std::string input = Test_Data_Text(std::string("fuzz/") + r.File);
+        ASSERT_FALSE(input.empty());
+        Run_Folder folder;
+        EXPECT_EQ(folder.Run_Input(input), r.Status) << r.Why;
+    }
+}
+
+TEST(Fuzz_Regression, TableNamesEveryInputOfTheFolder) {
+    std::set<std::string> named;
+    for (const Regression& r : Regressions) named.insert(r.File);
+    std::set<std::string> present;
+    for (const auto& entry : fs::directory_iterator(fs::path(VESKA_TEST_DATA) / "fuzz"))
+        present.insert(entry.path().filename().string());
+    EXPECT_EQ(present, named);
+}
+
+}  // namespace
