@@ -6,11 +6,13 @@
 // Writes Es_Node (solution mode), PY_Curve_Work (b, gamma_avg, beta), warnings 330 and 331, the
 // report and the plot file (report mode); reads Soil_Layer_Table (point depths, Poisson_Point,
 // Em_Point, GSI_Point, Mi_Point), EI_Initial_Node, Section_Node_Map, Pile_Property_Points and the
-// frame's inputs.
+// frame's inputs, and MC_Curve_Tables (the first stiffness of a section's curve) for a curve
+// printed before the first load case.
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "records/mc_curve_tables.h"
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/pile_section.h"
@@ -140,9 +142,21 @@ void Check_Ratios(const Massive_Rock_Inputs& in) {
     }
 }
 
+// The initial stiffness of section s from its moment-curvature curve at the first thrust: the
+// stiffness of the curve's first point (kip-in2 in the tables of US runs, so times 1000 for
+// lb-in2). Zero when the section has no curve (a run without the section analysis).
+double Curve_Initial_EI(int s) {
+    const MC_Curve_Tables_Type& T = MC_Curve_Tables;
+    if (T.i_MC_Num_Points(s, 1) < 1) return 0.0;
+    return US_Units() ? 1000.0 * T.MC_EI(s, 1, 1) : T.MC_EI(s, 1, 1);
+}
+
 // The stiffness of the pile at a printed point: the initial stiffness of the first node of the
-// section holding the depth (the deepest section below the pile), or, before the first load case
-// has set the nodes, the section data's stiffness at the point.
+// section holding the depth (the deepest section below the pile). Before the first load case
+// has given the nodes theirs, the initial stiffness of the section's moment-curvature curve at
+// the first thrust, which is what the stiffness of an unloaded node of the section starts from;
+// the printed point is not a node, so no node's moment or curvature has a say in it. A section
+// without a curve takes the section data's stiffness at the point.
 double Printed_Point_EI(double x, double EI_at_Depth) {
     const int sections = Pile_Geometry.i_Number_of_Sections;
     if (sections < 1 || sections > Max_Sections) return EI_at_Depth;
@@ -155,7 +169,9 @@ double Printed_Point_EI(double x, double EI_at_Depth) {
     }
     const int first = Section_Node_Map.Section_First_Node(s);
     const double EI = first >= 1 && first <= Max_Nodes ? Node_Arrays.EI_Initial_Node(first) : 0.0;
-    return EI > 0.0 ? EI : EI_at_Depth;
+    if (EI > 0.0) return EI;
+    const double curve_EI = Curve_Initial_EI(s);
+    return curve_EI > 0.0 ? curve_EI : EI_at_Depth;
 }
 
 // The values and the resistance of point i; false when the criterion ends. EI carries the

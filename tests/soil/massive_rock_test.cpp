@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "records/mc_curve_tables.h"
 #include "base/error_records.h"
 #include "soil/layer_dispatch.h"
 #include "soil/py_criteria.h"
@@ -265,6 +266,53 @@ TEST_F(Massive_Rock, TheStiffnessOfACurvePrintedAfterTheLoadCasesAndBelowTheLast
     EXPECT_EQ(Report()[55], "Computation Option 1: Rock mass modulus value computed internally.");
     EXPECT_EQ(Plot()[0].substr(119), "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1");
     EXPECT_EQ(Plot()[1].substr(119), "Line 8(1): y (m),  p (kN/m),  for Massive Rock");
+}
+
+// Before the first load case a section with a moment-curvature curve gives a printed curve the
+// initial stiffness of that curve at the first thrust, its first point: in US runs the tables
+// hold kip-in2, so 5e7 prints as 5e10 lb-in2; in SI runs kN-m2 as they stand. A node stiffness,
+// once a load case has set it, still comes first. The fields from rock_reference.f90
+// (massive_rock_curve_stiffness): K_i = (36 / 12) 1e6 e^-0.5 (5e10 / (1e6 x 36^4))^0.284 in US
+// units, (0.9 / 0.3048) E_m e^-0.5 (2.5e6 / (E_m 0.9^4))^0.284 with E_m = 1e4 e^(100 / 21.7) in SI.
+TEST_F(Massive_Rock, TheStiffnessOfACurvePrintedBeforeTheLoadCasesFromTheSectionCurve) {
+    auto line_of = [](const std::string& label) {
+        for (const std::string& line : Report())
+            if (line.rfind(label, 0) == 0) return line;
+        return std::string();
+    };
+    MC_Curve_Tables.i_MC_Num_Points(1, 1) = 2;
+    MC_Curve_Tables.MC_EI(1, 1, 1) = 5.0e7;
+    MC_Curve_Tables.MC_EI(1, 1, 2) = 4.0e7;
+    MC_Curve_Tables.MC_EI(1, 2, 1) = 9.0e7;  // a second thrust: not the one used
+    Print_At(60.0);
+    Compute_PY_Massive_Rock(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(line_of("Bending Stiffness"), Block_Line("Bending Stiffness of pile (Initial)", "  0.5000E+11 lb-in^2"));
+    EXPECT_EQ(line_of("K_i "), Block_Line("K_i", "  670690.036 psi"));
+
+    Report().clear();
+    Section_Node_Map.Section_First_Node(1) = 1;
+    Node_Arrays.EI_Initial_Node(1) = 2.0e11;
+    Compute_PY_Massive_Rock(1);
+    EXPECT_EQ(line_of("Bending Stiffness"), Block_Line("Bending Stiffness of pile (Initial)", "  0.2000E+12 lb-in^2"));
+
+    SetUp();
+    Use_Memory_Units(2);
+    Set_Pile_Width(0.9, 6.0);
+    Pile_Property_Points.Prop_Modulus(1) = Pile_Property_Points.Prop_Modulus(2) = 3.0e7;  // kPa
+    Pile_Property_Points.Prop_Inertia(1) = Pile_Property_Points.Prop_Inertia(2) = 0.1;   // m4
+    One_Layer(6.0);
+    Set_Points(Soil_Layer_Table.Qu_Point, {{5000.0, 5000.0}});
+    Set_Points(Soil_Layer_Table.Em_Point, {{0.0, 0.0}});
+    Set_Points(Soil_Layer_Table.Ei_Point, {{1.0e6, 1.0e6}});
+    Set_Points(Soil_Layer_Table.Gamma_Point, {{20.0, 20.0}});
+    MC_Curve_Tables.i_MC_Num_Points(1, 1) = 1;
+    MC_Curve_Tables.MC_EI(1, 1, 1) = 2.5e6;
+    Print_At(3.0);
+    Compute_PY_Massive_Rock(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(line_of("Bending Stiffness"), Block_Line("Bending Stiffness of pile (Initial)", "    2500000. kN-m^2"));
+    EXPECT_EQ(line_of("K_i "), Block_Line("K_i", " 2624505.167 kPa"));
 }
 
 // Warning 330 tests the input rock mass modulus against 10 and 350 q_u; without one, 331 tests

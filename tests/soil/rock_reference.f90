@@ -18,6 +18,7 @@ program rock_reference
     call vuggy_limestone()
     call piedmont()
     call massive_rock()
+    call massive_rock_curve_stiffness()
 contains
 
     ! The cell of a p-y table row, by magnitude.
@@ -315,5 +316,23 @@ contains
             end if
             call row(y(j), p)
         end do
+    end subroutine
+
+    ! The initial modulus of massive rock with the pile stiffness of a section's moment-curvature
+    ! curve (its first point at the first thrust), printed before the first load case. US: the
+    ! example above with EI = 1000 x 5e7 lb-in2. SI: b = 0.9 m, E_i = 1e6 kPa, GSI = 100 (E_m
+    ! computed), nu = 0.25, EI = 2.5e6 kN-m2.
+    subroutine massive_rock_curve_stiffness()
+        real(8) :: b, em, nu, ei, ki
+        character(len=40) :: t
+        print '(A)', '// ---- massive rock, stiffness from the section curve'
+        b = 36d0; em = 1d6; nu = 0.25d0; ei = 1000d0 * 5d7
+        write (t, '(A,A)') real_cell(ei), ' lb-in^2'; call field('EI (US)', trim(t))
+        ki = (b / 12d0) * em * exp(-2d0 * nu) * (ei / (em * b**4))**0.284d0
+        write (t, '(F12.3,A)') ki, ' psi'; call field('K_i (US)', trim(t))
+        b = 0.9d0; em = (1d6 / 100d0) * exp(100d0 / 21.7d0); nu = 0.25d0; ei = 2.5d6
+        write (t, '(A,A)') real_cell(ei), ' kN-m^2'; call field('EI (SI)', trim(t))
+        ki = (b / 0.3048d0) * em * exp(-2d0 * nu) * (ei / (em * b**4))**0.284d0
+        write (t, '(F12.3,A)') ki, ' kPa'; call field('K_i (SI)', trim(t))
     end subroutine
 end program
