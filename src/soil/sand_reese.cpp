@@ -131,11 +131,6 @@ const char* const Uses_Equivalent_Depth = "This p-y curve is computed using the 
 const char* const Shape_Normal = "This curve has the normal shape where Yk < Ym < Yu.";
 const char* const Shape_Trilinear = "This curve has a tri-linear shape because Ym < Yk < Yu.";
 const char* const Shape_Bilinear = "This curve has a bi-linear shape because Ym < Yu < Yk.";
-// Yk exactly at Ym or Yu gives none of the three shapes; the table takes the nearest one.
-const char* const Shape_None_As_Normal =
-    "This curve has none of the three shapes (Yk equals Ym or Yu); it is tabulated with the normal shape.";
-const char* const Shape_None_As_Bilinear =
-    "This curve has none of the three shapes (Yk equals Ym or Yu); it is tabulated with the bi-linear shape.";
 const char* const Default_k_Note = "The above p-y curve was computed using internal default values of k.";
 const char* const Unit_Degrees = "degrees";
 const char* const Unit_Diameter_US = "in";
@@ -343,14 +338,14 @@ void Write_Curve_Lines(const Reese_Point& r) {
     Write_Blank_Line(Unit_Report);
 }
 
-void Write_Shape_Sentence(int shape, int tabulated) {
+// A curve of none of the three shapes (Yk exactly at Ym or Yu, or a pile without width) gets no
+// sentence; its table takes the nearest shape.
+void Write_Shape_Sentence(int shape) {
     switch (shape) {
         case 1: Write_Text_Line(Unit_Report, Shape_Normal); return;
         case 2: Write_Text_Line(Unit_Report, Shape_Trilinear); return;
         case 3: Write_Text_Line(Unit_Report, Shape_Bilinear); return;
-        default:
-            Write_Text_Line(Unit_Report, tabulated == 1 ? Shape_None_As_Normal : Shape_None_As_Bilinear);
-            return;
+        default: return;
     }
 }
 
@@ -374,8 +369,8 @@ void Report_Point(int k, int d, int directions, const Reese_Point& r) {
         Write_Text_Line(Unit_Report, Uses_Equivalent_Depth);
     }
     Write_Blank_Line(Unit_Report);
+    Write_Shape_Sentence(r.curve.shape);
     const int tabulated = Reese_Sand_Tabulated_Shape(r.curve);
-    Write_Shape_Sentence(r.curve.shape, tabulated);
 
     PY_Deflection_Table y = Reese_Sand_Deflection_Table(r.curve, tabulated, r.point.b);
     Stretch_Reese_Sand_Deflections(y, r.curve, tabulated, r.point.i);

@@ -200,6 +200,25 @@ TEST_F(Reese_Sand_Report, TheBlockInSIUnits) {
     EXPECT_EQ(Plot()[1].substr(119), "Line 8(1): y(m),  p(kN/m),  for sand");
 }
 
+// A curve of none of the three shapes gets no shape sentence: a pile without width has
+// ym = b / 60 = yu = 3 b / 80 = 0, so neither ym < yu nor any ordering with yk holds. The blank
+// line and the heading of the table follow the depth sentence and its blank line directly.
+TEST_F(Reese_Sand_Report, ACurveOfNoShapeGetsNoSentence) {
+    Set_Pile_Width(0.0, 240.0);
+    Compute_PY_Reese_Sand(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    const std::vector<std::string> tail = {
+        Block_Line("y-multiplier", "     1.00000"),
+        "",
+        "This p-y curve is computed using the equivalent depth.",
+        "",
+        "",
+        "   y, inches         p, lbs/in   ",
+        "---------------   ---------------",
+    };
+    EXPECT_EQ(Lines(35, 7), tail);
+}
+
 // Extend with an envelope of 2.52 in, twice the last deflection 1.4 yu: every deflection doubles.
 TEST_F(Reese_Sand_Report, TheExtendOptionStretchesTheTable) {
     Run_Options.i_ExtendPYCurves = 1;
