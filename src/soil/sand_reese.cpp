@@ -5,15 +5,17 @@
 // printed on sloping ground, the two directions of movement.
 // Writes Es_Node and W_Node (solution mode), PY_Curve_Work, Kpy_LayerTop/Bottom (default k),
 // i_PY_Direction, the warning counts, the report and the plot file (report mode); reads the
-// soil layers and the frame's inputs.
+// soil layers, Unit_Labels and the frame's inputs.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/section_codes.h"
 #include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
 #include "base/error_records.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -24,6 +26,7 @@
 #include "soil/py_curve_work.h"
 #include "soil/py_frame.h"
 #include "soil/py_output_points.h"
+#include "soil/py_unit_text.h"
 #include "soil/sand_curves.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil_averages.h"
@@ -143,9 +146,6 @@ const char* const Unit_Length_US = "in";
 const char* const Unit_Length_SI = "m";
 const char* const Unit_Force_Per_Length_US = "lb/in";
 const char* const Unit_Force_Per_Length_SI = "kN/m";
-// The force-per-length label over the internal length label.
-const char* const Unit_Modulus_US = "lb/in/in";
-const char* const Unit_Modulus_SI = "kN/m/m";
 const char* const Line_7_US = "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ";
 const char* const Line_7_SI = "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ";
 const char* const Line_7_Plus_US = "Line 7:  (+) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
@@ -156,6 +156,14 @@ const char* const Line_8_US = "): y(in), p(lb/in), for sand";
 const char* const Line_8_SI = "): y(m),  p(kN/m),  for sand";
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
+
+// The unit of a modulus: the force-per-length label over the internal length label (lb/in/in,
+// kN/m/m, or F/L/L in generic units).
+std::string Modulus_Unit() {
+    const Unit_Labels_Type& L = Unit_Labels;
+    return std::string(PY_Unit_Text(L.Label_Force_Per_Length)) + L.Label_Slash +
+           std::string(PY_Unit_Text(L.Label_Internal_Length));
+}
 
 // --- the curve at one point ---
 
@@ -332,7 +340,7 @@ void Write_Curve_Lines(const Reese_Point& r) {
     Write_PY_Value_Line(Label_pm, c.pm, "F12.3", force_per_length);
     Write_PY_Value_Line(Label_yu, c.yu, "F12.4", length);
     Write_PY_Value_Line(Label_pu, c.pu, "F12.3", force_per_length);
-    Write_PY_Value_Line(Label_Max_Es, c.kz, "F12.3", us ? Unit_Modulus_US : Unit_Modulus_SI);
+    Write_PY_Value_Line(Label_Max_Es, c.kz, "F12.3", Modulus_Unit());
     Write_PY_Value_Line(Label_P_Multiplier, r.point.pmult, "F12.5");
     Write_PY_Value_Line(Label_Y_Multiplier, r.point.ymult, "F12.5");
     Write_Blank_Line(Unit_Report);

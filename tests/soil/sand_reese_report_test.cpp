@@ -200,6 +200,20 @@ TEST_F(Reese_Sand_Report, TheBlockInSIUnits) {
     EXPECT_EQ(Plot()[1].substr(119), "Line 8(1): y(m),  p(kN/m),  for sand");
 }
 
+// Generic units: the modulus is labelled with the force-per-length label over the internal
+// length label, F/L/L; kz = k z = 24000 x 1.5 = 36000.
+TEST_F(Reese_Sand_Report, TheModulusUnitInGenericUnits) {
+    Use_Memory_Units(3);
+    Set_Pile_Width(0.6, 6.0);
+    Set_Layers({{PY_Sand, 0, 6}});
+    Set_Points(Soil_Layer_Table.Gamma_Point, {{9.5, 9.5}});
+    Soil_Layer_Table.Kpy_LayerTop(1) = Soil_Layer_Table.Kpy_LayerBottom(1) = 24000.0;
+    Print_At(1.5);
+    Compute_PY_Reese_Sand(1);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Report()[33], Block_Line("Maximum Es value", "   36000.000 F/L/L"));
+}
+
 // A curve of none of the three shapes gets no shape sentence: a pile without width has
 // ym = b / 60 = yu = 3 b / 80 = 0, so neither ym < yu nor any ordering with yk holds. The blank
 // line and the heading of the table follow the depth sentence and its blank line directly.
