@@ -26,6 +26,19 @@ program summary_reference
   write(f15,'(F15.2)') -1500.0d0;          print '(3A)', '[', trim(adjustl(f15)), ']'
   write(f15,'(F15.2)') 3750.0d0;           print '(3A)', '[', trim(adjustl(f15)), ']'
   write(f10,'(F10.4)') 0.4d0;              print '(3A)', '[', trim(adjustl(f10)), ']'
+  ! the tapered section's blocks and the blocks without node search
+  write(f15,'(F15.0)') -400000d0;          print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f15,'(F15.0)') 0.9d0*800000d0;     print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f10,'(F10.4)') 400000d0/(0.9d0*800000d0); print '(3A)', '[', trim(adjustl(f10)), ']'
+  write(f15,'(F15.2)') 0d0;                print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f15,'(F15.2)') -60d0;              print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f15,'(F15.2)') 0.75d0*200d0;       print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f10,'(F10.4)') 60d0/150d0;         print '(3A)', '[', trim(adjustl(f10)), ']'
+  write(f15,'(F15.2)') 2500d0;             print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f15,'(F15.2)') 0.75d0*5000d0;      print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f10,'(F10.4)') 2500d0/(0.75d0*5000d0); print '(3A)', '[', trim(adjustl(f10)), ']'
+  write(f15,'(F15.2)') 156d0;              print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f10,'(F10.4)') 156d0/150d0;        print '(3A)', '[', trim(adjustl(f10)), ']'
   ! resistance factors as F7.2 and three blanks
   write(f7,'(F7.2)') 0.9d0;                print '(3A)', '[', f7, '   ]'
   write(f7,'(F7.2)') 0.75d0;               print '(3A)', '[', f7, '   ]'
@@ -47,5 +60,17 @@ end program
 ! [-1500.00]
 ! [3750.00]
 ! [0.4000]
+! [-400000.]
+! [720000.]
+! [0.5556]
+! [0.00]
+! [-60.00]
+! [150.00]
+! [0.4000]
+! [2500.00]
+! [3750.00]
+! [0.6667]
+! [156.00]
+! [1.0400]
 ! [   0.90   ]
 ! [   0.75   ]
