@@ -590,4 +590,71 @@ TEST_F(LRFD_Performance_Tables, WideTableHeaderLines) {
     EXPECT_EQ(Slice(Report(), 1, 1), with_shear_row_2);
 }
 
+// A tapered section shorter than one increment holds no node: nothing is searched or read at
+// node 0, and its capacity cells are marked.
+TEST_F(LRFD_Performance_Tables, TaperedSectionWithoutNodesIsNotSearched) {
+    Set_Run(1, 2, Section_Elastic_Plastic);
+    for (int s = 1; s <= 2; ++s) {
+        Pile_Section(s).b_Section_Tapered = L_True;
+        Pile_Section(s).i_Elastic_Shape = 3;
+        Pile_Section(s).b_Shear_Capacity_Given = L_True;
+    }
+    Section_Node_Map.Section_First_Node(1) = 1;
+    Section_Node_Map.Section_Last_Node(1) = 1;
+    Node_Arrays.Mn_Node(1) = 1000.0;
+    Node_Arrays.Vcap_Node(1) = 100.0;
+    Case_Node_Results.Case_M(1, 1) = 450.0;
+    Case_Node_Results.Case_V(1, 1) = 30.0;
+    Section_Node_Map.Section_First_Node(2) = 0;  // no node
+    Section_Node_Map.Section_Last_Node(2) = 0;
+    Wide_Columns(true);
+    Write_LRFD_Performance_Table();
+    const auto& lp = LRFD_Performance;
+    EXPECT_DOUBLE_EQ(lp.LRFD_Moment_Capacity(1, 1), 900.0);
+    EXPECT_DOUBLE_EQ(lp.LRFD_Moment_Fraction(1, 1), 0.5);
+    EXPECT_DOUBLE_EQ(lp.LRFD_Shear_Fraction(1, 1), 0.4);
+    EXPECT_FALSE(Is_True(lp.b_Moment_Capacity_Set(2, 1)));
+    EXPECT_FALSE(Is_True(lp.b_Shear_Capacity_Set(2, 1)));
+    EXPECT_EQ(lp.i_LRFD_Moment_Node(2, 1), 0);
+    EXPECT_EQ(lp.i_LRFD_Shear_Node(2, 1), 1);
+    // codes 1 2 3 4 5 6 7 12 13 8 14 15 ...: capacity, fraction and verdict of both checks marked
+    const std::string checks = Joined({Blank(4), "   2   ", C12("   0.90   "), No_Value, N12(0.0), No_Value, No_Value,
+                                       C12("   0.75   "), No_Value, N12(0.0), No_Value, No_Value},
+                                      1);
+    EXPECT_EQ(Row(1, 2).substr(0, checks.size()), checks);
+    EXPECT_EQ(Report().back(), "All LRFD load combinations have passed for all pile sections.");
+}
+
+// A governing shear pair on an elastic section or on a section without a shear capacity (set by
+// hand: with section 1 checked first such a pair never outranks it): the capacity line names it
+// instead of printing a cell that was never computed.
+TEST_F(LRFD_Performance_Tables, GoverningShearBlockOfASectionWithoutCapacity) {
+    struct Case {
+        int Type;
+        const char* Capacity_Line;
+    };
+    const Case cases[] = {
+        {Section_Elastic, "Factored Shear Capacity at Node       = Infinite"},
+        {Section_Drilled_Shaft, "Factored Shear Capacity at Node       = Not Given"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Capacity_Line);
+        SetUp();
+        Set_Run(1, 2, Section_Drilled_Shaft);
+        Pile_Section(1).b_Shear_Capacity_Given = L_True;
+        Pile_Section(1).Shear_Capacity_Top = 100.0;
+        Pile_Section(2).i_Section_Type = k.Type;
+        Wide_Columns(true);
+        Write_LRFD_Performance_Table();
+        LRFD_Performance.i_Governing_Shear_Section = 2;
+        Unit_Report.Memory_Lines.clear();
+        Write_LRFD_Governing_Cases();
+        const auto& r = Report();
+        ASSERT_EQ(r.size(), 19u);
+        EXPECT_EQ(r[13], "Pile Section No.                      = 2");
+        EXPECT_EQ(r[17], k.Capacity_Line);
+        EXPECT_EQ(r[18], "Fraction of Allowable Shear Capacity  = N/A");
+    }
+}
+
 }  // namespace
