@@ -1,10 +1,13 @@
 // The reset of the records declared in the headers of src/analysis: Pile_Maxima,
 // Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1, FD_Pass_Work,
-// Length_Study_Points and Kmatrix_Values.
+// Length_Study_Points, Kmatrix_Values, Summary_Column_Codes, LRFD_Column_Codes,
+// Head_Response_Extremes and LRFD_Performance.
 #include "analysis/analysis_reset.h"
 
 #include "analysis/case_results.h"
 #include "analysis/fd_pass.h"
+#include "analysis/head_summary.h"
+#include "analysis/lrfd_tables.h"
 #include "analysis/pile_length_study.h"
 #include "analysis/stiffness_matrix.h"
 #include "base/base_reset.h"
@@ -18,4 +21,8 @@ void Reset_Analysis_Records() {
     Reset_Record(FD_Pass_Work);
     Reset_Record(Length_Study_Points);
     Reset_Record(Kmatrix_Values);
+    Reset_Record(Summary_Column_Codes);
+    Reset_Record(LRFD_Column_Codes);
+    Reset_Record(Head_Response_Extremes);
+    Reset_Record(LRFD_Performance);
 }

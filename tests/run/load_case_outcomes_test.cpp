@@ -274,7 +274,7 @@ TEST_F(Load_Case_Outcomes, IterationLimitOf30WithoutConvergence) {
         "for the current convergence limit values.",
         "",
         "",
-        No_Solution_End,
+        Dashes_80,  // the summary of the pile-head responses follows the last case
     };
     EXPECT_EQ(Slice(Report, values + 8, advice.size()), advice);
     EXPECT_EQ(Find_Prefix(Report, "Veska ended prematurely"), Not_Found);
@@ -321,7 +321,7 @@ TEST_F(Load_Case_Outcomes, CaseSolvedAtIteration28KeepsTheFailureHeaderOfIterati
         "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.",
         "",
         "",
-        No_Solution_End,
+        Dashes_80,  // the summary of the pile-head responses follows the last case
     };
     EXPECT_EQ(Slice(Report, count + 1, advice.size()), advice);
 
