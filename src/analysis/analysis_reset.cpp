@@ -1,10 +1,12 @@
 // The reset of the records declared in the headers of src/analysis: Pile_Maxima,
 // Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1, FD_Pass_Work,
-// Length_Study_Points and Kmatrix_Values.
+// Length_Study_Points, Kmatrix_Values, Yield_Zone_State and LRFD_Category_Loads.
 #include "analysis/analysis_reset.h"
 
 #include "analysis/case_results.h"
+#include "analysis/ei_update.h"
 #include "analysis/fd_pass.h"
+#include "analysis/node_loads.h"
 #include "analysis/pile_length_study.h"
 #include "analysis/stiffness_matrix.h"
 #include "base/base_reset.h"
@@ -18,4 +20,6 @@ void Reset_Analysis_Records() {
     Reset_Record(FD_Pass_Work);
     Reset_Record(Length_Study_Points);
     Reset_Record(Kmatrix_Values);
+    Reset_Record(Yield_Zone_State);
+    Reset_Record(LRFD_Category_Loads);
 }
