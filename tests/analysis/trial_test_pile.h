@@ -1,8 +1,9 @@
 // A pile for the tests of the study trials, set straight into the records as the input, the echo
-// and the run sequence would leave them: an SI run with one elastic section (type 11) of constant EI, the ground
-// surface at the given depth and no soil layers, so the nodes below the ground keep the
-// starting soil modulus of 50000 kN/m2 through every pass: a linear pile on a Winkler
-// foundation of that modulus. Output units in memory mode.
+// and the run sequence would leave them: an SI run with one elastic section (type 11, which the
+// stiffness update leaves alone) of constant EI, the ground surface at the given depth and no
+// soil layers, so the nodes below the ground keep the starting soil modulus of 50000 kN/m2
+// through every pass: a linear pile on a Winkler foundation of that modulus. Output units in
+// memory mode.
 #pragma once
 
 #include "base/edit_format.h"
