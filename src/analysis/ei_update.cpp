@@ -78,7 +78,8 @@ int Mapped_Section(int i, int fallback) {
 
 // The curve (s, j) has points that the tables can hold; otherwise Runtime Error 65 for node i.
 bool Curve_Has_Points(int i, int s, int j) {
-    const int m = (j >= 1 && j <= Max_Thrusts) ? MC_Curve_Tables.i_MC_Num_Points(s, j) : 0;
+    const bool in_tables = s >= 1 && s <= Max_Sections && j >= 1 && j <= Max_Thrusts;
+    const int m = in_tables ? MC_Curve_Tables.i_MC_Num_Points(s, j) : 0;
     if (m >= 1 && m <= Max_MC_Points) return true;
     Report_Message_Block(No_Bending_Curve, {s, j, i});
     return false;

@@ -379,6 +379,15 @@ TEST_F(EI_Update, CurveWithoutPointsIsRefused) {
         // the node after the refused one is not updated
         EXPECT_EQ(Node_Arrays.EI_Node(2), 1.0e6);
     }
+    // a section or thrust index outside the tables has no curve either
+    for (const int s : {0, 21}) {
+        Run_Status.i_Error_Code = 0;
+        EXPECT_EQ(fn_Node_EI_From_Moment_Curvature(5, s, 1), 0.0);
+        EXPECT_EQ(Run_Status.i_Error_Code, 265);
+    }
+    Run_Status.i_Error_Code = 0;
+    EXPECT_EQ(fn_Node_EI_From_Moment_Curvature(5, 1, 101), 0.0);
+    EXPECT_EQ(Run_Status.i_Error_Code, 265);
 }
 
 // Thrusts given twice or out of order leave no span to interpolate over (0/0 in the formula):

@@ -79,10 +79,10 @@ TEST(Side_Resistance, ConstantSideResistanceGivesTwoSBSquaredOverH) {
     }
 }
 
-// Pairs near the head whose nodes lie above the table get only the part of the couple that the
-// nodes inside it give; the weights 1/8 (only the node below the pair inside), 7/8 (all but the
-// node above the pair) and 1 by the formula's averaging. A batter measures the table at
-// vertical depths.
+// Pairs near the head whose nodes lie above the table get only the share of the couple that the
+// nodes inside it give; by the formula's averaging, in units of s b^2 / h: 1/8 when only the node
+// below the pair lies inside, 15/8 when all but the node above it do, 2 when all four do. A
+// batter measures the table at vertical depths.
 TEST(Side_Resistance, TableBelowTheHeadAndBatter) {
     const double s = 40.0;
     const double unit = s * 0.6 * 0.6 / 1.0;  // s b^2 / h
