@@ -1,13 +1,15 @@
 // The reset of the records declared in the headers of src/analysis: Pile_Maxima,
 // Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1, FD_Pass_Work,
 // Length_Study_Points, Kmatrix_Values, Summary_Column_Codes, LRFD_Column_Codes,
-// Head_Response_Extremes and LRFD_Performance.
+// Head_Response_Extremes, LRFD_Performance, Yield_Zone_State and LRFD_Category_Loads.
 #include "analysis/analysis_reset.h"
 
 #include "analysis/case_results.h"
+#include "analysis/ei_update.h"
 #include "analysis/fd_pass.h"
 #include "analysis/head_summary.h"
 #include "analysis/lrfd_tables.h"
+#include "analysis/node_loads.h"
 #include "analysis/pile_length_study.h"
 #include "analysis/stiffness_matrix.h"
 #include "base/base_reset.h"
@@ -25,4 +27,6 @@ void Reset_Analysis_Records() {
     Reset_Record(LRFD_Column_Codes);
     Reset_Record(Head_Response_Extremes);
     Reset_Record(LRFD_Performance);
+    Reset_Record(Yield_Zone_State);
+    Reset_Record(LRFD_Category_Loads);
 }

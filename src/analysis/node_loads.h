@@ -2,7 +2,38 @@
 // movements and the LRFD distributed loads by load category.
 #pragma once
 
+#include "platform/fixed_array.h"
+#include "base/limits.h"
+#include "records/problem_data.h"
+
+// The distributed lateral load of every LRFD load category averaged over each node's tributary
+// length, force per length (lb/in or kN/m): entry (i, t) for node i and category t.
+struct LRFD_Category_Loads_Type {
+    Fixed_Array2<double, 1, Max_Nodes, 1, LRFD_Load_Types> LRFD_Category_Loads;
+};
+inline LRFD_Category_Loads_Type LRFD_Category_Loads;
+
+// The side resistance of the table at depth x (psi or kPa): linear between the points, 0 outside
+// the table's depths.
+double fn_Side_Resistance_at_Depth_X(double x);
+
+// Clears Side_Couple_Node (505 nodes); unless LRFD is on or the side-resistance option is off,
+// places on the node pairs (k - 1, k), k = 3, 5, ..., the couple of the vertical side resistance
+// of the current mesh (Increment_Length, i_Number_of_Nodes), as a distributed load.
 void Compute_Side_Resistance_Moments();
+
+// Node_Soil_Movement(1..n) from soil-movement profile k (0 the one profile for all cases):
+// linear in depth along the pile between the profile's points, 0 outside them.
 void Assign_Soil_Movement_To_Nodes(int n, int k);
+
+// LRFD_Category_Loads of the current mesh: every LRFD load's distributed-load profile averaged
+// over the tributary length of each node and summed by load category.
+void Sum_LRFD_Distributed_Loads();
+
+// Sum_LRFD_Distributed_Loads, then the report of the sums of every category that carries a load.
+// The load-case loop calls it once per combination; the study trials sum without the report.
 void Compute_LRFD_Distributed_Loads();
-double fn_LRFD_Distributed_Load_at_Node(int i, int lc);
+
+// The distributed load of combination c at node i: the category sums times the combination's
+// load factors, force per length.
+double fn_LRFD_Distributed_Load_at_Node(int i, int c);

@@ -1,8 +1,9 @@
 // A pile for the tests of the study trials, set straight into the records as the input, the echo
-// and the run sequence would leave them: an SI run with one section of constant EI, the ground
-// surface at the given depth and no soil layers, so the nodes below the ground keep the
-// starting soil modulus of 50000 kN/m2 through every pass: a linear pile on a Winkler
-// foundation of that modulus. Output units in memory mode.
+// and the run sequence would leave them: an SI run with one elastic section (type 11, which the
+// stiffness update leaves alone) of constant EI, the ground surface at the given depth and no
+// soil layers, so the nodes below the ground keep the starting soil modulus of 50000 kN/m2
+// through every pass: a linear pile on a Winkler foundation of that modulus. Output units in
+// memory mode.
 #pragma once
 
 #include "base/edit_format.h"
@@ -39,6 +40,7 @@ inline void Load(const Pile& p) {
     Run_Options.i_Number_of_Pile_Increments = p.Increments;
     Pile_Geometry.Pile_Length = p.Length;
     Pile_Geometry.i_Number_of_Sections = 1;
+    Pile_Section(1).i_Section_Type = 11;  // elastic: the stiffness update leaves it alone
     auto& pp = Pile_Property_Points;
     pp.XProp(1) = 0.0;
     pp.XProp(2) = p.Length;
