@@ -1,12 +1,15 @@
 // The reset of the records declared in the headers of src/analysis: Pile_Maxima,
 // Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1, FD_Pass_Work,
-// Length_Study_Points and Kmatrix_Values.
+// Length_Study_Points, Kmatrix_Values, Yield_Zone_State, Pushover_Step_Results and
+// Pushover_State.
 #include "analysis/analysis_reset.h"
 
 #include "analysis/case_results.h"
 #include "analysis/fd_pass.h"
 #include "analysis/pile_length_study.h"
+#include "analysis/pushover.h"
 #include "analysis/stiffness_matrix.h"
+#include "analysis/yield_zones.h"
 #include "base/base_reset.h"
 
 void Reset_Analysis_Records() {
@@ -18,4 +21,7 @@ void Reset_Analysis_Records() {
     Reset_Record(FD_Pass_Work);
     Reset_Record(Length_Study_Points);
     Reset_Record(Kmatrix_Values);
+    Reset_Record(Yield_Zone_State);
+    Reset_Record(Pushover_Step_Results);
+    Reset_Record(Pushover_State);
 }
