@@ -1,9 +1,10 @@
 // The reset of the records declared in the headers of src/analysis: Pile_Maxima,
 // Case_Node_Results, Section_Case_Maxima, Case_Summary, Kmatrix_Case1, FD_Pass_Work,
-// Length_Study_Points, Kmatrix_Values, Yield_Zone_State, Pushover_Step_Results and
-// Pushover_State.
+// Length_Study_Points, Kmatrix_Values, Yield_Zone_State, Pushover_Step_Results, Pushover_State,
+// Buckling_Points and Buckling_Fit.
 #include "analysis/analysis_reset.h"
 
+#include "analysis/buckling.h"
 #include "analysis/case_results.h"
 #include "analysis/fd_pass.h"
 #include "analysis/pile_length_study.h"
@@ -24,4 +25,6 @@ void Reset_Analysis_Records() {
     Reset_Record(Yield_Zone_State);
     Reset_Record(Pushover_Step_Results);
     Reset_Record(Pushover_State);
+    Reset_Record(Buckling_Points);
+    Reset_Record(Buckling_Fit);
 }
