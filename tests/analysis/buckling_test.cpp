@@ -385,8 +385,12 @@ TEST(Pile_Buckling, ReportWithoutACapacity) {
         EXPECT_EQ(case_run::Count_Prefix(r, "Axial Buckling capacity is limited by the axial"), 0);
         for (const std::string& line : r) EXPECT_EQ(line.find("Not-a-Number"), std::string::npos) << line;
         ASSERT_FALSE(Unit_Plot.Memory_Lines.empty());
-        if (c.Line_17a != nullptr) EXPECT_EQ(Unit_Plot.Memory_Lines[0].substr(0, 50), c.Line_17a);
-        if (c.Line) EXPECT_EQ(Unit_Plot.Memory_Lines[0].substr(5, 15), "  0.0000000E+00");  // no capacity
+        if (c.Line_17a != nullptr) {
+            EXPECT_EQ(Unit_Plot.Memory_Lines[0].substr(0, 50), c.Line_17a);
+        }
+        if (c.Line) {
+            EXPECT_EQ(Unit_Plot.Memory_Lines[0].substr(5, 15), "  0.0000000E+00");  // no capacity
+        }
     }
 }
 

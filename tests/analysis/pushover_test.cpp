@@ -296,7 +296,9 @@ TEST(Pushover, HingesFollowTheYieldZones) {
         const auto& po = Pushover_Step_Results;
         EXPECT_EQ(po.PO_Hinge_Text(k), step.Text);
         EXPECT_EQ(po.i_PO_Hinge_Number(k), step.Number);
-        if (step.Number > 0) EXPECT_DOUBLE_EQ(po.PO_Hinge_Depth(k), 0.2 * (step.Hinge_Node - 1));
+        if (step.Number > 0) {
+            EXPECT_DOUBLE_EQ(po.PO_Hinge_Depth(k), 0.2 * (step.Hinge_Node - 1));
+        }
     }
     EXPECT_EQ(Pushover_State.i_Hinge_Last_Node(1), 8);
     // the other series keeps its own hinges
