@@ -2,6 +2,8 @@
 // stiffness matrix ("FOUNDATION STIFFNESS"), the pushover analysis
 // ("PILE PUSHOVER ANALYSIS  DATA", two blanks before DATA) and the pile buckling analysis
 // ("DATA PILE BUCKLING ANALYSIS"). One value per line, stored as entered.
+// Counts beyond the 101 points or steps (Input Errors 77 to 79) and codes of the pushover fixity
+// and distribution and of the buckling head condition outside 0..2 (Input Error 34) stop the run.
 // Writes Analysis_Controls; reads the pushover and buckling flags of Run_Status.
 #include <initializer_list>
 
@@ -30,6 +32,34 @@ const Message_Block Buckling_Steps_Error{
     Message_Kind::Input_Error, 79, Message_Files::Report_Then_Messages,
     {"**** INPUT ERROR ****", "", "Problem:  The number of pile buckling steps = {I0} and exceeds the maximum of {I0}",
      "", "Solution: Limit the number of pile buckling steps to {I0} or less.", ""}};
+
+// A code outside its list: the analyses would set up no head condition or no deflections and
+// solve whatever the load-case slots held. Values: the code.
+const Message_Block Pushover_Fixity_Error{
+    Message_Kind::Input_Error, 34, Message_Files::Report_Then_Messages,
+    {"**** Input Error No. 34 ****", "", "Problem:  The pile-head fixity code for pushover analysis = {I0} is not 0, 1 or 2", "",
+     "Solution: Enter 0 for a pinned head, 1 for a fixed head or 2 for both.", ""}};
+const Message_Block Pushover_Distribution_Error{
+    Message_Kind::Input_Error, 34, Message_Files::Report_Then_Messages,
+    {"**** Input Error No. 34 ****", "", "Problem:  The distribution code of pushover deflections = {I0} is not 0, 1 or 2", "",
+     "Solution: Enter 0 for a logarithmic or 1 for an arithmetic distribution, or 2 for a list.", ""}};
+const Message_Block Buckling_Head_Error{
+    Message_Kind::Input_Error, 34, Message_Files::Report_Then_Messages,
+    {"**** Input Error No. 34 ****", "", "Problem:  The pile-head condition code for pile buckling analysis = {I0} is not 0, 1 or 2",
+     "", "Solution: Enter 0 for shear and moment, 1 for shear and slope or 2 for shear and rotational stiffness.", ""}};
+
+// A line with a code of 0, 1 or 2; one outside them is reported and leaves field as it was.
+// Returns false with i_Error_Code set after an error.
+bool Read_Code(int& field, const Message_Block& error) {
+    int code = 0;
+    if (!Read_Statement({code})) return false;
+    if (code < 0 || code > 2) {
+        Report_Message_Block(error, {code});
+        return false;
+    }
+    field = code;
+    return true;
+}
 
 // A line with the count; a count within the limit is stored in field, one beyond it is reported
 // and leaves field as it was. Returns false with i_Error_Code set after an error.
@@ -64,12 +94,12 @@ void Read_Foundation_Stiffness_Block() {
 }
 
 // Without "ComputePushover YES" nothing is read; the block's lines then meet the keyword test.
-// A distribution other than 0, 1 or 2 reads only the thrust after the steps.
+// A fixity or a distribution other than 0, 1 or 2 stops the run (Input Error 34).
 void Read_Pushover_Block() {
     if (!Is_True(Run_Status.ib_ComputePushover)) return;
     Analysis_Controls_Type& A = Analysis_Controls;
-    if (!Read_Statement({A.i_Pushover_Fixity})) return;
-    if (!Read_Statement({A.i_Pushover_Distribution})) return;
+    if (!Read_Code(A.i_Pushover_Fixity, Pushover_Fixity_Error)) return;
+    if (!Read_Code(A.i_Pushover_Distribution, Pushover_Distribution_Error)) return;
     A.i_Pushover_Direction = 0;
     if (!Read_Study_Count(A.i_Pushover_Steps, Pushover_Steps_Error)) return;
     if (A.i_Pushover_Distribution == 0 || A.i_Pushover_Distribution == 1) {
@@ -84,11 +114,12 @@ void Read_Pushover_Block() {
 }
 
 // Without "ComputePileBuckling YES" nothing is read. All six values are read whatever the head
-// condition; the analysis takes the one its condition names.
+// condition; the analysis takes the one its condition names. A head condition other than 0, 1 or
+// 2 stops the run (Input Error 34).
 void Read_Buckling_Block() {
     if (!Is_True(Run_Status.ib_ComputePileBuckling)) return;
     Analysis_Controls_Type& A = Analysis_Controls;
-    if (!Read_Statement({A.i_Buckling_Head})) return;
+    if (!Read_Code(A.i_Buckling_Head, Buckling_Head_Error)) return;
     if (!Read_Study_Count(A.i_Buckling_Steps, Buckling_Steps_Error)) return;
     Read_One_Per_Line({&A.Buckling_Shear, &A.Buckling_Moment, &A.Buckling_Slope, &A.Buckling_Rot_Stiffness,
                        &A.Buckling_Min_Load, &A.Buckling_Max_Load});

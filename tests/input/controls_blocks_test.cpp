@@ -54,7 +54,6 @@ TEST_F(Controls_Blocks, LinesTakenByEachBlock) {
         {"pushover, listed deflections", Read_Pushover_Block, with({"2", "2", "3", "0.1", "0.2", "0.3", "500"}), 7},
         {"pushover, arithmetic", Read_Pushover_Block, with({"0", "1", "50", "2.0", "0.01", "1", "500"}), 7},
         {"pushover, logarithmic", Read_Pushover_Block, with({"1", "0", "50", "2.0", "0.01", "0", "500"}), 7},
-        {"pushover, unknown distribution", Read_Pushover_Block, with({"1", "3", "50", "500"}), 4},
         {"buckling, head condition 0", Read_Buckling_Block, with({"0"}), 8},
         {"buckling, head condition 2", Read_Buckling_Block, with({"2"}), 8},
     };
@@ -169,6 +168,60 @@ TEST_F(Controls_Blocks, CountsBeyondTheAnalysesStopTheRun) {
         EXPECT_EQ(Analysis_Controls.i_Pushover_Steps, 7);
         EXPECT_EQ(Analysis_Controls.i_Buckling_Steps, 7);
     }
+}
+
+// A pushover fixity or distribution, or a buckling head condition, outside 0, 1 and 2 once
+// passed the reader: the analysis then set no load types or no deflections and solved whatever
+// the load-case slots held. Now the code stops the run with Input Error 34 on both files, at
+// its own line, and is not kept.
+TEST_F(Controls_Blocks, CodesOutsideTheirListsStopTheRun) {
+    struct Case {
+        std::string Block;
+        int Code;
+        std::string Problem, Solution;
+        std::vector<std::string> Left;  // lines left unread before "END"
+    };
+    const std::string options = "OPTIONS\nComputePushover YES\nComputePileBuckling YES\nEND OPTIONS\n";
+    const Case cases[] = {
+        {"PILE PUSHOVER ANALYSIS  DATA\n3\n1\n5\n", 3,
+         "Problem:  The pile-head fixity code for pushover analysis = 3 is not 0, 1 or 2",
+         "Solution: Enter 0 for a pinned head, 1 for a fixed head or 2 for both.", {"1", "5"}},
+        {"PILE PUSHOVER ANALYSIS  DATA\n-1\n1\n5\n", -1,
+         "Problem:  The pile-head fixity code for pushover analysis = -1 is not 0, 1 or 2",
+         "Solution: Enter 0 for a pinned head, 1 for a fixed head or 2 for both.", {"1", "5"}},
+        {"PILE PUSHOVER ANALYSIS  DATA\n1\n3\n5\n500\n", 3,
+         "Problem:  The distribution code of pushover deflections = 3 is not 0, 1 or 2",
+         "Solution: Enter 0 for a logarithmic or 1 for an arithmetic distribution, or 2 for a list.", {"5", "500"}},
+        {"DATA PILE BUCKLING ANALYSIS\n3\n5\n", 3,
+         "Problem:  The pile-head condition code for pile buckling analysis = 3 is not 0, 1 or 2",
+         "Solution: Enter 0 for shear and moment, 1 for shear and slope or 2 for shear and rotational stiffness.",
+         {"5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Block);
+        Restart();
+        Analysis_Controls.i_Pushover_Fixity = 1;
+        Analysis_Controls.i_Pushover_Distribution = 1;
+        Analysis_Controls.i_Buckling_Head = 1;
+        Read(options + c.Block + "END\n");
+        EXPECT_EQ(Run_Status.i_Error_Code, 134);
+        const std::vector<std::string> block = {"**** Input Error No. 34 ****", "", c.Problem, "", c.Solution, ""};
+        EXPECT_TRUE(Has_Block(Report(), block));
+        EXPECT_TRUE(Has_Block(Messages(), block));
+        std::vector<std::string> left = c.Left;
+        left.push_back("END");
+        EXPECT_EQ(Rest_Of_Input(), left);
+        EXPECT_EQ(Analysis_Controls.i_Pushover_Fixity, 1);
+        EXPECT_EQ(Analysis_Controls.i_Pushover_Distribution, 1);
+        EXPECT_EQ(Analysis_Controls.i_Buckling_Head, 1);
+    }
+    // 0 and 2 stand at both ends of the lists
+    Restart();
+    Read(options + "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n1\n0.1\n0\nDATA PILE BUCKLING ANALYSIS\n2\n1\n1\n0\n0\n0\n0\n1\nEND\n");
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Analysis_Controls.i_Pushover_Fixity, 0);
+    EXPECT_EQ(Analysis_Controls.i_Pushover_Distribution, 2);
+    EXPECT_EQ(Analysis_Controls.i_Buckling_Head, 2);
 }
 
 TEST_F(Controls_Blocks, ValueOfTheWrongKindStopsTheRun) {
