@@ -26,6 +26,7 @@
 #include "soil/node_modulus_check.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
+#include "soil/py_unit_text.h"
 #include "soil/sand_curves.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil_averages.h"
@@ -149,12 +150,6 @@ constexpr double Degrees_per_Radian = 180.0 / 3.141592653589793;
 bool US_Units() { return Run_Options.IUNITS == 1; }
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
-// A unit label without its trailing blanks.
-std::string Label(const std::string& label) {
-    const std::size_t last = label.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : label.substr(0, last + 1);
-}
-
 const char* Line_7_Label(int d, int directions) {
     if (directions == 2) {
         if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
@@ -200,8 +195,8 @@ bool Take_Point_Data(int k, int i, Cemented_Silt_Point& r) {
     // A zero cohesion is taken at the layer top only (an interface with cohesionless soil); a
     // negative one nowhere.
     if ((r.c < 1.0e-10 && r.Point.z > Soil_Layer_Table.XLayerTop(k)) || r.c < 0.0) {
-        const std::string length = Label(Unit_Labels.Label_Internal_Length);
-        Report_Message_Block(Error_48, {k, k, r.Point.z, length, r.c, Label(Unit_Labels.Label_Stress)});
+        const std::string_view length = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
+        Report_Message_Block(Error_48, {k, k, r.Point.z, length, r.c, PY_Unit_Text(Unit_Labels.Label_Stress)});
         return false;
     }
     r.phi_deg = fn_Phi_at_Depth_X(r.Point.z);
@@ -242,16 +237,16 @@ void Write_Soil_Lines(const Cemented_Silt_Point& r) {
     const Unit_Labels_Type& L = Unit_Labels;
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(r.H), "F12.3", PY_Report_Depth_Unit());
     if (SI_Units()) {
-        Write_PY_Value_Line(Label_Diameter, r.Point.b * 1000.0, "F12.3", Label(L.Label_Small_Length));
+        Write_PY_Value_Line(Label_Diameter, r.Point.b * 1000.0, "F12.3", PY_Unit_Text(L.Label_Small_Length));
     } else {
-        Write_PY_Value_Line(Label_Diameter, r.Point.b, "F12.3", Label(L.Label_Internal_Length));
+        Write_PY_Value_Line(Label_Diameter, r.Point.b, "F12.3", PY_Unit_Text(L.Label_Internal_Length));
     }
-    Write_PY_Value_Line(Label_Unit_Weight, r.gamma_avg, "F12.5", Label(L.Label_Subgrade));
+    Write_PY_Value_Line(Label_Unit_Weight, r.gamma_avg, "F12.5", PY_Unit_Text(L.Label_Subgrade));
     if (US_Units()) Write_PY_Value_Line(Label_Unit_Weight_pcf, r.gamma_avg * 1728.0, "F12.3", Unit_pcf);
-    Write_PY_Value_Line(Label_Cohesion, r.c, "F12.3", Label(L.Label_Stress));
+    Write_PY_Value_Line(Label_Cohesion, r.c, "F12.3", PY_Unit_Text(L.Label_Stress));
     if (US_Units()) Write_PY_Value_Line(Label_Cohesion_psf, r.c * 144.0, "F12.3", Unit_psf);
     Write_PY_Value_Line(Label_Friction, r.phi_deg, "F12.3", Unit_Friction);
-    Write_PY_Value_Line(Label_k, r.k, "F12.3", Label(L.Label_Subgrade));
+    Write_PY_Value_Line(Label_k, r.k, "F12.3", PY_Unit_Text(L.Label_Subgrade));
 }
 
 void Write_Slope_Lines(int d, int directions) {
@@ -264,8 +259,8 @@ void Write_Slope_Lines(int d, int directions) {
 }
 
 void Write_Resistance_Lines(const Cemented_Silt_Point& r) {
-    const std::string length = Label(Unit_Labels.Label_Internal_Length);
-    const std::string force = Label(Unit_Labels.Label_Force_Per_Length);
+    const std::string_view length = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
+    const std::string_view force = PY_Unit_Text(Unit_Labels.Label_Force_Per_Length);
     Write_PY_Value_Line(Label_x_over_B, r.H / r.Point.b, "F12.3");
     Write_PY_Value_Line(Label_A, r.A, "F12.5");
     Write_PY_Value_Line(Label_B, r.B, "F12.5");
@@ -278,8 +273,8 @@ void Write_Resistance_Lines(const Cemented_Silt_Point& r) {
 }
 
 void Write_Shape_Lines(const Cemented_Silt_Point& r) {
-    const std::string length = Label(Unit_Labels.Label_Internal_Length);
-    const std::string force = Label(Unit_Labels.Label_Force_Per_Length);
+    const std::string_view length = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
+    const std::string_view force = PY_Unit_Text(Unit_Labels.Label_Force_Per_Length);
     switch (r.Type) {
         case 1:
             Write_Text_Line(Unit_Report, Text_Type_1);

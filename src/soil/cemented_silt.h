@@ -1,7 +1,7 @@
 // The p-y curve of cemented silt, a c-phi soil with both cohesion and friction: the frictional
-// resistance is the smaller of the sand wedge and flow resistances, the
-// cohesive resistance Matlock's, and the curve one of three shapes chosen from where its initial
-// line meets the rest: with a parabola (type 1), tri-linear (type 2) or bi-linear (type 3).
+// resistance is the smaller of the sand wedge and flow resistances, the cohesive resistance
+// Matlock's, and the curve one of three shapes chosen from where its initial line meets the
+// rest: with a parabola (type 1), tri-linear (type 2) or bi-linear (type 3).
 // Internal units: lb, in, psi, pci (US runs) or kN, m, kPa, kN/m3 (SI runs).
 #pragma once
 

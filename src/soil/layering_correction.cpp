@@ -144,13 +144,14 @@ void Compute_Layering_Correction() {
         break;
     }
 
+    // The correction itself, when asked for; without it the integrals would serve nothing, and
+    // a property function could end the run on an interface no criterion evaluates (a clay over
+    // frozen soil). Errors recorded by the property functions on the way do not stop it: the run
+    // ends on them once it is done.
+    if (!Is_True(Run_Status.ib_UseLayeringCorrection)) return;
     L.F0_Layer(1) = 0.0;
     Compute_F1_Top_Layer();
     L.F0_Layer(2) = L.F1_Layer(1);
-
-    // The correction itself, when asked for. Errors recorded by the property functions on the
-    // way do not stop it: the run ends on them once it is done.
-    if (!Is_True(Run_Status.ib_UseLayeringCorrection)) return;
     for (int k = 2; k <= n; ++k) {
         if (Is_True(L.b_Rock_Or_Below_Rock(k))) continue;
         if (T.XLayerTop(k) >= Pile_Geometry.Pile_Length) continue;

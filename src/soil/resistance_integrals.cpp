@@ -23,6 +23,7 @@
 #include "soil/loess.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
+#include "soil/py_unit_text.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil_averages.h"
 #include "soil/soil_properties_at_depth.h"
@@ -103,9 +104,8 @@ Sand_Wedge_Angles Friction_Angles(const F1_Point& q) {
 // Reese, Cox and Koop (1974) with A of the polynomial fits.
 double Reese_Sand_p(const F1_Point& q) {
     if (q.X > Pile_Geometry.Pile_Length) {
-        std::string unit = Unit_Labels.Label_Internal_Length;
-        unit.erase(unit.find_last_not_of(' ') + 1);
-        Write_Formatted(Unit_Messages, "(A,I0,A,F0.4,A)", {Line_Below_Tip, q.i, Line_Below_Tip_At, q.X, unit});
+        Write_Formatted(Unit_Messages, "(A,I0,A,F0.4,A)",
+                        {Line_Below_Tip, q.i, Line_Below_Tip_At, q.X, PY_Unit_Text(Unit_Labels.Label_Internal_Length)});
     }
     const Sand_Wedge_Angles a = Friction_Angles(q);
     const double Pst = Reese_Sand_Wedge_Resistance(a, q.gamma, q.x, q.b, a.Ka);

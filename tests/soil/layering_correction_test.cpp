@@ -138,8 +138,8 @@ TEST_F(Layering_Correction, TheAcceptanceProfileAndItsReport) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Starting computations of layering depth corrections", ""}));
 }
 
-// Option off: every layer top at its physical depth, no report; the start line is still written.
-// One layer: its top at 0 and no report even with the option on.
+// Option off: every layer top at its physical depth, no report, no integral; the start line is
+// still written. One layer: its top at 0 and no report even with the option on.
 TEST_F(Layering_Correction, OptionOffAndOneLayer) {
     Profile({{PY_Soft_Clay, 0, 60, 500}, {PY_Stiff_Clay_No_Water, 60, 120, 2000}, {PY_Sand, 120, 240, 0, 30}});
     Run_Status.ib_UseLayeringCorrection = L_False;
@@ -148,6 +148,16 @@ TEST_F(Layering_Correction, OptionOffAndOneLayer) {
     EXPECT_EQ(L().XLayerTop_Eq(3), 120.0);
     EXPECT_TRUE(Report().empty());
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Starting computations of layering depth corrections", ""}));
+
+    // Without the correction no integral is taken: a soft clay over frozen soil, whose strength
+    // at their interface has no rule (Runtime Error 30), is not refused for it.
+    SetUp();
+    Profile({{PY_Soft_Clay, 0, 60, 500}, {PY_Frozen_Soil, 60, 240}});
+    Run_Status.ib_UseLayeringCorrection = L_False;
+    Compute_Layering_Correction();
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(L().F1_Layer(1), 0.0);
+    EXPECT_EQ(L().XLayerTop_Eq(2), 60.0);
 
     SetUp();
     Profile({{PY_Soft_Clay, 0, 240, 500}});
