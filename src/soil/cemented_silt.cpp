@@ -71,8 +71,8 @@ const Message_Block Error_11{Message_Kind::Input_Error, 11, Message_Files::Messa
                               "Solution:  Set the value for slope angle to be less than ", "the angle of friction.",
                               ""}};
 
-// The report's part is followed by the parameter lines of the point, then the run-message
-// file's part is written and the code recorded.
+// In the report the block is followed by the values of the point; then the run-message file
+// gets the same heading, problem and solution, and the code is recorded.
 const Message_Block Runtime_46_Report{Message_Kind::Runtime_Error, 46, Message_Files::Report_Only,
                                       {"", "", "**** Runtime Error No. 46 ****", "",
                                        "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",

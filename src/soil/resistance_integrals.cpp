@@ -72,7 +72,8 @@ double Soft_Clay_p(const F1_Point& q, bool with_J) {
     return pu * 0.7211247851537042 * std::min(1.0, q.x / Xr);
 }
 
-// The residual resistance of stiff clay with free water, with the strength at the point.
+// The residual resistance of stiff clay with free water, with the strength at the point where
+// the criterion's wedge takes the average strength from the ground.
 double Stiff_Clay_Free_Water_p(const F1_Point& q) {
     const double c = fn_c(q.X);
     const double pc = std::min((2.0 * q.b + 2.83 * q.x) * c + q.gamma * q.b * q.x, 11.0 * c * q.b);
@@ -101,7 +102,7 @@ Sand_Wedge_Angles Friction_Angles(const F1_Point& q) {
     return a;
 }
 
-// Reese, Cox and Koop (1974) with A of the polynomial fits.
+// Reese, Cox and Koop (1974) with A of the polynomial fits (the criterion reads the tables).
 double Reese_Sand_p(const F1_Point& q) {
     if (q.X > Pile_Geometry.Pile_Length) {
         Write_Formatted(Unit_Messages, "(A,I0,A,F0.4,A)",
@@ -115,7 +116,9 @@ double Reese_Sand_p(const F1_Point& q) {
     return A * std::min(Pst, Psd);
 }
 
-// API RP 2A: the shallow resistance at the equivalent depth, the deep one at the depth below ground.
+// API RP 2A: the shallow resistance at the equivalent depth, the deep one at the depth below
+// ground; A by the depth below ground whichever governs (the criterion takes the equivalent
+// depth when the shallow resistance governs).
 double API_Sand_p(const F1_Point& q) {
     const Sand_Wedge_Angles a = Friction_Angles(q);
     const API_Sand_Coefficients C = API_Sand_C(a, a.Ka);
@@ -125,7 +128,7 @@ double API_Sand_p(const F1_Point& q) {
 }
 
 // Cemented silt: the API expressions of the friction with Reese's coefficient A; the cohesion
-// does not enter.
+// does not enter (the criterion's curve takes Reese's wedge and flow and Matlock's cohesion).
 double Cemented_Silt_p(const F1_Point& q) {
     fn_c(q.X);
     const Sand_Wedge_Angles a = Friction_Angles(q);
@@ -137,7 +140,8 @@ double Cemented_Silt_p(const F1_Point& q) {
 
 // The limit of the liquefied-sand curve (Rollins et al. 2005), kN/m: the unscaled curve at
 // 150 mm, at most 15 kN/m, times the diameter factor. Below the first layer the depth is the
-// vertical effective stress over 10 kN/m3.
+// vertical effective stress over 10 kN/m3. The diameter factor is the continuous one of the
+// hybrid criterion (the liquefied-sand criterion's is b / 0.3 below 0.3 m).
 double Liquefied_Limit_kN(const F1_Point& q) {
     const double b_m = US_Units() ? q.b * 0.0254 : q.b;
     // 3.81 ln(b) + 5.6 at 0.3 m and above; below, the line to zero meeting it at 0.3 m.
@@ -168,7 +172,7 @@ double Layer_Value(const Point_Real_List& values, int k, double X) {
 }
 
 // Residual strength from the blow count, psi or kPa: the fit from 5 to 16 blows, its value at
-// 16 above, a line to zero below 5.
+// 16 above, a line to zero below 5 (where the hybrid criterion takes none).
 double Residual_Strength_From_N(double N) {
     double psf = 0.0;
     if (N > 16.0) return US_Units() ? 5.15614817361111 : 35.55038871304321;
@@ -215,7 +219,8 @@ double User_Curves_p(const F1_Point& q) {
     return Pt + (q.X - Dt) * (Pb - Pt) / (Db - Dt);
 }
 
-// Loess: 0.409 qc b, reduced near the pile head and by the number of cycles (natural logarithm).
+// Loess: 0.409 qc b, reduced near the pile head and by the number of cycles; with the natural
+// logarithm of the cycles, where the criterion's curve takes the decimal one.
 double Loess_p(const F1_Point& q) {
     PY_Curve_Work.b = q.b;
     const double q_c = Loess_Cone_Resistance_Near_Head(fn_Layer_Property_at_Depth_X(q.k, q.X), q.X, q.b);
