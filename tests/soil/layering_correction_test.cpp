@@ -343,6 +343,23 @@ TEST_F(Layering_Correction, TheIntegralOfEachKindOfSoil) {
     }
 }
 
+// Points without strength give no resistance instead of 0 / 0: a soft clay whose cohesion grows
+// from 0 at its top to 500 psf at 5 ft (c = 0.057870 x psi) has p = 36 c + 0.34722 x + 0.5 c x =
+// 2.43056 x + 0.028935 x^2, F1 = 2.43056 x 1800 + 0.028935 x 72000 = 6458.33 lb; a hybrid
+// liquefied sand without residual strength or blow count has no clay part, so p = min(0, pl) = 0.
+TEST_F(Layering_Correction, PointsWithoutStrengthGiveNoResistance) {
+    Profile({{PY_Soft_Clay, 0, 60, 500}, {PY_Sand, 60, 240, 0, 30}});
+    Soil_Layer_Table.Cohesion_Point(1) = 0.0;
+    Compute_F1_Top_Layer();
+    EXPECT_NEAR(L().F1_Layer(1), 4375.0 + 72000.0 * 500.0 / 144.0 / 60.0 / 2.0, 1e-8);
+
+    SetUp();
+    Profile({{PY_Hybrid_Liquefied_Sand, 0, 60}, {PY_Sand, 60, 240, 0, 30}});
+    Compute_F1_Top_Layer();
+    EXPECT_EQ(L().F1_Layer(1), 0.0);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+}
+
 // The polynomial fits of Reese's A and B at x / b = 0 and beyond 4.5.
 TEST_F(Layering_Correction, TheSandFits) {
     const struct {
