@@ -45,6 +45,8 @@ const Message_Block Warning_Texts[] = {
     {Message_Kind::Notice, 3262, Message_Files::Report_Only, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 8,000 psf.", "Please check your input data for correctness.", ""}},
     {Message_Kind::Notice, 3263, Message_Files::Report_Only, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
     {Message_Kind::Notice, 3264, Message_Files::Report_Only, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+    // The layering correction's own: the search of an equivalent depth that stopped at its bound.
+    {Message_Kind::Notice, 3700, Message_Files::Report_Only, {"", "**** Warning ****", "", "The layering correction could not find the equivalent depth of the top of a", "soil layer: the ultimate resistance of the layer's soil stays zero or is not", "a number, or the units of the input are neither US customary nor SI. The", "depth of the layer top below the ground surface was used for that layer.", "Please check the soil properties of the layers for correctness.", ""}},
 };
 
 // The report's own block of an empty input file, which the recording of its code writes after
@@ -54,7 +56,7 @@ const Message_Block Empty_Input_File{Message_Kind::Input_Error, 25, Message_File
                                       "Length of input file is 0 bytes. No analysis can be performed."}};
 
 constexpr int Warning_Text_Count = static_cast<int>(sizeof Warning_Texts / sizeof Warning_Texts[0]);
-static_assert(Warning_Text_Count == 32, "one print-once flag per warning text");
+static_assert(Warning_Text_Count == 33, "one print-once flag per warning text");
 
 }  // namespace
 

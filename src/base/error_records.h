@@ -12,7 +12,7 @@ struct Warning_Log_Type {
     int i_Warning_Total;  // positive once a warning was raised in the call; after the summary,
                           // the number of distinct warning numbers counted
     Fixed_Array<int, 1, Max_Warning_Number> Warning_Count;  // times each number was raised
-    Fixed_Array<Logical, 1, 32> Warning_Printed;            // print-once flag per warning text
+    Fixed_Array<Logical, 1, 33> Warning_Printed;            // print-once flag per warning text
 };
 inline Warning_Log_Type Warning_Log;
 

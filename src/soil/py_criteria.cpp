@@ -34,7 +34,7 @@ const PY_Criterion Criteria_Table[] = {
     {PY_Piedmont, "Piedmont", "Piedmont residual soil", Compute_PY_Piedmont_Residual, Role::Rock, false, false},
     {PY_Massive_Rock, "MassRock", "massive rock", Compute_PY_Massive_Rock, Role::Rock, false, true},
     {PY_Loess, "KS Loess", "loess", Compute_PY_Loess, Role::Soil, false, false},
-    {PY_Cemented_Silt, "Cem Silt", "cemented silt", nullptr, Role::Soil, true, false},
+    {PY_Cemented_Silt, "Cem Silt", "cemented silt", Compute_PY_Cemented_Silt, Role::Soil, true, false},
     {PY_Elastic_Subgrade, "Elast SG", "elastic subgrade", Compute_PY_Elastic_Subgrade, Role::Rock, false, false},
     {PY_User_Curves, "User p-y", "user-input p-y curves", Compute_PY_User_Input, Role::User_Curves, false, false},
 };

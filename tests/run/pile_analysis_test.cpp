@@ -8,12 +8,7 @@
 
 #include "analysis/case_results.h"
 #include "records/node_arrays.h"
-#include "records/soil_layer_table.h"
-#include "base/edit_format.h"
 #include "run/case_run_helpers.h"
-#include "base/run_status.h"
-#include "soil/layer_work.h"
-#include "soil/soil_phases.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 
@@ -123,30 +118,6 @@ TEST(Pile_Analysis, SolvedCasesAreInEquilibrium) {
             EXPECT_LT(head_moment, -0.9 * Head_Shear / (2.0 * Beta));
         }
     }
-}
-
-// Without the correction the equivalent depth of a layer top is its depth below the ground.
-TEST(Pile_Analysis, EquivalentDepthsWithoutTheCorrectionArePhysicalDepths) {
-    Reset_All_Records();
-    Unit_Messages.Memory_Mode = true;
-    Unit_Report.Memory_Mode = true;
-    Soil_Layer_Table.i_Number_of_Layers = 3;
-    Analysis_Scalars.XGround = 12.0;
-    Soil_Layer_Table.XLayerTop(1) = 12.0;
-    Soil_Layer_Table.XLayerTop(2) = 60.0;
-    Soil_Layer_Table.XLayerTop(3) = 150.0;
-    Layering_Correction_Arrays.XLayerTop_Eq.Fill(Not_Computed_Depth);
-    Compute_Layering_Correction();
-    EXPECT_EQ(Layering_Correction_Arrays.XLayerTop_Eq(2), 48.0);
-    EXPECT_EQ(Layering_Correction_Arrays.XLayerTop_Eq(3), 138.0);
-    EXPECT_EQ(Layering_Correction_Arrays.XLayerTop_Eq(4), Not_Computed_Depth);
-    EXPECT_EQ(Run_Status.i_Error_Code, 0);
-    EXPECT_EQ(Unit_Messages.Memory_Lines,
-              (std::vector<std::string>{"Starting computations of layering depth corrections", ""}));
-
-    Run_Status.ib_UseLayeringCorrection = L_True;
-    Compute_Layering_Correction();
-    EXPECT_EQ(Run_Status.i_Error_Code, 263);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Layer_Dispatch, EveryKeyFindsTheCriterionOfItsCode) {
         {PY_Stiff_Clay_No_Water_K, "StfClyAK", Compute_PY_Stiff_Clay_No_Water_k, PY_Rock_Role::Soil, true, false},
         {PY_Sand, "Sand", Compute_PY_Reese_Sand, PY_Rock_Role::Soil, true, false},
         {PY_API_Sand, "API Sand", Compute_PY_API_Sand, PY_Rock_Role::Soil, true, false},
-        {PY_Cemented_Silt, "Cem Silt", nullptr, PY_Rock_Role::Soil, true, false},
+        {PY_Cemented_Silt, "Cem Silt", Compute_PY_Cemented_Silt, PY_Rock_Role::Soil, true, false},
         {PY_Liquefied_Sand, "Liq Sand", Compute_PY_Liquefied_Sand, PY_Rock_Role::Soil, false, false},
         {PY_Hybrid_Liquefied_Sand, "HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, PY_Rock_Role::Soil, false, false},
         {PY_Weak_Rock, "WeakRock", Compute_PY_Weak_Rock, PY_Rock_Role::Weak_Rock, false, false},
