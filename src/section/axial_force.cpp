@@ -37,7 +37,10 @@ int Slices() { return Section_Codes.i_Number_of_Slices; }
 
 // The row of concrete with bars in one pass: slice by slice the strain, the standard concrete
 // law with its crack tests, the bar law, and the two force sums, each summed in slice order.
-void Concrete_With_Bars_In_One_Pass(double na_depth, double curvature) {
+// Without Keep_State only the total is formed (the search's trial and slope evaluations, whose
+// state the next evaluation replaces), by the same arithmetic.
+template <bool Keep_State>
+double Concrete_With_Bars_In_One_Pass(double na_depth, double curvature) {
     const Section_Geometry_Type& g = Section_Geometry;
     const Section_Materials_Type& m = Section_Materials;
     Section_Strain_State_Type& st = Section_Strain_State;
@@ -54,7 +57,6 @@ void Concrete_With_Bars_In_One_Pass(double na_depth, double curvature) {
     bool yielded = false;
     for (int k = 1; k <= Slices(); ++k) {
         const double strain = (na_depth - g.Slice_Yc(k)) * curvature;
-        st.Slice_Strain(k) = strain;
         double f = 0.0;
         if (strain > 0.0) {
             f = Standard_Concrete_Stress(strain, fc, eps0);
@@ -65,20 +67,28 @@ void Concrete_With_Bars_In_One_Pass(double na_depth, double curvature) {
                 cracked = true;
             }
         }
-        st.ConcSliceStress(k) = f;
-        st.ConcSliceForce(k) = f * g.ConcSliceArea(k);
-        concrete += st.ConcSliceForce(k);
+        const double concrete_force = f * g.ConcSliceArea(k);
+        concrete += concrete_force;
         const double area = g.RebarSliceArea(k);
         double stress = area > 0.0 ? Es * strain : 0.0;
         if (Hold_At_Yield(stress, fy)) yielded = true;
-        st.RebarSliceStress(k) = stress;
-        st.RebarSliceForce(k) = area * stress;
-        if (area != 0.0) bars += st.RebarSliceForce(k);
+        const double bar_force = area * stress;
+        if (area != 0.0) bars += bar_force;
+        if constexpr (Keep_State) {
+            st.Slice_Strain(k) = strain;
+            st.ConcSliceStress(k) = f;
+            st.ConcSliceForce(k) = concrete_force;
+            st.RebarSliceStress(k) = stress;
+            st.RebarSliceForce(k) = bar_force;
+        }
     }
-    st.b_Concrete_Cracked = To_Logical(cracked);
-    if (yielded && g.NumBars > 0) st.b_Steel_Yielded = L_True;
-    st.Force_Concrete = concrete;
-    st.Force_Rebar = bars;
+    if constexpr (Keep_State) {
+        st.b_Concrete_Cracked = To_Logical(cracked);
+        if (yielded && g.NumBars > 0) st.b_Steel_Yielded = L_True;
+        st.Force_Concrete = concrete;
+        st.Force_Rebar = bars;
+    }
+    return concrete + bars;
 }
 
 bool Takes_Single_Pass(const Shape_Force_Row& row) {
@@ -180,7 +190,7 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
     const Shape_Force_Row* row = Row_Of_Shape(Section_Codes.i_Section_Shape);
     st.b_Steel_Yielded = L_False;
     if (row != nullptr && Takes_Single_Pass(*row)) {
-        Concrete_With_Bars_In_One_Pass(na_depth, curvature);
+        Concrete_With_Bars_In_One_Pass<true>(na_depth, curvature);
     } else {
         Compute_Slice_Strains(curvature, na_depth);
         if (row == nullptr) return;
@@ -260,4 +270,15 @@ void Compute_Concrete_Force_Inside_Core() {
         sum += st.InnerSliceForce(k);
     }
     st.Force_Inner = sum;
+}
+
+double Trial_Axial_Force(double& na_depth) {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const Shape_Force_Row* row = Row_Of_Shape(Section_Codes.i_Section_Shape);
+    if (row != nullptr && Takes_Single_Pass(*row)) {
+        const double curvature = MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
+        return Concrete_With_Bars_In_One_Pass<false>(na_depth, curvature);
+    }
+    Compute_Axial_Thrust_Force(na_depth);
+    return st.Total_Axial_Force;
 }

@@ -9,6 +9,10 @@
 // in Total_Axial_Force. A shape without a row evaluates nothing: the total keeps its value.
 void Compute_Axial_Thrust_Force(double& na_depth);
 
+// The total axial force at na_depth, Total_Axial_Force's value, for an evaluation whose state
+// the next one replaces: sections of concrete with bars form the total alone.
+double Trial_Axial_Force(double& na_depth);
+
 // Component forces, each with its per-slice products.
 void Compute_Ordinary_Concrete_Force();
 void Compute_Rebar_Force();

@@ -155,13 +155,11 @@ bool Search_Neutral_Axis(int& j) {
         ++st.i_NA_Newton_Iterations;
         st.NA_Depth = y;
         double y_eval = y;
-        Compute_Axial_Thrust_Force(y_eval);
-        const double r = st.Total_Axial_Force - P;
+        const double r = Trial_Axial_Force(y_eval) - P;
         st.NA_Residual = r;
-        // the slope's two forces keep the crack test at y
+        // the slope's two forces keep the crack test at y; the last evaluation keeps its state
         double y_minus = y - dy;
-        Compute_Axial_Thrust_Force(y_minus);
-        const double f_minus = st.Total_Axial_Force;
+        const double f_minus = Trial_Axial_Force(y_minus);
         double y_plus = y + dy;
         Compute_Axial_Thrust_Force(y_plus);
         const double f_plus = st.Total_Axial_Force;

@@ -114,6 +114,33 @@ program gfortran_sliced_section_lines
     call emit(line)
     call emit('')
 
+    ! ---- the spacing lines of the same shaft in SI: 0.9144 m, bars of 0.02865 m at 0.0762 m
+    !      cover, aggregate 0.01905 m
+    print '(A)', '// drilled shaft, SI spacing'
+    D = 0.9144d0; db = 0.02865d0; cover = 0.0762d0
+    r = (D - db) / 2d0 - cover
+    do k = 1, 12
+        bx(k) = r * cos((k - 1) * dtheta)
+        by(k) = r * sin((k - 1) * dtheta)
+    end do
+    smin = 0d0; imin = 0; jmin = 0
+    do p = 1, 12
+        do q = 1, 12
+            if (q == p) cycle
+            c = sqrt((bx(p) - bx(q))**2 + (by(p) - by(q))**2) - (db + db) / 2d0
+            if (c > 0.0001d0 .and. (imin == 0 .or. c < smin)) then
+                smin = c; imin = p; jmin = q
+            end if
+        end do
+    end do
+    call emit('    Number         meters         sq. m.         meters         meters  ')
+    write (line, '(A,F6.2,A)') 'Minimum spacing between any two bars not equal to zero = ', 1000d0 * smin, ' millimeters'
+    call emit(line)
+    write (line, '(A,I0,A,I0,A)') 'between bars ', imin, ' and ', jmin, '.'
+    call emit(line)
+    write (line, '(A,F0.2)') 'Ratio of bar spacing to maximum aggregate size = ', smin / 0.01905d0
+    call emit(line)
+
     ! ---- steel pipe, US: 24 in by 0.5 in, Fy = 36000 psi, E = 29e6 psi, 30 ft long
     print '(A)', '// steel pipe, US'
     D = 24d0; t = 0.5d0; fys = 36d0; e = 29000d0

@@ -208,6 +208,28 @@ TEST_F(Sliced_Section_Report, SteelPipeBlocksAsGfortranWritesThem) {
     }
 }
 
+// The bar table of an SI shaft: metres in its header, the spacing in millimetres.
+TEST_F(Sliced_Section_Report, SIShaftSpacingInMillimetres) {
+    Restart(2);
+    Pile_Section_Type& s = Use_Drilled_Shaft();
+    s.Section_Diameter = 0.9144;
+    s.Section_Length = 9.144;
+    s.Bar_Diameter = 0.02865;
+    s.Bar_Area = 645.16e-6;
+    s.Cover = 0.0762;
+    s.Max_Aggregate = 0.01905;
+    s.Concrete_Fc = 27579.03;
+    s.Rebar_Fy = 413685.4;
+    s.Rebar_E = 199947961.0;
+    Use_Thrusts({0.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Trimmed(Line_Starting("    Number")), "    Number         meters         sq. m.         meters         meters");
+    EXPECT_EQ(Line_Starting("Minimum spacing"), "Minimum spacing between any two bars not equal to zero = 161.15 millimeters");
+    EXPECT_EQ(Line_Starting("between bars"), "between bars 10 and 11.");
+    EXPECT_EQ(Line_Starting("Ratio of bar spacing"), "Ratio of bar spacing to maximum aggregate size = 8.46");
+}
+
 // A shaft whose bars were placed by the user shows each bar's own area and the user's note; with
 // a cage offset, the offset note.
 TEST_F(Sliced_Section_Report, UserBarsHaveTheirOwnAreasAndNote) {
