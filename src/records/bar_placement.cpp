@@ -312,3 +312,9 @@ void Autoposition_Strands_Square_2(Section_Bar_List& X, Section_Bar_List& Y, dou
                                    int N, Logical& OK) {
     Place_Square_Strands(X, Y, B, Cover, Dia, N, false, OK);
 }
+
+bool Bars_Per_Bundle_Accepted(int Bars_per_Bundle) {
+    if (Bundle_Size_In_Range(Bars_per_Bundle)) return true;
+    Report_Message_Block(Bars_Per_Bundle_Out_Of_Range);
+    return false;
+}

@@ -21,6 +21,11 @@ void Position_Rebar_Circular(Section_Bar_List& X, Section_Bar_List& Y, double D,
 void Position_Rebar_Rectangular(Section_Bar_List& X, Section_Bar_List& Y, double Width, double Depth, double Cover,
                                 double& Dia, int N_Bundles, int N_x, int N_y, int Bars_per_Bundle, Logical& OK);
 
+// True for 1 to 3 bars per bundle; otherwise writes the block of Runtime Error 43 (the placers'
+// own) and stores its code: a caller that divides the bar count into bundles refuses the count
+// before dividing by it.
+bool Bars_Per_Bundle_Accepted(int Bars_per_Bundle);
+
 // N strands on the perimeter of a square of half-side (B - Dia)/2 - Cover, an odd last strand
 // at the centre. The first variant gives the horizontal sides the odd strand of a side pair,
 // the second the vertical sides. Entries past N are not touched; OK is always true.

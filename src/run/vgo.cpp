@@ -13,6 +13,7 @@
 #include "input/input_file.h"
 #include "input/input_reader.h"
 #include "records/pile_geometry.h"
+#include "records/pile_section.h"
 #include "records/problem_data.h"
 #include "records/soil_layer_table.h"
 #include "input/unit_conversion.h"
@@ -66,7 +67,10 @@ void Write_Line_2() {
 void Run_Bending_Properties_Only() {
     Run_Status.i_Number_of_Cases = 0;
     Write_Line_2();
-    const Axial_Thrust_List_Type kept = Axial_Thrust_List;
+    // The section analysis of a bending-only run turns entered fractions into forces and drops
+    // thrusts beyond the section's capacities, leaving its own list behind; every section starts
+    // again from the list entered, or from the thrusts of a section with user curves before it.
+    Axial_Thrust_List_Type kept = Axial_Thrust_List;
     for (int s = 1; s <= Pile_Geometry.i_Number_of_Sections; ++s) {
         Run_Status.i_Current_Section = s;
         Write_Formatted(Unit_Messages, "(A,I0)", {"Start computing nonlinear bending stiffness of EI only section ", s});
@@ -78,11 +82,12 @@ void Run_Bending_Properties_Only() {
         }
         Write_Formatted(Unit_Report, "(A,I0,A)", {"Pile Section No. ", s, ":"});
         Write_Text_Line(Unit_Report, "-------------------");
-        // The section analysis of a bending-only run replaces the thrusts by fractions of the
-        // section's capacity; each section starts again from the input list.
-        if (Run_Options.i_Axial_Thrust_Mode <= 1) Axial_Thrust_List = kept;
+        Axial_Thrust_List = kept;
         Compute_Section_Properties();
         if (Run_Status.i_Error_Code > 0) return;
+        // user thrusts are forces: they stand for later sections only where thrusts are forces
+        if (Pile_Section(s).i_Section_Type == Section_User_Curves && Run_Options.i_Axial_Thrust_Mode > 1)
+            kept = Axial_Thrust_List;
         Write_Formatted(Unit_Messages, "(A,I0,/)",
                         {"Completed computing nonlinear bending stiffness of EI only section ", s});
     }

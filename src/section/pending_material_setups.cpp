@@ -1,8 +1,5 @@
-// Stand-ins of the concrete constants and the prestress strains while the concrete laws and the
-// prestress computation are not built. Nothing runs the slicing outside its tests until the
-// moment-curvature computation that needs both is built, so they only keep the geometry linkable.
+// Stand-in of the prestress strains while prestressed sections are not analysed: the section
+// driver refuses their types, so nothing sets up a section with strands.
 #include "section/material_setups.h"
-
-void Set_Concrete_Model(int& model) {}
 
 void Calc_Bending_Strains_Due_To_Prestressing() {}

@@ -6,6 +6,7 @@
 // through the branches MC_Curve_Tables, the thrust list and the node capacities; reads
 // Pile_Section, IUNITS, ib_UseLRFD, Axial_Thrust_List and the LRFD thrusts.
 #include <algorithm>
+#include <cmath>
 
 #include "base/not_built.h"
 #include "base/run_status.h"
@@ -19,8 +20,11 @@
 #include "section/mc_request.h"
 #include "section/section_analysis.h"
 #include "section/section_curves.h"
+#include "section/section_geometry.h"
+#include "section/section_materials.h"
 #include "section/section_messages.h"
 #include "section/section_report_labels.h"
+#include "section/sliced_sections.h"
 
 namespace {
 
@@ -44,14 +48,16 @@ void Elastic_Plastic_Curves(int s) {
     MC_Curve_Tables.b_MC_Yield_Curves = L_True;
 }
 
-// --- section types whose slice analysis this version does not compute ---
+// --- section types whose slice analysis this version does not compute yet ---
 
 void Refuse_Concrete_Section(int) { Report_Not_Built("the moment-curvature analysis of reinforced-concrete sections,"); }
-void Refuse_Steel_Section(int) { Report_Not_Built("the moment-curvature analysis of steel sections,"); }
+void Refuse_Steel_Section(int) { Report_Not_Built("the moment-curvature analysis of steel H-piles and rolled sections,"); }
 void Refuse_Prestressed_Section(int) { Report_Not_Built("the moment-curvature analysis of prestressed sections,"); }
 void Refuse_Micropile_Section(int) { Report_Not_Built("the moment-curvature analysis of micropile sections,"); }
 
 constexpr Section_Branch Concrete_Branch{nullptr, Refuse_Concrete_Section, nullptr};
+constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Drilled_Shaft, Compute_Sliced_Curves};
+constexpr Section_Branch Steel_Pipe_Branch{Set_Steel_Pipe_Codes, Load_Steel_Pipe, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Branch{nullptr, Refuse_Steel_Section, nullptr};
 constexpr Section_Branch Prestressed_Branch{nullptr, Refuse_Prestressed_Section, nullptr};
 constexpr Section_Branch Micropile_Branch{nullptr, Refuse_Micropile_Section, nullptr};
@@ -62,8 +68,8 @@ constexpr Section_Branch No_Branch{nullptr, nullptr, nullptr};
 
 // The branch of each section type 0..18, in the order of the types.
 constexpr const Section_Branch* Branches[] = {
-    &Concrete_Branch,     &Concrete_Branch,     &Concrete_Branch,     &Concrete_Branch,
-    &Steel_Branch,        &Prestressed_Branch,  &Prestressed_Branch,  &Prestressed_Branch,
+    &Concrete_Branch,     &Drilled_Shaft_Branch, &Concrete_Branch,    &Concrete_Branch,
+    &Steel_Pipe_Branch,   &Prestressed_Branch,  &Prestressed_Branch,  &Prestressed_Branch,
     &Prestressed_Branch,  &Prestressed_Branch,  &Prestressed_Branch,  &Elastic_Branch,
     &Elastic_Plastic_Branch, &User_Curve_Branch, &Micropile_Branch,   &Steel_Branch,
     &Steel_Branch,        &Steel_Branch,        &Steel_Branch,
@@ -113,12 +119,21 @@ bool Set_Section_Units() {
     return true;
 }
 
-// The request's station, the standard concrete model and the capacities that the capacity
-// routines of the type store again.
-void Clear_Section_Values(Pile_Section_Type& section) {
+// The bar layout flags every type's working data carry, then the request's station, the
+// standard concrete model, the concrete strength and the capacities that the capacity routines
+// of the type store again. No prestrain is carried from an earlier prestressed section: the
+// prestress set-up of a prestressed section sets its own.
+void Load_Common_Values(Pile_Section_Type& section) {
+    Section_Geometry_Type& g = Section_Geometry;
+    g.b_Work_Rebar_Circle = section.b_Rebar_Circle;
+    g.b_Work_Rebar_Rectangular = section.b_Rebar_Rectangular;
+    g.b_Cage_Offset = To_Logical(std::abs(section.Cage_Offset) > 1e-6);
     MC_Request.MC_Loading_Angle = 0.0;
     MC_Request.MC_Station_Depth = 0.0;
     Section_Codes.i_Concrete_Model = Concrete_Model_Standard;
+    Section_Materials.Conc_Fc = section.Concrete_Fc;
+    Section_Materials.Conc_Prestrain = 0.0;
+    Section_Materials.Prestress_Steel_Area = 0.0;
     section.Pn_Compression = 0.0;
     section.Pn_Tension = 0.0;
 }
@@ -144,7 +159,7 @@ void Compute_Section_Properties() {
     const Section_Branch& branch = Branch_Of_Type(section.i_Section_Type);
     if (branch.Set_Codes != nullptr) branch.Set_Codes(section);
     if (!Set_Section_Units()) return;
-    Clear_Section_Values(section);
+    Load_Common_Values(section);
     if (branch.Load_And_Report != nullptr) {
         branch.Load_And_Report(s);
         if (Run_Status.i_Error_Code > 0) return;

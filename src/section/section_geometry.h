@@ -50,6 +50,7 @@ struct Section_Geometry_Type {
     int i_Work_Bars_per_Bundle;        // of a generated layout
     int i_Work_Bundles;
     double Aggregate_Size;       // largest coarse aggregate
+    double Insert_Steel_Area;    // steel area of the core or insert; of the steel pile itself for steel shapes
     // --- derived: written by Initialize_EI_Vars and the slicing ---
     double rd_Depth;             // depth of the section as sliced
     double rd_Width;             // width of the rectangle slicing
@@ -85,6 +86,10 @@ struct Section_Geometry_Type {
     int i_Inner_Bottom_Slice;
     int i_HP_Top_Slice;
     int i_HP_Bottom_Slice;
+    // --- derived: written by the axial capacities ---
+    double Bar_Area_Sum;         // As, the bars of the working list
+    double Casing_Area;          // the ring of a casing
+    double Net_Concrete_Area;    // concrete of the cracking load
 };
 inline Section_Geometry_Type Section_Geometry;
 

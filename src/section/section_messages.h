@@ -13,5 +13,16 @@ struct Section_Message_Table {
     Message_Block Error_72_Zero_EI;       // a user curve point of zero stiffness: the point of the
                                           // curve as built, the curve, the section
     Message_Block Error_73_Units;         // a units code other than US or SI: the code
+    Message_Block Error_16_No_Neutral_Axis;  // no depth of the neutral axis balances the section
+    // A thrust beyond an axial capacity of the section: the thrust's number, the thrust and the
+    // force label, the capacity and the force label.
+    Message_Block Error_24_Compression;   // pile analysis
+    Message_Block Error_25_Tension;
+    Message_Block Error_26_LRFD_Compression;
+    Message_Block Error_27_LRFD_Tension;
+    // A compression load of the buckling analysis beyond the capacity: the load and the force
+    // label, the capacity and the force label.
+    Message_Block Error_49_Buckling_Minimum;
+    Message_Block Error_50_Buckling_Maximum;
 };
 extern const Section_Message_Table Section_Messages;

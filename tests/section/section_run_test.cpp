@@ -1,6 +1,7 @@
 // The section analysis through the entry point: bending-properties-only runs of elastic,
-// user-curve and steel sections, a pile analysis of elastic-plastic sections with its node
-// capacities, and a run whose input names no system of units.
+// user-curve, drilled-shaft and steel-pipe sections (thrusts as fractions and as forces), a pile
+// analysis of elastic-plastic sections with its node capacities, and a run whose input names no
+// system of units.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,10 +81,53 @@ TEST_F(Section_Run, UserCurvesReplaceTheThrustsOfLaterSections) {
     EXPECT_TRUE(Has_Line("report.txt", "Moment-Curvature properties for Section 1 were determined from input nonlinear "));
 }
 
-// The slice analysis of a steel pipe is not built: Runtime Error 63 ends the run.
-TEST_F(Section_Run, SteelPipeStopsWithRuntimeError63) {
-    EXPECT_EQ(Run_Fixture("steel_pipe_bending_only.vin"), 263);
-    EXPECT_TRUE(Has_Line("messages.txt", "Problem:  The input asks for the moment-curvature analysis of steel sections,"));
+// A steel pipe 24 in by 0.5 in without thrust, bending properties only: its property block and
+// capacities on the report and its curve of 94 points ending just below Mp = Z Fy = 9942
+// in-kips, the nominal moment stored in in-lbs.
+TEST_F(Section_Run, SteelPipeBendingOnlyEndsNormally) {
+    EXPECT_EQ(Run_Fixture("steel_pipe_bending_only.vin"), 0);
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    ASSERT_EQ(t.i_MC_Num_Points(1, 1), 94);
+    EXPECT_GT(t.MC_Moment(1, 1, 94), 0.98 * 9942.0);
+    EXPECT_LT(t.MC_Moment(1, 1, 94), 9942.0);
+    EXPECT_EQ(t.MC_Mn(1, 1), 1000.0 * t.MC_Moment(1, 1, 94));
+    EXPECT_TRUE(Has_Line("report.txt", "Dimensions and Properties of Steel Pipe Pile:"));
+    EXPECT_TRUE(Has_Line("report.txt", "Nominal Axial Tensile Capacity                         =    -1328.894 kips    "));
+    EXPECT_TRUE(Has_Line("messages.txt", "Completed computing nonlinear bending stiffness of EI only section 1"));
+}
+
+// Thrusts entered as fractions: each section turns them into forces from its own capacities,
+// not from the forces the section before it left in the list. The shaft (Pn 4140, Tn -720
+// kips) computes -72, 0 and 414 kips; the pipe (1328.894 kips either way) -132.889, 0 and
+// 132.889; the fraction 1 is a capacity and is dropped by both.
+TEST_F(Section_Run, EverySectionConvertsTheFractionsEntered) {
+    EXPECT_EQ(Run_Fixture("shaft_and_pipe_fractions.vin"), 0);
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    for (int s = 1; s <= 2; ++s) {
+        for (int j = 1; j <= 3; ++j) EXPECT_GT(t.i_MC_Num_Points(s, j), 1) << s << " " << j;
+        EXPECT_EQ(t.i_MC_Num_Points(s, 4), 0) << s;
+    }
+    // the list left behind is the pipe's
+    EXPECT_EQ(Axial_Thrust_List.i_Number_of_Thrusts, 3);
+    EXPECT_NEAR(Axial_Thrust_List.MC_Thrust(1), -132.889, 1e-3);
+    EXPECT_EQ(Axial_Thrust_List.MC_Thrust(2), 0.0);
+    EXPECT_NEAR(Axial_Thrust_List.MC_Thrust(3), 132.889, 1e-3);
+    // the shaft under 414 kips has a larger nominal moment than without thrust
+    EXPECT_GT(t.MC_Mn(1, 3), t.MC_Mn(1, 2));
+    EXPECT_TRUE(Has_Line("report.txt", "Dimensions and Properties of Drilled Shaft (Bored Pile):"));
+    EXPECT_TRUE(Has_Line("report.txt", "Dimensions and Properties of Steel Pipe Pile:"));
+}
+
+// Thrusts entered as forces: a thrust beyond the first section's capacity is dropped for that
+// section only; the stronger section after it still computes its curve.
+TEST_F(Section_Run, ThrustDroppedByOneSectionStaysForTheNext) {
+    EXPECT_EQ(Run_Fixture("pipe_then_shaft_forces.vin"), 0);
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    EXPECT_GT(t.i_MC_Num_Points(1, 1), 1);
+    EXPECT_EQ(t.i_MC_Num_Points(1, 2), 0);
+    EXPECT_GT(t.i_MC_Num_Points(2, 2), 1);
+    EXPECT_EQ(Axial_Thrust_List.i_Number_of_Thrusts, 2);
+    EXPECT_EQ(Axial_Thrust_List.MC_Thrust(2), 2000.0);
 }
 
 // The first run of a process without a "Units" line has no unit system: Runtime Error 73.

@@ -1,0 +1,95 @@
+// The slice strains of a trial state, the constants of the standard concrete law and the law
+// itself (Hognestad's parabola to the peak, a linear descent to 0.85 f'c at a strain of 0.0038,
+// a residual stress beyond; the tension branch follows the parabola to the rupture stress).
+// Writes Slice_Strain, ConcSliceStress and b_Concrete_Cracked of Section_Strain_State and the
+// concrete constants of Section_Materials; reads Section_Geometry, Section_Codes and the current
+// curvature of MC_Work_Curves.
+#include "section/concrete_laws.h"
+
+#include "records/section_codes.h"
+#include "section/mc_work_curves.h"
+#include "section/section_materials.h"
+#include "section/section_strain_state.h"
+
+namespace {
+
+constexpr double Kpa_Per_Ksi = 6894.757291;
+bool SI_Section() { return Section_Codes.i_MC_Units == MC_Units_SI; }
+
+double Current_Curvature() {
+    const Section_Strain_State_Type& st = Section_Strain_State;
+    return MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
+}
+
+}  // namespace
+
+void Compute_Slice_Strains(double& curvature, double& na_depth) {
+    const Section_Geometry_Type& g = Section_Geometry;
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const int n = Section_Codes.i_Number_of_Slices;
+    for (int k = 1; k <= n; ++k) st.Slice_Strain(k) = (na_depth - g.Slice_Yc(k)) * curvature;
+}
+
+void Set_Concrete_Model(int& model) {
+    Section_Materials_Type& m = Section_Materials;
+    if (model == Concrete_Model_None) {
+        m.Conc_Ec = 0.0;
+        return;
+    }
+    if (model != Concrete_Model_Standard) return;
+    // The formulas take f'c in ksi; SI strengths are converted here and the results back, while
+    // the loaded values stay as they are (converting them to and fro at every set-up would let
+    // them drift, and a value the law does not set would grow with every call).
+    const bool si = SI_Section();
+    const double fc = si ? m.Conc_Fc / Kpa_Per_Ksi : m.Conc_Fc;
+    const double s = std::sqrt(1000.0 * fc);  // root of f'c in psi
+    const double ec = 57.0 * s;
+    // ACI 318: 7.5 root f'c (psi) for reinforced concrete, 4 root f'c for prestressed concrete
+    const double fr = Section_Codes.i_Reinforcement_Kind == Reinforcement_Bars ? -0.0075 * s : -0.004 * s;
+    const double eps0 = 1.7 * fc / ec;
+    m.Conc_Eps0 = eps0;
+    m.Conc_Eps_Cr = -(1.0 - std::sqrt(1.0 + fr / fc)) * eps0;
+    m.Conc_Ec = si ? ec * Kpa_Per_Ksi : ec;
+    m.Conc_Fr = si ? fr * Kpa_Per_Ksi : fr;
+}
+
+void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool keep_crack) {
+    const Section_Geometry_Type& g = Section_Geometry;
+    const Section_Materials_Type& m = Section_Materials;
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const int n = Section_Codes.i_Number_of_Slices;
+    // Once the extreme tension fibre is past the cracking strain no slice carries tension.
+    const double xb = (st.NA_Depth - g.rd_Depth) * Current_Curvature() + m.Conc_Prestrain;
+    bool cracked = xb < m.Conc_Eps_Cr;
+    if (keep_crack) cracked = cracked || Is_True(st.b_Concrete_Cracked);
+    const bool tension_cracked = honour_tension_crack && Is_True(st.b_Tension_Cracked);
+    const double fc = m.Conc_Fc;
+    const double eps0 = m.Conc_Eps0;
+    for (int k = 1; k <= n; ++k) {
+        const double strain = st.Slice_Strain(k);
+        if (strain <= 0.0) {
+            // strains fall with depth: below the first cracked slice every slice is cracked too
+            double f = 0.0;
+            if (!cracked) {
+                f = Standard_Concrete_Stress(strain, fc, eps0);
+                if (f < m.Conc_Fr || tension_cracked) {
+                    f = 0.0;
+                    cracked = true;
+                }
+            }
+            stress(k) = f;
+        } else {
+            stress(k) = Standard_Concrete_Stress(strain, fc, eps0);
+        }
+    }
+    st.b_Concrete_Cracked = To_Logical(cracked);
+}
+
+void Concrete_Stress() {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    if (Section_Codes.i_Concrete_Model == Concrete_Model_Standard) {
+        Standard_Concrete_Law(st.ConcSliceStress, true, false);
+    } else {
+        st.ConcSliceStress.Fill(0.0);
+    }
+}

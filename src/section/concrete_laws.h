@@ -1,0 +1,54 @@
+// The concrete of the section analysis: the slice strains of a trial state, the constants of the
+// concrete law from the strength, and the stress laws of ordinary, cover, confined and core
+// concrete. Compression positive; stresses in ksi (US) or kPa (SI).
+// Write Section_Strain_State (strains, concrete stresses, the crack flag) and Section_Materials
+// (the constants); read Section_Geometry, Section_Codes and MC_Work_Curves.
+#pragma once
+
+#include <cmath>
+
+#include "section/section_geometry.h"
+
+inline constexpr double Concrete_Crushing_Strain = 0.0038;  // end of the descending branch
+inline constexpr double Concrete_Residual_Stress = 0.001;   // beyond it, ksi or kPa as the run works
+
+// The standard law at one strain, before the crack tests: the parabola in tension and up to the
+// peak stress fc at eps0, the linear descent to 0.85 fc at the crushing strain, the residual
+// stress beyond.
+inline double Standard_Concrete_Stress(double strain, double fc, double eps0) {
+    if (strain <= 0.0) {
+        const double r = std::fabs(strain / eps0);
+        return -fc * (2.0 * r - r * r);
+    }
+    if (strain <= Concrete_Crushing_Strain) {
+        const double r = strain / eps0;
+        if (r < 1.0) return fc * (2.0 * r - r * r);
+        return fc - 0.15 * fc * (strain - eps0) / (Concrete_Crushing_Strain - eps0);
+    }
+    return Concrete_Residual_Stress;
+}
+
+// Slice_Strain(k) := (na_depth - Slice_Yc(k)) * curvature for every slice.
+void Compute_Slice_Strains(double& curvature, double& na_depth);
+
+// The constants Conc_Ec, Conc_Fr, Conc_Eps0 and Conc_Eps_Cr of model 2 (the standard law) from
+// Conc_Fc, the rupture stress by reinforcement kind (bars or strands); model 1 (no concrete) only
+// clears Conc_Ec. The formulas are in ksi: SI values are converted for them and the results
+// converted back, while the strength and the bar values stay as loaded.
+void Set_Concrete_Model(int& model);
+
+// ConcSliceStress by i_Concrete_Model: the standard law, or all zero without concrete.
+void Concrete_Stress();
+
+// The standard law into one stress array at the current strains, for ordinary, cover and core
+// concrete: the extreme-fibre crack test (with the concrete prestrain), the parabola and the
+// tension branch cut off at the rupture stress, the linear descent to 0.85 f'c at 0.0038 and the
+// residual 0.001 beyond. honour_tension_crack: a section cracked through by axial tension carries
+// no tension. keep_crack: the crack test can set the crack flag but not clear it (concrete
+// evaluated after the outer concrete of the same state).
+void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool keep_crack);
+
+// The laws of confined sections and of concrete inside a pipe core.
+void Cover_Concrete_Stress();
+void Confined_Concrete_Stress();
+void Inner_Concrete_Stress();

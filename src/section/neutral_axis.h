@@ -1,0 +1,21 @@
+// The neutral axis that balances the axial force of the current section with the thrust at the
+// current curvature.
+// Writes Section_Strain_State (the search fields and the state of the last evaluation) and
+// Work_NA_Depth, Work_Axial_Residual of MC_Work_Curves; reads MC_Request, Section_Geometry,
+// Section_Codes; records Runtime Error 16.
+#pragma once
+
+// Newton's method from mid-depth with a central-difference slope, keeping the best iterate, at
+// most 1000 iterations. A result is taken only when the section is balanced: an axial force
+// within Axial_Balance_Tolerance of the thrust. When Newton ends elsewhere (a zero slope, a jump
+// of the force where concrete cracks or crushes), the depth is bracketed and bisected. On
+// success Work_NA_Depth(i_MC_Point, j) holds the depth and the strain state is the balanced one
+// the moment is taken from; false when no depth balances the section (nothing is recorded).
+bool Search_Neutral_Axis(int& j);
+
+// The search, with Runtime Error 16 when no depth balances the section.
+void Find_Neutral_Axis(int& j);
+
+// The largest axial residual taken as balance: a small fraction of the section's axial
+// capacities (force units of the section analysis).
+double Axial_Balance_Tolerance();

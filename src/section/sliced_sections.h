@@ -1,0 +1,30 @@
+// The branches of the section driver for the sections it cuts into slices: the codes of the
+// type, its working data with its property block and capacities, and its moment-curvature
+// curves. Each works on section s (the current section).
+#pragma once
+
+#include "records/pile_section.h"
+
+// Drilled shaft (type 1).
+void Set_Drilled_Shaft_Codes(const Pile_Section_Type& section);
+void Load_Drilled_Shaft(int s);
+
+// Steel pipe (type 4).
+void Set_Steel_Pipe_Codes(const Pile_Section_Type& section);
+void Load_Steel_Pipe(int s);
+
+// The moment-curvature curves of a sliced section.
+void Compute_Sliced_Curves(int s);
+
+// --- shared by the sliced concrete sections ---
+
+// The working bar list (NumBars, Dbar, BarArea, Xbar, Ybar) of a concrete section with bars.
+// uniform: every bar has Bar_Diameter and Bar_Area (generated layouts); place_on_circle: the
+// bars are placed again on a circle of circle_diameter and shifted by the cage offset, else
+// their positions are copied. total_area is the bars' area; spacing the edge-to-edge spacing of
+// the circle. False when the section ends: a placement refused (the block is written).
+bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_on_circle, double circle_diameter,
+                           double& total_area, double& spacing);
+
+// The axial capacities of the section into Pn_Compression and Pn_Tension (lbs in US runs, kN).
+void Store_Axial_Capacities(Pile_Section_Type& section);

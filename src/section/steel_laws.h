@@ -1,0 +1,37 @@
+// The steels of the section analysis, elastic-perfectly-plastic unless said otherwise: bars and
+// strands lumped per slice at the slice strain, the casing or steel pipe, the core or H section.
+// Each law clears its whole stress array first and sets b_Steel_Yielded whenever it holds a
+// stress at the yield stress. Compression positive; ksi (US) or kPa (SI).
+// Write the steel stresses and b_Steel_Yielded of Section_Strain_State; read the slice strains,
+// Section_Materials, Section_Geometry and Section_Codes.
+#pragma once
+
+// The stress held within -fy..fy; true when it had to be held.
+inline bool Hold_At_Yield(double& stress, double fy) {
+    if (stress > fy) {
+        stress = fy;
+        return true;
+    }
+    if (stress < -fy) {
+        stress = -fy;
+        return true;
+    }
+    return false;
+}
+
+// RebarSliceStress by reinforcement kind: zero for structural steel, the bar law for
+// reinforcing bars, the strand laws for strand kinds.
+void Bar_Strand_Stress();
+
+// The strand and prestressing-bar laws (kinds 4 to 10), with the strand strain after losses.
+void Strand_Stress();
+
+// Bars of the confined shapes, with strain hardening where the section has it.
+void Confined_Bar_Stress();
+
+// CasingSliceStress: Casing_E times the strain, held within Casing_Fy; nothing without a wall.
+void Casing_Steel_Stress();
+
+// SteelSliceStress over the slices of a pipe core, and over those of an H section.
+void Core_Steel_Stress();
+void HP_Steel_Stress();

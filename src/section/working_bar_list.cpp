@@ -1,0 +1,79 @@
+// The working bar list of a reinforced concrete section from its section record: the bars of a
+// generated layout all alike, the positions of a circle placed again within the pile (or within
+// its casing), those of other layouts as read. Also the storing of the axial capacities.
+// Writes the bar list of Section_Geometry, Section_Bar_X and Section_Bar_Y of the section record
+// (circle layouts) and its capacities; reads the section record, Section_Strain_State and the
+// section units.
+#include <algorithm>
+#include <cmath>
+
+#include "base/run_status.h"
+#include "records/bar_placement.h"
+#include "records/section_codes.h"
+#include "section/section_geometry.h"
+#include "section/section_strain_state.h"
+#include "section/sliced_sections.h"
+
+namespace {
+
+double Centre_Distance(const Pile_Section_Type& section, int p, int q) {
+    const double dx = section.Section_Bar_X(p) - section.Section_Bar_X(q);
+    const double dy = section.Section_Bar_Y(p) - section.Section_Bar_Y(q);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The clear spacing of neighbouring bundles on the circle: bars 1 and 2 of single bars, 2 and 3
+// of pairs, 2 and 4 of three-bar bundles (the outer bars of two bundles).
+double Circle_Bar_Spacing(const Pile_Section_Type& section) {
+    const int m = section.i_Bars_per_Bundle;
+    const int p = m == 1 ? 1 : 2;
+    const int q = m == 1 ? 2 : m == 2 ? 3 : 4;
+    return Centre_Distance(section, p, q) - section.Bar_Diameter;
+}
+
+}  // namespace
+
+bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_on_circle, double circle_diameter,
+                           double& total_area, double& spacing) {
+    Section_Geometry_Type& g = Section_Geometry;
+    const int n = section.i_Number_of_Bars;
+    g.NumBars = n;
+    total_area = 0.0;
+    spacing = 0.0;
+    if (n < 1) return true;
+    // the readers keep a section within its bar lists
+    const int listed = std::min(n, Max_Section_Bars);
+    for (int k = 1; k <= listed; ++k) {
+        g.Dbar(k) = uniform ? section.Bar_Diameter : section.Section_Bar_Diameter(k);
+        g.BarArea(k) = uniform ? section.Bar_Area : section.Section_Bar_Area(k);
+        if (!uniform) total_area += g.BarArea(k);
+    }
+    if (uniform) total_area = n * section.Bar_Area;
+    if (place_on_circle) {
+        // the bundle count is the bar count over the bars per bundle, which must be one of 1..3
+        if (!Bars_Per_Bundle_Accepted(section.i_Bars_per_Bundle)) return false;
+        Logical placed = L_False;
+        Position_Rebar_Circular(section.Section_Bar_X, section.Section_Bar_Y, circle_diameter, section.Cover,
+                                section.Bar_Diameter, n / section.i_Bars_per_Bundle, section.i_Bars_per_Bundle,
+                                placed);
+        if (!Is_True(placed)) return false;
+        for (int k = 1; k <= listed; ++k) {
+            g.Xbar(k) = section.Section_Bar_X(k);
+            g.Ybar(k) = section.Section_Bar_Y(k) + section.Cage_Offset;
+        }
+        spacing = Circle_Bar_Spacing(section);
+        return true;
+    }
+    for (int k = 1; k <= listed; ++k) {
+        g.Xbar(k) = section.Section_Bar_X(k);
+        g.Ybar(k) = section.Section_Bar_Y(k);
+    }
+    return true;
+}
+
+void Store_Axial_Capacities(Pile_Section_Type& section) {
+    const Section_Strain_State_Type& st = Section_Strain_State;
+    const double scale = Section_Codes.i_MC_Units == MC_Units_US ? 1000.0 : 1.0;
+    section.Pn_Compression = st.Nominal_Axial_Capacity * scale;
+    section.Pn_Tension = st.Nominal_Tensile_Capacity * scale;
+}
