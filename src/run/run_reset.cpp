@@ -108,4 +108,10 @@ void Reset_Engine_Records() {
     Reset_Analysis_Records();
     Reset_Run_Records();
     Restore_Carried_Options(kept);
+    Engine_Use.b_Records_Written = L_False;
+}
+
+void Reset_Engine_Records_If_Written() {
+    if (Is_True(Engine_Use.b_Records_Written)) Reset_Engine_Records();
+    Engine_Use.b_Records_Written = L_True;
 }

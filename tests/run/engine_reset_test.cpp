@@ -69,3 +69,24 @@ TEST(Engine_Reset, HooksOfTheEmbeddingStay) {
 }
 
 }  // namespace
+
+// Right after a reset the records are a fresh process's, as they are in a process that never
+// called VGO: the next call need not reset again, but every call after one that ran must.
+TEST(Engine_Reset, ACallResetsOnlyRecordsWrittenSinceTheLastReset) {
+    Reset_All_Records();
+    Reset_Engine_Records();
+    EXPECT_FALSE(Is_True(Engine_Use.b_Records_Written));
+    Pile_Section(3).Section_Length = 12.5;  // stands for what a run writes
+    Reset_Engine_Records_If_Written();      // the first call of a process
+    EXPECT_EQ(Pile_Section(3).Section_Length, 12.5);
+    EXPECT_TRUE(Is_True(Engine_Use.b_Records_Written));
+    Reset_Engine_Records_If_Written();      // every later call
+    EXPECT_EQ(Pile_Section(3).Section_Length, 0.0);
+    EXPECT_TRUE(Is_True(Engine_Use.b_Records_Written));
+}
+
+// A test that writes records after Reset_All_Records and then calls VGO gets VGO's reset.
+TEST(Engine_Reset, TestsLeaveTheRecordsMarkedWritten) {
+    Reset_All_Records();
+    EXPECT_TRUE(Is_True(Engine_Use.b_Records_Written));
+}

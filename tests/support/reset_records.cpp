@@ -17,4 +17,6 @@ void Reset_All_Records() {
     Clear_Carried_Options();
     for (Output_Unit* unit : {&Unit_Report, &Unit_Plot, &Unit_Messages, &Unit_Console}) unit->Memory_Mode = false;
     Report_Clock.Source = Fixed_Test_Date_Time;
+    // Tests write records directly before they call VGO: its own reset must still run.
+    Engine_Use.b_Records_Written = L_True;
 }
