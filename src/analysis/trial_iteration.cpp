@@ -75,6 +75,9 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
 }
 
 Trial_Result Iterate_Trial(int first_deflection_test, int& countdown) {
+    // As for the load cases, only a pile analysis updates the stiffness: a run without the
+    // section analysis has no bending curves to read (an empty table, or one an earlier run left),
+    // and its trials keep the sections' elastic stiffness as its load cases do.
     Update_Stiffness_For_Head_Thrust();
     if (Error_Set()) return {Trial_Outcome::Error_Raised, 0};
     const int limit = Run_Options.i_Iterations_Limit;

@@ -260,4 +260,24 @@ TEST(Trial_Iteration, ConvergedTrialIsTheBeamOnElasticFoundation) {
     EXPECT_NEAR(Node_Arrays.Y_Node(1), y0, 0.005 * y0);
 }
 
+// A run without the section analysis (no ComputeEIOnly line leaves the analysis type 0) has no
+// bending curves: its trials, like its load cases, keep the elastic stiffness of the section
+// data, here a drilled shaft whose curves were never computed, and the converged head deflection
+// is Hetenyi's 2 V beta / k as above.
+TEST(Trial_Iteration, RunWithoutSectionAnalysisKeepsTheElasticStiffness) {
+    trial_test::Load({});
+    Pile_Section(1).i_Section_Type = 1;
+    Run_Options.i_Analysis_Type = 0;
+    ASSERT_TRUE(Set_Up_Trial(1, 100.0, 0.0, 0.0, false, 0, true));
+    int countdown = 0;
+    const Trial_Result r = Iterate_Trial(11, countdown);
+    ASSERT_EQ(r.Outcome, Trial_Outcome::Converged);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    for (int i = 1; i <= Analysis_Scalars.i_Number_of_Nodes; ++i) EXPECT_EQ(Node_Arrays.EI_Node(i), 1.0e6) << i;
+    const double k = trial_test::Starting_Modulus;
+    const double beta = std::pow(k / (4.0 * 1.0e6), 0.25);
+    const double y0 = 2.0 * 100.0 * beta / k;
+    EXPECT_NEAR(Node_Arrays.Y_Node(1), y0, 0.005 * y0);
+}
+
 }  // namespace
