@@ -128,10 +128,18 @@ void Update_Curve_Node(int i, int s, int v, double q) {
 
 int Find_Thrust_Index(double q) {
     const auto& list = Axial_Thrust_List;
-    int v = 1;
-    for (int k = 1; k <= list.i_Number_of_Thrusts && k <= Max_Thrusts; ++k)
-        if (list.MC_Thrust(k) <= q) v = k;
-    return v;
+    const int m = list.i_Number_of_Thrusts < Max_Thrusts ? list.i_Number_of_Thrusts : Max_Thrusts;
+    // The first bracket T(j) <= q < T(j + 1) in list order: a user-curve section keeps its thrusts
+    // in the order given, and the bracket found first is the pair of curves interpolated between.
+    int v = 0;
+    for (int j = 1; j <= m - 1; ++j) {
+        if (list.MC_Thrust(1) >= q) v = 1;
+        if (list.MC_Thrust(j) <= q && q < list.MC_Thrust(j + 1)) return j;
+    }
+    if (m >= 1 && q >= list.MC_Thrust(m)) return m;
+    // A single thrust above q (or a thrust that is not a number) brackets nothing: index 0 would
+    // name no curve, so the first curve serves.
+    return v < 1 ? 1 : v;
 }
 
 double Curve_Unit_Factor() { return Run_Options.IUNITS == 1 ? 1000.0 : 1.0; }

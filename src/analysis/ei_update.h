@@ -12,8 +12,10 @@ struct Yield_Zone_State_Type {
 };
 inline Yield_Zone_State_Type Yield_Zone_State;
 
-// Index of the axial-thrust curve for the thrust q (kips in US runs, kN in SI runs): the largest
-// v with MC_Thrust(v) <= q, 1 below the first thrust, and never below 1.
+// Index of the axial-thrust curve for the thrust q (kips in US runs, kN in SI runs): the first j
+// in list order with MC_Thrust(j) <= q < MC_Thrust(j + 1), else the last thrust's index when q is
+// at or above it, else 1; never below 1. For an ascending list, the largest v with
+// MC_Thrust(v) <= q.
 int Find_Thrust_Index(double q);
 
 // The factor from the bending tables' units to the node arrays': 1000 in US runs (kips to lb in

@@ -24,7 +24,9 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // The bracket of a thrust in the ascending list of the bending curves: below the first, equal
 // to one, between two, at and above the last; a single thrust takes every thrust, also one below
-// it (the bracket search as written leaves 0 there, an index of no curve).
+// it (the bracket search as written leaves 0 there, an index of no curve). A list out of order (a
+// user-curve section's thrusts as given) takes the first bracket in list order, else the last
+// thrust when the thrust is at or above it, else 1.
 TEST(Trial_Iteration, ThrustIndexBracketsTheThrust) {
     struct Case {
         std::vector<double> Thrusts;
@@ -36,6 +38,8 @@ TEST(Trial_Iteration, ThrustIndexBracketsTheThrust) {
         {{100.0, 200.0, 300.0}, 150.0, 1},  {{100.0, 200.0, 300.0}, 200.0, 2}, {{100.0, 200.0, 300.0}, 299.9, 2},
         {{100.0, 200.0, 300.0}, 300.0, 3},  {{100.0, 200.0, 300.0}, 1.0e9, 3}, {{100.0}, 50.0, 1},
         {{100.0}, 100.0, 1},                {{100.0}, 150.0, 1},
+        {{1.0, 3.0, 2.0}, 2.5, 1},          {{1.0, 4.0, 2.0, 3.0}, 3.5, 1}, {{3.0, 1.0, 2.0}, 2.5, 3},
+        {{3.0, 1.0, 2.0}, 1.5, 2},          {{3.0, 1.0, 2.0}, 0.5, 1},      {{3.0, 2.0, 1.0}, 2.5, 3},
     };
     for (const Case& c : cases) {
         Reset_All_Records();
