@@ -142,8 +142,8 @@ bool Cyclic() { return Is_True(Run_Status.ib_Cyclic_Loading); }
 
 }  // namespace
 
-void Solve_Eq_Depth_Soft_Clay(int k) {
-    if (!Start_Solver(k)) return;
+bool Solve_Eq_Depth_Soft_Clay(int k) {
+    if (!Start_Solver(k)) return true;
     const double top = Soil_Layer_Table.XLayerTop(k);
     const double c = Soil_Layer_Table.Cohesion_Point(2 * k - 1);
     const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(top);
@@ -161,10 +161,11 @@ void Solve_Eq_Depth_Soft_Clay(int k) {
         if (cyclic) p = p * 0.7211247851537042 * std::min(1.0, h / Xr);
         return p;
     });
+    return true;
 }
 
-void Solve_Eq_Depth_Stiff_Clay_Free_Water(int k) {
-    if (!Start_Solver(k)) return;
+bool Solve_Eq_Depth_Stiff_Clay_Free_Water(int k) {
+    if (!Start_Solver(k)) return true;
     const double top = Soil_Layer_Table.XLayerTop(k);
     const double c = Soil_Layer_Table.Cohesion_Point(2 * k - 1);
     const double c_avg = fn_Avg_Shear_Strength_at_Depth_X(top);
@@ -178,23 +179,25 @@ void Solve_Eq_Depth_Stiff_Clay_Free_Water(int k) {
         const double Ac = fn_Stiff_Clay_Ac(h / b);
         return pc * (0.936 * Ac - 0.4182 * As);  // 0.4182 = 0.102 x 4.1
     });
+    return true;
 }
 
-void Solve_Eq_Depth_Stiff_Clay_No_Water(int k) {
-    if (!Start_Solver(k)) return;
+bool Solve_Eq_Depth_Stiff_Clay_No_Water(int k) {
+    if (!Start_Solver(k)) return true;
     const double top = Soil_Layer_Table.XLayerTop(k);
     const double c = Soil_Layer_Table.Cohesion_Point(2 * k - 1);
     const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(top);
     const double b = Width_at_Top(k);
     Search_Equivalent_Depth(
         k, [&](double h, double) { return std::min(c * b * (3.0 + gamma * h / c + 0.5 * h / b), 9.0 * c * b); });
+    return true;
 }
 
-void Solve_Eq_Depth_Reese_Sand(int k) {
+bool Solve_Eq_Depth_Reese_Sand(int k) {
     Friction_Soil s{};
     const bool search = Start_Solver(k);
-    if (!Take_Friction_Angle(k, Error_8, s)) return;
-    if (!search) return;
+    if (!Take_Friction_Angle(k, Error_8, s)) return false;
+    if (!search) return true;
     Take_Friction_Soil(k, s);
     const bool cyclic = Cyclic();
     const Sand_Wedge_Angles& a = s.angles;
@@ -211,26 +214,28 @@ void Solve_Eq_Depth_Reese_Sand(int k) {
         Compute_Sand_A_B_Fits(h, s.b, cyclic, A, B);
         return A * std::min(Pst, Psd);
     });
+    return true;
 }
 
-void Solve_Eq_Depth_API_Sand(int k) {
+bool Solve_Eq_Depth_API_Sand(int k) {
     Friction_Soil s{};
     const bool search = Start_Solver(k);
-    if (!Take_Friction_Angle(k, Error_1, s)) return;
-    if (!search) return;
+    if (!Take_Friction_Angle(k, Error_1, s)) return false;
+    if (!search) return true;
     Take_Friction_Soil(k, s);
     const API_Sand_Coefficients C = API_Sand_C(s.angles, s.angles.Ka);
     Search_Equivalent_Depth(k, [&](double h, double h_deep) {
         const double A = std::max(0.9, 3.0 - 0.8 * h / s.b);
         return A * std::min((C.C1 * h + C.C2 * s.b) * s.gamma * h, C.C3 * s.b * s.gamma * h_deep);
     });
+    return true;
 }
 
-void Solve_Eq_Depth_Cemented_Silt(int k) {
+bool Solve_Eq_Depth_Cemented_Silt(int k) {
     Friction_Soil s{};
     const bool search = Start_Solver(k);
-    if (!Take_Friction_Angle(k, Error_10, s)) return;
-    if (!search) return;
+    if (!Take_Friction_Angle(k, Error_10, s)) return false;
+    if (!search) return true;
     Take_Friction_Soil(k, s);
     const API_Sand_Coefficients C = API_Sand_C(s.angles, s.angles.Ka);
     const bool cyclic = Cyclic();
@@ -238,4 +243,5 @@ void Solve_Eq_Depth_Cemented_Silt(int k) {
         const double A = Reese_Sand_A_B_Tables(h, s.b, cyclic).A;
         return A * std::min((C.C2 * s.b + C.C1 * h) * s.gamma * h, C.C3 * s.gamma * s.b * h_deep);
     });
+    return true;
 }

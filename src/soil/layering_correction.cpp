@@ -58,7 +58,7 @@ bool Is_Rock_Key(const std::string& key) {
 
 // The solver of a layer by its key; nullptr for a key without one (the layer keeps its physical
 // depth).
-void (*Solver_Of(const std::string& key))(int) {
+bool (*Solver_Of(const std::string& key))(int) {
     if (key == "SoftClay" || key == "SoftClyJ") return Solve_Eq_Depth_Soft_Clay;
     if (key == "StfClyBW") return Solve_Eq_Depth_Stiff_Clay_Free_Water;
     if (key == "StfClyAW" || key == "StfClyAK") return Solve_Eq_Depth_Stiff_Clay_No_Water;
@@ -164,7 +164,10 @@ void Compute_Layering_Correction() {
                 continue;
             }
         }
-        if (void (*solve)(int) = Solver_Of(Layer_PY_Key(k))) solve(k);
+        // A layer refused by its solver ends the run: no further layer and no table.
+        if (bool (*solve)(int) = Solver_Of(Layer_PY_Key(k))) {
+            if (!solve(k)) return;
+        }
         Advance_Integrals(k, n);
     }
     Write_Report(n);

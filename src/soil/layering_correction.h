@@ -21,12 +21,14 @@ void Compute_F1_Top_Layer();
 // surface in steps of 1 cm, reaches F0_Layer(k). A search that cannot get there (a resistance
 // that stays zero or is not a number, a unit system without a step) stops after a bounded number
 // of steps, keeps the physical depth and counts warning Warning_Equivalent_Depth_Not_Found.
-void Solve_Eq_Depth_Soft_Clay(int k);
-void Solve_Eq_Depth_Stiff_Clay_Free_Water(int k);
-void Solve_Eq_Depth_Stiff_Clay_No_Water(int k);
-void Solve_Eq_Depth_Reese_Sand(int k);
-void Solve_Eq_Depth_API_Sand(int k);
-void Solve_Eq_Depth_Cemented_Silt(int k);
+// False after the layer's own input error (a frictional soil without a friction angle), which
+// ends the correction; errors of the property functions on the way do not make it false.
+bool Solve_Eq_Depth_Soft_Clay(int k);
+bool Solve_Eq_Depth_Stiff_Clay_Free_Water(int k);
+bool Solve_Eq_Depth_Stiff_Clay_No_Water(int k);
+bool Solve_Eq_Depth_Reese_Sand(int k);
+bool Solve_Eq_Depth_API_Sand(int k);
+bool Solve_Eq_Depth_Cemented_Silt(int k);
 
 // The steps of 1 cm a search takes at most: 10 km of soil.
 inline constexpr int Max_Equivalent_Depth_Steps = 1000000;

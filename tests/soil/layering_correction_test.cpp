@@ -11,6 +11,7 @@
 // h = 19.677 in (1.640 ft).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -261,6 +262,24 @@ TEST_F(Layering_Correction, AFrictionalLayerWithoutFrictionAngle) {
         EXPECT_EQ(m[5], "          Layer =          2");
         EXPECT_EQ(m[7], "Solution:  Please revise and correct the input data. ");
     }
+}
+
+// The solver's input error ends the correction at once, like every input error: the layers
+// below are not solved (an API sand without friction angle below would otherwise write its own
+// block and replace the code by 101), no integral is advanced and no table is written.
+TEST_F(Layering_Correction, ASolversInputErrorEndsTheCorrection) {
+    Profile({{PY_Elastic_Subgrade, 0, 60}, {PY_Sand, 60, 120, 0, 0}, {PY_API_Sand, 120, 240, 0, 0}});
+    Compute_Layering_Correction();
+    EXPECT_EQ(Run_Status.i_Error_Code, 108);
+    const auto count = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count(Messages(), "**** Input Data Error No."), 1);
+    EXPECT_EQ(count(Report(), "**** Input Data Error No."), 1);
+    EXPECT_EQ(count(Report(), "Layering Correction Equivalent Depths"), 0);
+    EXPECT_EQ(L().F1_Layer(2), 0.0);
+    EXPECT_EQ(L().XLayerTop_Eq(3), 120.0);
 }
 
 // A layer whose resistance never reaches F0 ends its search within the bound: a resistance that
