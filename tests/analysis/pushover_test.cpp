@@ -104,6 +104,153 @@ TEST(Pushover, LongElasticPileMatchesTheClosedForm) {
     EXPECT_EQ(case_run::Count_Prefix(report, "    3     Pin-head     0.01200"), 1);
 }
 
+// The shallower depth at which the moment of a long pile pushed by y with a free head,
+// 2 EI beta^2 y e^(-beta x) sin(beta x) (Hetenyi 1946), reaches m; found by bisection on
+// beta x in [0, pi/4], where the moment rises.
+double Depth_Where_Pinned_Moment_Reaches(double m, double y, double ei, double beta) {
+    const double ratio = m / (2.0 * ei * beta * beta * y);
+    double lo = 0.0;
+    double hi = std::acos(-1.0) / 4.0;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (std::exp(-mid) * std::sin(mid) >= ratio) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return hi / beta;
+}
+
+// A long pile whose head hinge holds the moment mp, pushed by y: y(x) = e^(-beta x) (y cos(beta x)
+// + yf sin(beta x)) with yf = mp / (2 EI beta^2) fixes the head moment at mp, and the moment along
+// the pile is 2 EI beta^2 e^(-beta x) (y sin(beta x) - yf cos(beta x)). Returns the head deflection
+// at which its largest value below the head first reaches mp, and the depth of that largest value.
+struct Second_Hinge {
+    double Y, Depth;
+};
+Second_Hinge Fixed_Head_Second_Hinge(double mp, double ei, double beta) {
+    const double yf = mp / (2.0 * ei * beta * beta);
+    auto peak = [&](double y, double& at) {
+        double best = -1.0;
+        for (int i = 1; i <= 40000; ++i) {
+            const double t = 1e-4 * i;
+            const double v = std::exp(-t) * (y * std::sin(t) - yf * std::cos(t));
+            if (v > best) {
+                best = v;
+                at = t;
+            }
+        }
+        return best;
+    };
+    double lo = yf;
+    double hi = 10.0 * yf;
+    double at = 0.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (peak(mid, at) >= yf) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    peak(hi, at);
+    return {hi, at / beta};
+}
+
+// The whole run of an elastic-plastic pile (type 12, Mp = 200 kN-m, the elastic pile of the test
+// above) pushed with a pinned and then a fixed head by 0.0001 to 0.0050 m in 50 equal steps: the
+// hinges come from the yield flags that the stiffness update sets where a node's moment reaches
+// its capacity. Closed forms (Hetenyi 1946): the pinned head's first hinge at the first step whose
+// deflection reaches Mp / (2 EI beta^2 e^(-pi/4) sin(pi/4)), at the shallowest node where that
+// step's elastic moment reaches Mp (the zone about pi / (4 beta)); the fixed head's at the head
+// at the first step reaching Mp / (2 EI beta^2); its second hinge, below a head that holds Mp,
+// within one step of the deflection of the closed form and near its depth. Before a hinge the
+// head shears are the elastic pile's; at the last step of each series the largest moment is the
+// capacity within 3 % (the tolerance of 1e-6 m on the deflections leaves the moments that much
+// open). Line 17a names the steps of the three hinges, and the node records carry the yield
+// flags.
+TEST(Pushover, ElasticPlasticPileFormsItsHingesWhereTheMomentReachesTheCapacity) {
+    Reset_All_Records();
+    Run_Folder folder;
+    ASSERT_EQ(folder.Run_Input(Test_Data_Text("analysis/pushover_elastic_plastic_si.vin")), 0)
+        << folder.Read("messages.txt");
+    const double ei = 25000000.0 * 0.0490873852123;
+    const double beta = Beta(ei, 20000.0);
+    const double mp = 200.0;
+    const double pi = std::acos(-1.0);
+    const double h = 30.0 / 400.0;
+    const double step = 0.0001;
+    const int n = 50;
+    const double y_pinned = mp / (2.0 * ei * beta * beta * std::exp(-pi / 4.0) * std::sin(pi / 4.0));
+    const double y_fixed = mp / (2.0 * ei * beta * beta);
+    const Second_Hinge second = Fixed_Head_Second_Hinge(mp, ei, beta);
+    // the first step of 0.0001 k at or above a deflection
+    auto first_step_reaching = [&](double y) { return static_cast<int>(std::ceil(y / step - 1e-9)); };
+    const int k_pinned = first_step_reaching(y_pinned);
+    const int k_fixed = n + first_step_reaching(y_fixed);
+    ASSERT_EQ(k_pinned, 40);
+    ASSERT_EQ(k_fixed, 63);
+
+    const auto& po = Pushover_Step_Results;
+    EXPECT_EQ(Pushover_State.i_Pinned_Steps_Done, n);
+    EXPECT_EQ(Pushover_State.i_Fixed_Steps_Done, n);
+    int k_second = 0;
+    for (int k = 1; k <= 2 * n; ++k) {
+        SCOPED_TRACE(k);
+        const bool pinned = k <= n;
+        const int first_hinge = pinned ? k_pinned : k_fixed;
+        const double y = step * (pinned ? k : k - n);
+        EXPECT_NEAR(po.PO_Top_Deflection(k), y, 1e-12);
+        if (k < first_hinge) {
+            EXPECT_EQ(po.PO_Hinge_Text(k), "       ");
+            const double shear = (pinned ? 2.0 : 4.0) * ei * beta * beta * beta * y;
+            EXPECT_NEAR(po.PO_Top_Shear(k), shear, 0.005 * shear);
+        } else if (k == first_hinge) {
+            EXPECT_EQ(po.PO_Hinge_Text(k), "PHinge1");
+            EXPECT_EQ(po.i_PO_Hinge_Number(k), 1);
+        } else if (po.i_PO_Hinge_Number(k) == 2) {
+            EXPECT_EQ(po.PO_Hinge_Text(k), "PHinge2");
+            k_second = k;
+        } else {
+            EXPECT_EQ(po.PO_Hinge_Text(k), "P.Hinge");
+            EXPECT_EQ(po.i_PO_Hinge_Number(k), 0);
+        }
+    }
+    // the capacity holds the largest moment of the last step of each series, where the elastic
+    // pile's would reach 1.26 Mp (pinned) and 1.96 Mp (fixed)
+    EXPECT_NEAR(po.PO_Max_Moment(n), mp, 0.03 * mp);
+    EXPECT_NEAR(po.PO_Max_Moment(2 * n), mp, 0.03 * mp);
+    // the pinned head: the shallowest node of the zone where the elastic moment reaches Mp
+    const double x_pinned = Depth_Where_Pinned_Moment_Reaches(mp, step * k_pinned, ei, beta);
+    EXPECT_NEAR(po.PO_Hinge_Depth(k_pinned), x_pinned, h);
+    EXPECT_LT(std::fabs(po.PO_Hinge_Depth(k_pinned) - pi / (4.0 * beta)), 0.5);
+    EXPECT_NEAR(po.PO_Depth_Max_Moment(k_pinned), pi / (4.0 * beta), h);
+    // the fixed head: at the head, then a second zone below it
+    EXPECT_EQ(po.PO_Hinge_Depth(k_fixed), 0.0);
+    ASSERT_GT(k_second, n);
+    EXPECT_NEAR(step * (k_second - n), second.Y, step);
+    EXPECT_NEAR(po.PO_Hinge_Depth(k_second), second.Depth, 0.05 / beta);
+
+    const std::vector<std::string> plot = folder.Lines("plot.txt");
+    // the values of the records, padded to column 119
+    auto values = [](int k) { return Plot_Line(Format_Text("(I5)", {k}), "").substr(0, 119); };
+    EXPECT_EQ(case_run::Plot_Records(plot, "Line 17a: yieldpoint#"),
+              (std::vector<std::string>{values(k_pinned), values(k_fixed)}));
+    EXPECT_EQ(case_run::Plot_Records(plot, "Line 17a: yieldsecondpoint#"), std::vector<std::string>{values(k_second)});
+    // the node records of the pinned hinge's step: the hinge node yielded, the node above it not
+    const std::size_t at = case_run::Find_Line(plot, Plot_Line(Format_Text("(2I5)", {k_pinned, 1}), Label_9po));
+    ASSERT_NE(at, case_run::Not_Found);
+    const int hinge_node = static_cast<int>(std::lround(po.PO_Hinge_Depth(k_pinned) / h)) + 1;
+    EXPECT_EQ(plot[at + static_cast<std::size_t>(hinge_node)].substr(105, 3), "  1");
+    EXPECT_EQ(plot[at + static_cast<std::size_t>(hinge_node) - 1].substr(105, 3), "  0");
+    const std::vector<std::string> report = folder.Lines("report.txt");
+    EXPECT_EQ(case_run::Count_Prefix(report, Format_Text("(I5)", {k_fixed}) + "    Fixed-head    0.00130"), 1);
+    const std::size_t row = case_run::Find_Prefix(report, Format_Text("(I5)", {k_fixed}) + "    Fixed-head");
+    ASSERT_NE(row, case_run::Not_Found);
+    EXPECT_EQ(report[row].substr(86), "PHinge1       0.00");
+}
+
 // The pushover study run straight on the pile of the trial tests: a linear pile of EI = 1e6 kN m2
 // on k = 50000 kN/m2, 100 increments of 0.2 m.
 void Load_Study(int fixity, int distribution, int steps, double dmin, double dmax, int direction = 0) {
