@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh example
 cmake -S . -B build-example -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build-example -j"$(nproc)" --target veska_run
-example=${1:-examples/long_pile_elastic_subgrade.vin}
+example=${1:-examples/drilled_shaft_layered_soil.vin}
 build-example/veska_run "$example" || true
 cat "${example%.*}.messages.txt"
 report="${example%.*}.report.txt"
