@@ -379,19 +379,5 @@ bool Store_Node_Modulus(int k, const Cemented_Silt_Point& r) {
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    const int directions = Sand_Curve_Directions();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Cemented_Silt_Point r;
-            if (!Cemented_Silt_At_Point(k, i, d, directions, r)) return;
-            if (report) {
-                Report_Point(k, d, directions, r);
-                continue;
-            }
-            if (!Store_Node_Modulus(k, r)) return;
-        }
-    }
+    Sweep_Sand_Curve_Points<Cemented_Silt_Point>(k, Cemented_Silt_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -433,19 +433,5 @@ bool Store_Node_Modulus(int k, const Reese_Point& r) {
 }  // namespace
 
 void Compute_PY_Reese_Sand(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    const int directions = Sand_Curve_Directions();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Reese_Point r;
-            if (!Reese_Sand_At_Point(k, i, d, directions, r)) return;
-            if (report) {
-                Report_Point(k, d, directions, r);
-                continue;
-            }
-            if (!Store_Node_Modulus(k, r)) return;
-        }
-    }
+    Sweep_Sand_Curve_Points<Reese_Point>(k, Reese_Sand_At_Point, Report_Point, Store_Node_Modulus);
 }
