@@ -56,13 +56,13 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
     Assign_Nodes_To_Layers(n);
     // The category sums of the trial's mesh; their report belongs to the load cases alone.
     if (Is_True(Run_Status.ib_UseLRFD)) Sum_LRFD_Distributed_Loads();
-    if (Error_Set()) return false;
     if (movement_profile >= 0 && movement_profile <= Max_DL_Profiles &&
-        Soil_Movement.i_Soil_Move_Points(movement_profile) > 1) {
+        Soil_Movement.i_Soil_Move_Points(movement_profile) > 1)
         Assign_Soil_Movement_To_Nodes(n, movement_profile);
-        if (Error_Set()) return false;
-    }
+    // The progress line stands before the first test of the code: a study entered with the code
+    // of an earlier study still announces its first trial before it returns.
     if (!progress_line.empty()) Write_Text_Line(Unit_Messages, progress_line);
+    if (Error_Set()) return false;
 
     Node_Arrays.Y_Node.Fill(1, Max_Nodes, 0.0);
     Set_Starting_Moduli(n, Rock_Pre_Pass_Layers::Vuggy_Only);

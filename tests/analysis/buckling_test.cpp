@@ -469,8 +469,9 @@ TEST(Pile_Buckling, SingleTrialAtTheMinimumLoad) {
               std::vector<std::string>{"Computing lateral response of pile buckling trial 1"});
 }
 
-// With the code of an earlier study standing, the analysis checks the loads and returns without
-// a report or plot record; without the option it does nothing.
+// With the code of an earlier study standing, the analysis checks the loads, sets up its first
+// trial with its progress line and returns at the first test of the code, without a report or
+// plot record; without the option it does nothing.
 TEST(Pile_Buckling, CodeSetOnEntryWritesNothing) {
     Load_Study(0, 3, 0.0, 1000.0);
     Run_Status.i_Error_Code = 248;
@@ -478,6 +479,8 @@ TEST(Pile_Buckling, CodeSetOnEntryWritesNothing) {
     EXPECT_EQ(Run_Status.i_Error_Code, 248);
     EXPECT_TRUE(Unit_Report.Memory_Lines.empty());
     EXPECT_TRUE(Unit_Plot.Memory_Lines.empty());
+    EXPECT_EQ(Unit_Messages.Memory_Lines,
+              std::vector<std::string>{"Computing lateral response of pile buckling trial 1"});
 
     Load_Study(0, 3, 0.0, 1000.0);
     Run_Status.ib_ComputePileBuckling = L_False;
