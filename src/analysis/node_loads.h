@@ -31,7 +31,7 @@ void Assign_Soil_Movement_To_Nodes(int n, int k);
 void Sum_LRFD_Distributed_Loads();
 
 // Sum_LRFD_Distributed_Loads, then the report of the sums of every category that carries a load.
-// The load-case loop calls it once per combination; the study trials sum without the report.
+// The load-case loop calls it once per combination, and every study trial once in LRFD runs.
 void Compute_LRFD_Distributed_Loads();
 
 // The distributed load of combination c at node i: the category sums times the combination's

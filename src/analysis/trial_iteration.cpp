@@ -54,8 +54,9 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
     Place_Nodes(n, with_loads);
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
-    // The category sums of the trial's mesh; their report belongs to the load cases alone.
-    if (Is_True(Run_Status.ib_UseLRFD)) Sum_LRFD_Distributed_Loads();
+    // The category sums of the trial's mesh, reported as for a combination; the trial does not
+    // copy them into W_Node, which keeps the last combination's loads.
+    if (Is_True(Run_Status.ib_UseLRFD)) Compute_LRFD_Distributed_Loads();
     if (movement_profile >= 0 && movement_profile <= Max_DL_Profiles &&
         Soil_Movement.i_Soil_Move_Points(movement_profile) > 1)
         Assign_Soil_Movement_To_Nodes(n, movement_profile);

@@ -148,14 +148,31 @@ TEST(LRFD_Distributed_Loads, ReportOfTheSums) {
     EXPECT_EQ(lines[11], "      0.00   **********");
 }
 
-// The trials of the studies sum the category loads of their mesh but write no report.
-TEST(LRFD_Distributed_Loads, StudyTrialsSumWithoutTheReport) {
+// Every study trial of an LRFD run sums the category loads of its mesh and reports them as the
+// combinations do: a constant 5 kN/m over the 20 m pile of 100 increments gives 5 at all 101
+// nodes, one block of Dead Loads with a row per node. Rows written by gfortran with
+// (F10.2,3X,F10.2); the trial leaves W_Node as it was.
+TEST(LRFD_Distributed_Loads, StudyTrialsSumAndReport) {
     trial_test::Load({});
     Run_Status.ib_UseLRFD = L_True;
     Set_Load(1, 1, {{0.0, 5.0}, {20.0, 5.0}});
+    Node_Arrays.W_Node(50) = 7.0;
     ASSERT_TRUE(Set_Up_Trial(1, 10.0, 0.0, 0.0, true, -1, false));
-    EXPECT_TRUE(Unit_Report.Memory_Lines.empty());
     for (int i = 1; i <= 101; ++i) EXPECT_NEAR(Sum(i, 1), 5.0, 1e-12) << i;
+    EXPECT_EQ(Node_Arrays.W_Node(50), 7.0);
+    const auto& lines = Unit_Report.Memory_Lines;
+    ASSERT_EQ(lines.size(), 5u + 3u + 3u + 101u + 2u);
+    const std::vector<std::string> head(lines.begin(), lines.begin() + 11);
+    const std::vector<std::string> expected_head = {
+        "", "", "Distributed Lateral Loads for LRFD:", "-----------------------------------", "", "",
+        "Sums of Distributed Lateral Load Per Unit Length due to Dead Loads                    ", "",
+        "   Depth     Distributed Load", "    m             kN/m", "----------   ----------------"};
+    EXPECT_EQ(head, expected_head);
+    EXPECT_EQ(lines[11], "      0.00         5.00");
+    EXPECT_EQ(lines[12], "      0.20         5.00");
+    EXPECT_EQ(lines[111], "     20.00         5.00");
+    EXPECT_EQ(lines[112], "");
+    EXPECT_EQ(lines[113], "");
 }
 
 }  // namespace
