@@ -145,7 +145,9 @@ const char* const Line_7_Minus_SI = "Line 7:  (-) Cemented silt p-y curve depth 
 const char* const Line_8_US = "): y(in), p(lb/in), for cemented c-phi";
 const char* const Line_8_SI = "): y(m),  p(kN/m),  for cemented c-phi";
 
-constexpr double Degrees_per_Radian = 180.0 / 3.141592653589793;
+// Radians times 180, then divided by pi: the order matters in the last printed digit of an
+// angle entered with four decimals (0.0165 deg prints 0.016, not 0.017).
+double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 bool SI_Units() { return Run_Options.IUNITS == 2; }
@@ -251,9 +253,9 @@ void Write_Soil_Lines(const Cemented_Silt_Point& r) {
 
 void Write_Slope_Lines(int d, int directions) {
     const Pile_Geometry_Type& G = Pile_Geometry;
-    Write_PY_Value_Line(Label_Ground_Slope, G.Ground_Slope_Angle * Degrees_per_Radian, "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Batter, G.Pile_Batter_Angle * Degrees_per_Radian, "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Effective_Slope, G.Effective_Slope_Angle * Degrees_per_Radian, "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Ground_Slope, Degrees(G.Ground_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Batter, Degrees(G.Pile_Batter_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(Label_Effective_Slope, Degrees(G.Effective_Slope_Angle), "F12.3", Unit_Degrees);
     if (directions == 2)
         Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
 }

@@ -80,6 +80,13 @@ void Search_Equivalent_Depth(int k, Resistance p) {
     const double z0 = Soil_Layer_Table.XLayerTop(k) - Analysis_Scalars.XGround;
     double h_prev = 0.0;
     double G_prev = -F0;
+    // The layers above resist less than nothing (user curves ending below zero): G is already
+    // reached at the surface, and the search ends there, at depth 0, not at a depth above the
+    // ground found by extending the first step backwards.
+    if (G_prev >= 0.0) {
+        L.XLayerTop_Eq(k) = 0.0;
+        return;
+    }
     double p_prev = p(0.0, 0.0);
     double sum = 0.0;
     for (int step = 1; step <= Max_Equivalent_Depth_Steps; ++step) {

@@ -328,6 +328,19 @@ TEST_F(Cemented_Silt, SlopingGroundInBothDirections) {
     EXPECT_EQ(Plot()[18].substr(119), "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. 2");
 }
 
+// The slope lines turn radians into degrees as radians x 180 / pi, in that order: a slope of
+// 0.0165 deg, entered as 0.0165 x pi / 180, comes back as 0.016499999999999997 and prints 0.016
+// (gfortran, F12.3); multiplied by 180 / pi at once it would be 0.0165 and print 0.017.
+TEST_F(Cemented_Silt, TheSlopeLinesInDegrees) {
+    Set_Slope(0.0165);
+    Print_At(60.0, 2);
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    const std::vector<std::string>& r = Report();
+    EXPECT_TRUE(Contains(r, Block_Line("Ground slope angle        ", "       0.016 degrees")));
+    EXPECT_TRUE(Contains(r, Block_Line("Effective slope angle     ", "       0.016 degrees")));
+    EXPECT_FALSE(Contains(r, Block_Line("Ground slope angle        ", "       0.017 degrees")));
+}
+
 // In solution mode the direction comes from the deflection relative to the soil: a negative
 // deflection on a positive slope takes the negative side (Pu,c = 679.881, Pst = 608.554), a
 // positive one the positive side; at ym the curve gives Pm = 1.5 Pst + Pu,c. At the first

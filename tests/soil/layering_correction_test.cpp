@@ -312,6 +312,25 @@ TEST_F(Layering_Correction, ASearchThatCannotEndIsBounded) {
     }
 }
 
+// User curves ending at -100 lb/in over 0-5 ft give F1 = -100 x 60 = -6000 lb: G(0) = -F0 =
+// 6000 is already >= 0 at the surface, so the soft clay below has its equivalent top there, at
+// 0, and not at -47.84 in, where the first step's line (p = 125 lb/in) would be extended back to
+// G = 0 above the ground.
+TEST_F(Layering_Correction, ResistanceBelowNothingAboveEndsTheSearchAtTheSurface) {
+    Profile({{PY_User_Curves, 0, 60}, {PY_Soft_Clay, 60, 240, 500}});
+    User_PY_Curves.UserPY_P(2, 0) = 60.0;
+    for (int curve : {1, 2}) {
+        User_PY_Curves.i_UserPY_Num_Points(curve) = 2;
+        User_PY_Curves.UserPY_Y(curve, 2) = 1.0;
+        User_PY_Curves.UserPY_P(curve, 2) = -100.0;
+    }
+    Compute_Layering_Correction();
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_NEAR(L().F0_Layer(2), -6000.0, 1e-8);
+    EXPECT_EQ(L().XLayerTop_Eq(2), 0.0);
+    EXPECT_EQ(Warning_Log.Warning_Count(Warning_Equivalent_Depth_Not_Found), 0);
+}
+
 // F1 of a top layer 0-5 ft (b = 12 in, gamma' = 50 pcf) for each kind of soil, against the
 // integral of its resistance by hand (Simpson's rule is exact on each: lines, parabolas, and a
 // kink on an even point):
