@@ -32,25 +32,34 @@ void Compute_Slice_Strains(double& curvature, double& na_depth) {
 
 void Set_Concrete_Model(int& model) {
     Section_Materials_Type& m = Section_Materials;
+    // Without concrete only the modulus is cleared: the rupture stress is not computed then, and
+    // scaling it by the kPa factor at every set-up would let it grow without end.
     if (model == Concrete_Model_None) {
         m.Conc_Ec = 0.0;
         return;
     }
     if (model != Concrete_Model_Standard) return;
-    // The formulas take f'c in ksi; SI strengths are converted here and the results back, while
-    // the loaded values stay as they are (converting them to and fro at every set-up would let
-    // them drift, and a value the law does not set would grow with every call).
+    // The formulas take f'c in ksi: SI strengths and bar values go to ksi and back.
     const bool si = SI_Section();
-    const double fc = si ? m.Conc_Fc / Kpa_Per_Ksi : m.Conc_Fc;
+    if (si) {
+        m.Conc_Fc = m.Conc_Fc / Kpa_Per_Ksi;
+        m.Bar_Fy = m.Bar_Fy / Kpa_Per_Ksi;
+        m.Bar_Es = m.Bar_Es / Kpa_Per_Ksi;
+    }
+    const double fc = m.Conc_Fc;
     const double s = std::sqrt(1000.0 * fc);  // root of f'c in psi
-    const double ec = 57.0 * s;
+    m.Conc_Ec = 57.0 * s;
     // ACI 318: 7.5 root f'c (psi) for reinforced concrete, 4 root f'c for prestressed concrete
-    const double fr = Section_Codes.i_Reinforcement_Kind == Reinforcement_Bars ? -0.0075 * s : -0.004 * s;
-    const double eps0 = 1.7 * fc / ec;
-    m.Conc_Eps0 = eps0;
-    m.Conc_Eps_Cr = -(1.0 - std::sqrt(1.0 + fr / fc)) * eps0;
-    m.Conc_Ec = si ? ec * Kpa_Per_Ksi : ec;
-    m.Conc_Fr = si ? fr * Kpa_Per_Ksi : fr;
+    m.Conc_Fr = Section_Codes.i_Reinforcement_Kind == Reinforcement_Bars ? -0.0075 * s : -0.004 * s;
+    m.Conc_Eps0 = 1.7 * fc / m.Conc_Ec;
+    m.Conc_Eps_Cr = -(1.0 - std::sqrt(1.0 + m.Conc_Fr / fc)) * m.Conc_Eps0;
+    if (si) {
+        m.Conc_Ec = m.Conc_Ec * Kpa_Per_Ksi;
+        m.Conc_Fc = m.Conc_Fc * Kpa_Per_Ksi;
+        m.Conc_Fr = m.Conc_Fr * Kpa_Per_Ksi;
+        m.Bar_Fy = m.Bar_Fy * Kpa_Per_Ksi;
+        m.Bar_Es = m.Bar_Es * Kpa_Per_Ksi;
+    }
 }
 
 void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool keep_crack) {

@@ -33,8 +33,8 @@ void Compute_Slice_Strains(double& curvature, double& na_depth);
 
 // The constants Conc_Ec, Conc_Fr, Conc_Eps0 and Conc_Eps_Cr of model 2 (the standard law) from
 // Conc_Fc, the rupture stress by reinforcement kind (bars or strands); model 1 (no concrete) only
-// clears Conc_Ec. The formulas are in ksi: SI values are converted for them and the results
-// converted back, while the strength and the bar values stay as loaded.
+// clears Conc_Ec. The formulas are in ksi: in SI runs the strength and the bar values are
+// converted to ksi for them, and they and the results converted back to kPa.
 void Set_Concrete_Model(int& model);
 
 // ConcSliceStress by i_Concrete_Model: the standard law, or all zero without concrete.

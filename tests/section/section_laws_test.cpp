@@ -71,8 +71,30 @@ TEST_F(Section_Laws, ConcreteConstantsFromTheStrength) {
         EXPECT_NEAR(si.Conc_Eps_Cr, us.Conc_Eps_Cr, 1e-15);
         EXPECT_NEAR(si.Conc_Ec / (us.Conc_Ec * Kpa_Per_Ksi), 1.0, 1e-14);
         EXPECT_NEAR(si.Conc_Fr / (us.Conc_Fr * Kpa_Per_Ksi), 1.0, 1e-14);
-        EXPECT_EQ(si.Conc_Fc, 4.0 * Kpa_Per_Ksi);  // the strength stays as loaded
+        EXPECT_EQ(si.Conc_Fc, 4.0 * Kpa_Per_Ksi / Kpa_Per_Ksi * Kpa_Per_Ksi);  // to ksi and back
     }
+}
+
+// An SI strength goes to ksi for the formulas and back: 27579.03 kPa comes back as
+// 27579.029999999995 (the quotient by 6894.757291 rounded, then the product), and the modulus
+// is 57 sqrt(1000 f'c) of that quotient, in kPa. The bar values go the same way.
+TEST_F(Section_Laws, SIStrengthGoesToKsiAndBack) {
+    Restart(2);
+    Section_Codes.i_MC_Units = 2;
+    Section_Codes.i_Reinforcement_Kind = Reinforcement_Bars;
+    Section_Materials.Conc_Fc = 27579.03;
+    Section_Materials.Bar_Fy = 413685.4;
+    Section_Materials.Bar_Es = 199947961.0;
+    int model = Concrete_Model_Standard;
+    Set_Concrete_Model(model);
+    const Section_Materials_Type& m = Section_Materials;
+    EXPECT_EQ(m.Conc_Fc, 27579.029999999995);
+    EXPECT_EQ(m.Bar_Fy, 413685.4);
+    EXPECT_EQ(m.Bar_Es, 199947961.0);
+    const double fc_ksi = 27579.03 / Kpa_Per_Ksi;
+    EXPECT_NEAR(fc_ksi, 4.0, 1e-6);
+    EXPECT_EQ(m.Conc_Ec, 57.0 * std::sqrt(1000.0 * fc_ksi) * Kpa_Per_Ksi);
+    EXPECT_EQ(m.Conc_Eps0, 1.7 * fc_ksi / (57.0 * std::sqrt(1000.0 * fc_ksi)));
 }
 
 // Every set-up of a section gives the same constants; a steel section's (no concrete) only clear
