@@ -17,8 +17,10 @@
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
 #include "section/mc_work_curves.h"
+#include "section/prestressed_sections.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
+#include "section/section_report_labels.h"
 #include "section/section_strain_state.h"
 #include "section/sliced_section_fixture.h"
 #include "section/steel_laws.h"
@@ -286,6 +288,94 @@ TEST_F(Prestressed_Section, ReportBlocksOfASquarePile) {
     // the fixed label widths and the eight-character units keep their blanks
     EXPECT_EQ(Lines_Starting(Report(), "Area of Concrete, Ac")[0].size(), 55u + 2u + 12u + 4u + 8u);
     EXPECT_EQ(Lines_Starting(Report(), "Note:  The estimate")[0].size(), 77u);
+}
+
+// A labelled line: the label, "= " at column 56, the value text.
+std::string Labelled(const std::string& label, const std::string& value) {
+    return label + std::string(55 - label.size(), ' ') + "= " + value;
+}
+
+// The property block of each type, up to the strand details: the title and its dashes, the
+// length (F11.6 by magnitude for types 5 and 6, F9.4 in the narrower field of 7 to 10), type 5's
+// diameter by magnitude, the other dimensions in F10.3, and the blank lines where the type has
+// them.
+TEST_F(Prestressed_Section, PropertyBlocksByType) {
+    struct Case {
+        int Type;
+        double Chamfer, Void;
+        Lines Expected;
+    };
+    const std::string Length_12 = Labelled("Length of Section", "   30.000000 ft");
+    const std::string Length_10 = Labelled("Length of Section", "   30.0000 ft");
+    const std::string Details = "Prestressing Strand Details:";
+    const Case cases[] = {
+        {5, 0.0, 0.0,
+         {"Dimensions and Properties of Circular Prestressed Pile:", std::string(55, '-'), "", Length_12,
+          Labelled("Diameter", "   20.000000 in"), "", Details}},
+        {6, 0.0, 8.0,
+         {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", std::string(67, '-'), "", Length_12,
+          Labelled("Outside Diameter", "    20.000 in"), Labelled("Inside Diameter ", "     8.000 in"), "", "", Details}},
+        {8, 1.5, 8.0,
+         {"Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", std::string(78, '-'), "",
+          Length_10, Labelled("Pile Width", "    20.000 in"), Labelled("Corner Chamfer", "     1.500 in"), "",
+          Labelled("Inside Void Diameter", "     8.000 in"), "", Details}},
+        {9, 0.0, 0.0,
+         {"Dimensions and Properties of Octagonal Prestressed Pile:", std::string(56, '-'), "", Length_10,
+          Labelled("Pile Width", "    20.000 in"), "", Details}},
+        {10, 0.0, 8.0,
+         {"Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", std::string(81, '-'), "",
+          Length_10, Labelled("Pile Width", "    20.000 in"), Labelled("Inside Void Diameter", "     8.000 in"), "",
+          Details}},
+    };
+    for (const Case& c : cases) {
+        Pile_Section_Type& s = Use_Square_Pile(1, 20.0, 8);
+        s.i_Section_Type = c.Type;
+        s.Corner_Chamfer = c.Chamfer;
+        s.Void_Diameter = c.Void;
+        ASSERT_TRUE(Compute_For({0.0})) << c.Type;
+        EXPECT_EQ(Report_From(c.Expected[0], c.Expected.size()), c.Expected) << c.Type;
+    }
+}
+
+// Strand details by strand type: CFCC in an SI run keeps the strength as the table holds it
+// (kPa) and has no equation lines; in a US run the strength is the table's psi over 1000; SI
+// sizes in F10.7 and F10.5 (the fields as gfortran writes them); a strand type outside 0..6 writes no type lines and keeps the
+// reinforcement kind it found.
+TEST_F(Prestressed_Section, StrandDetailsByType) {
+    Pile_Section_Type& si = Use_Square_Pile(2);
+    si.i_Strand_Type = 6;
+    si.Strand_Fpu = 2421053.0;
+    si.Rebar_E = 1.55e8;
+    si.Strand_Area = 7.6e-5;
+    Section_Codes.i_MC_Units = 2;
+    Section_Report_Labels.Label_Section_Stress = "kPa     ";  // as the driver sets them
+    Section_Report_Labels.Label_Section_Area = "sq. m   ";
+    Section_Report_Labels.Label_Section_Length = "m       ";
+    Write_Strand_Details();
+    EXPECT_EQ(Section_Codes.i_Reinforcement_Kind, 10);
+    EXPECT_EQ(Section_Materials.Bar_Fy, 2421053.0);
+    const Lines cfcc{"Strand Type                                            = Cable Fiber Composite Cable (CFCC)",
+                     "Yield Stress, fpu                                      =   2421053. kPa",
+                     "Elasticity Modulus, Es                                 = 155000000. kPa",
+                     "Number of Reinforcing Strands                          =          8",
+                     "Cross-sectional Area of Single Strand                  =  0.0000760 sq. m",
+                     "Concrete Cover Thickness Over Strands                  =    0.05080 m"};
+    EXPECT_EQ(Report_From("Strand Type", cfcc.size()), cfcc);
+
+    Pile_Section_Type& us = Use_Square_Pile(1);
+    us.i_Strand_Type = 6;
+    us.Strand_Fpu = 351146.0;
+    Write_Strand_Details();
+    EXPECT_DOUBLE_EQ(Section_Materials.Bar_Fy, 351.146);
+
+    Pile_Section_Type& odd = Use_Square_Pile(1);
+    odd.i_Strand_Type = 7;
+    Section_Codes.i_Reinforcement_Kind = 9;
+    Write_Strand_Details();
+    EXPECT_EQ(Section_Codes.i_Reinforcement_Kind, 9);
+    EXPECT_TRUE(Lines_Starting(Report(), "Strand Type").empty());
+    EXPECT_TRUE(Lines_Starting(Report(), "Yield Stress, fpu").empty());
+    EXPECT_EQ(Lines_Starting(Report(), "Number of Reinforcing Strands").size(), 1u);
 }
 
 // ---------------------------------------------------------------- outlines
