@@ -465,3 +465,21 @@ TEST_F(Prestressed_Section, ShallowCompressionZoneEndsTheCurveWithZ) {
 }
 
 }  // namespace
+
+namespace {
+
+// A thrust that cracks the pile through by tension strains the strands by the thrust alone
+// (P / As / Es); the set-up of the next, different thrust restores the strain after losses.
+TEST_F(Prestressed_Section, TensionCrackedThrustThenTheStrainAfterLosses) {
+    Use_Square_Pile(1);
+    const double As = 8.0 * 0.153;
+    ASSERT_TRUE(Compute_For({-320.0}));
+    EXPECT_NEAR(Section_Strain_State.Initial_Steel_Strain, -320.0 / As / 28000.0, 1e-15);
+    Use_Square_Pile(1);
+    ASSERT_TRUE(Compute_For({-320.0, 0.0}));
+    EXPECT_NEAR(Section_Strain_State.Initial_Steel_Strain, -0.8 * 247.86 / (As * 28000.0), 1e-15);
+    EXPECT_EQ(Points(1), 1);
+    EXPECT_GT(Points(2), 2);
+}
+
+}  // namespace
