@@ -483,3 +483,23 @@ TEST_F(Prestressed_Section, TensionCrackedThrustThenTheStrainAfterLosses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A prestressed pile without concrete strength has no concrete modulus to take its prestrain
+// and capacities from: Runtime Error 71 names the value, before the property block, instead of
+// capacities that are not numbers and a run that drops every thrust and ends normally.
+TEST_F(Prestressed_Section, NoConcreteStrengthIsRefused) {
+    for (double fc : {0.0, -4000.0}) {
+        Pile_Section_Type& s = Use_Square_Pile(1);
+        s.Concrete_Fc = fc;
+        Compute_For({0.0});
+        EXPECT_EQ(Run_Status.i_Error_Code, 271) << fc;
+        EXPECT_EQ(Lines_Starting(Report(), "Problem:  The compressive strength of concrete of pile section 1 is").size(), 1u);
+        EXPECT_TRUE(Lines_Starting(Report(), "Dimensions of Square Prestressed Pile Section:").empty());
+        EXPECT_EQ(s.Pn_Compression, 0.0);
+        EXPECT_EQ(MC_Curve_Tables.i_MC_Num_Points(1, 1), 0);
+    }
+}
+
+}  // namespace
