@@ -18,6 +18,7 @@
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
 #include "section/mc_request.h"
+#include "section/prestressed_sections.h"
 #include "section/section_analysis.h"
 #include "section/section_curves.h"
 #include "section/section_geometry.h"
@@ -52,14 +53,13 @@ void Elastic_Plastic_Curves(int s) {
 
 void Refuse_Concrete_Section(int) { Report_Not_Built("the moment-curvature analysis of reinforced-concrete sections,"); }
 void Refuse_Steel_Section(int) { Report_Not_Built("the moment-curvature analysis of steel H-piles and rolled sections,"); }
-void Refuse_Prestressed_Section(int) { Report_Not_Built("the moment-curvature analysis of prestressed sections,"); }
 void Refuse_Micropile_Section(int) { Report_Not_Built("the moment-curvature analysis of micropile sections,"); }
 
 constexpr Section_Branch Concrete_Branch{nullptr, Refuse_Concrete_Section, nullptr};
 constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Drilled_Shaft, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Pipe_Branch{Set_Steel_Pipe_Codes, Load_Steel_Pipe, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Branch{nullptr, Refuse_Steel_Section, nullptr};
-constexpr Section_Branch Prestressed_Branch{nullptr, Refuse_Prestressed_Section, nullptr};
+constexpr Section_Branch Prestressed_Branch{Set_Prestressed_Codes, Load_Prestressed_Pile, Compute_Sliced_Curves};
 constexpr Section_Branch Micropile_Branch{nullptr, Refuse_Micropile_Section, nullptr};
 constexpr Section_Branch Elastic_Branch{Set_Elastic_Codes, nullptr, Compute_Elastic_Curves};
 constexpr Section_Branch Elastic_Plastic_Branch{Set_Elastic_Plastic_Codes, nullptr, Elastic_Plastic_Curves};
