@@ -2,7 +2,8 @@
 // steps that widen along the curve; at each curvature the neutral-axis search balances the
 // thrust and the section moment gives the point; the curve ends when the concrete crushes, the
 // steel of a steel section reaches its strain limit, the moment stops being positive, or at 150
-// points. Then the nominal moment capacity, and the copy of every curve into the bending tables.
+// points; a curvature at which no depth balances the thrust ends the computation (Runtime Error
+// 16). Then the nominal moment capacity, and the copy of every curve into the bending tables.
 // Writes MC_Work_Curves, MC_Curve_Tables, MC_Thrust, the strain-state flags, Pn_Compression and
 // Pn_Tension of prestressed sections, the report (warning 305) and the warning counts; reads the
 // section's working data, Section_Codes, MC_Request and the run options.
@@ -196,14 +197,8 @@ bool Compute_Curve_Points(int j, double first_step, const Steel_Limits& steel) {
             step = Next_Curvature_Step(i, step);
             w.Work_Curvature(i, j) = w.Work_Curvature(i - 1, j) + step;
         }
-        // Past the first point, a curvature at which no neutral axis balances the thrust is one
-        // the section cannot reach under that thrust: the curve ends at the point before.
-        if (i > 1 && !Search_Neutral_Axis(j)) {
-            --i;
-            st.b_MC_Stop = L_True;
-            break;
-        }
-        if (i == 1) Find_Neutral_Axis(j);
+        // A curvature at which no depth balances the thrust is Runtime Error 16, at any point.
+        Find_Neutral_Axis(j);
         if (Run_Status.i_Error_Code > 0) return false;
         const bool yielded = Is_True(st.b_Steel_Yielded);
         const bool cracked = Is_True(st.b_Concrete_Cracked);

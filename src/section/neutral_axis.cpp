@@ -23,7 +23,11 @@
 namespace {
 
 constexpr int Max_Newton_Iterations = 1000;
-constexpr double Balance_Fraction = 1.0e-7;     // of the larger axial capacity
+// Of the larger axial capacity. Newton's own end (a step within 1e-6 in, the state taken 1e-7 in
+// further) leaves a residual of about the slope times 1e-6 in, some 1e-7 of the capacity in a
+// small section: the bound must take every such point as Newton gives it and refuse only a
+// search that ended unbalanced.
+constexpr double Balance_Fraction = 1.0e-6;
 constexpr int Max_Bracket_Probes = 80;
 constexpr double Bracket_Growth = 1.25;         // each probe goes this much further out
 constexpr int Max_Bisections = 200;

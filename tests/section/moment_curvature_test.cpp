@@ -5,6 +5,7 @@
 // thrusts a section keeps, the errors of thrusts beyond its capacities and the warnings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -341,16 +342,23 @@ TEST_F(Moment_Curvature, NominalMomentRuleOnHandMadeCurves) {
 }
 
 // Near the compressive capacity the section cannot carry its thrust beyond some curvature: at
-// 4052 kips no depth of the neutral axis balances the shaft past point 84 (the largest force it
-// develops at the curvature of point 85 is about 4048.5 kips), so the curve ends there, every
-// point of it balanced, and the run goes on.
-TEST_F(Moment_Curvature, ThrustNearTheCapacityEndsTheCurveWhereTheSectionCannotCarryIt) {
+// 4052 kips no depth of the neutral axis balances the shaft at the curvature of point 85 (the
+// largest force it develops there is about 4048.5 kips), so the search for that point fails and
+// the computation ends with Runtime Error 16, no curve stored; the points before it were
+// balanced. At 3800 kips the shaft is balanced up to its crushing strain.
+TEST_F(Moment_Curvature, ThrustTheSectionCannotCarryAtSomeCurvatureIsRuntimeError16) {
     Use_Acceptance_Shaft();
-    ASSERT_TRUE(Compute_For({4052.0}));
-    ASSERT_EQ(Points(1), 84);
-    EXPECT_LT(MC_Work_Curves.Work_Comp_Strain(84, 1), 0.0038);
+    ASSERT_FALSE(Compute_For({4052.0}));
+    EXPECT_EQ(Run_Status.i_Error_Code, 216);
+    EXPECT_EQ(Section_Strain_State.i_MC_Point, 85);
+    EXPECT_EQ(Points(1), 0);
+    const Lines& report = Report();
+    EXPECT_NE(std::find(report.begin(), report.end(), "**** Runtime Error No. 16 ****"), report.end());
+    EXPECT_NE(std::find(report.begin(), report.end(), "Location of neutral axis was not found within 1,000 iterations."),
+              report.end());
     const double limit = 1e-6 * Section_Strain_State.Nominal_Axial_Capacity;
     for (int i = 1; i <= 84; ++i) EXPECT_LE(std::fabs(MC_Work_Curves.Work_Axial_Residual(i, 1)), limit) << i;
+    EXPECT_LT(MC_Work_Curves.Work_Comp_Strain(84, 1), 0.0038);
     // the largest force at the curvature of point 85, over depths from the face to far below
     Section_Strain_State_Type& st = Section_Strain_State;
     st.i_MC_Point = 85;
@@ -363,7 +371,13 @@ TEST_F(Moment_Curvature, ThrustNearTheCapacityEndsTheCurveWhereTheSectionCannotC
         largest = std::fmax(largest, st.Total_Axial_Force);
     }
     EXPECT_LT(largest, 4052.0);
-    EXPECT_GT(MC_Curve_Tables.MC_Mn(1, 1), 0.0);
+
+    Restart(1);
+    Use_Acceptance_Shaft();
+    ASSERT_TRUE(Compute_For({3800.0}));
+    const int n = Points(1);
+    EXPECT_GE(MC_Work_Curves.Work_Comp_Strain(n, 1), 0.0038);
+    EXPECT_LT(MC_Work_Curves.Work_Comp_Strain(n - 1, 1), 0.0038);
 }
 
 // Thrusts a section has no curve for keep no table of an earlier computation: a section
@@ -403,7 +417,7 @@ TEST_F(Moment_Curvature, BendingOnlyFractionsBecomeThrustsWithinTheCapacities) {
 
 // A pile analysis stops at the first thrust or buckling load beyond the axial capacities: the
 // block of the error on the report, with the thrust's number, the two forces in F15.3 and the
-// force label; a thrust equal to a capacity passes.
+// force label; a thrust equal to a capacity passes the checks.
 TEST_F(Moment_Curvature, ThrustsBeyondTheCapacitiesStopAPileAnalysis) {
     struct Case {
         std::vector<double> Thrusts;
@@ -439,8 +453,9 @@ TEST_F(Moment_Curvature, ThrustsBeyondTheCapacitiesStopAPileAnalysis) {
          {"Problem:  The input value for maximum compresion load for buckling analysis exceeds the axial structural capacity in compression.",
           "          Maximum Compression Load, Buckling =        5000.000 kips    ",
           "          Nominal axial compressive capacity =        4139.978 kips    "}},
-        // the capacities themselves pass
-        {{-720.0, Pc}, false, false, 0, 0, 0, {}},
+        // the capacities themselves pass the checks
+        {{-720.0, 0.0}, false, false, 0, 0, 0, {}},
+        {{0.0, Pc}, false, false, 0, 0, 0, {}},
     };
     const char* const headings[] = {"24", "25", "26", "27", "49", "50"};
     for (const Case& c : cases) {
@@ -462,11 +477,20 @@ TEST_F(Moment_Curvature, ThrustsBeyondTheCapacitiesStopAPileAnalysis) {
         Analysis_Controls.Buckling_Min_Load = c.Buckling_Min;
         Analysis_Controls.Buckling_Max_Load = c.Buckling_Max;
         Compute_Section_Properties();
-        EXPECT_EQ(Run_Status.i_Error_Code, c.Code) << c.Code;
         if (c.Code == 0) {
+            for (const std::string& line : Report()) EXPECT_EQ(line.find("**** Runtime Error No. 2"), std::string::npos);
+            if (c.Thrusts[1] == Pc) {
+                // the squash load cannot be carried at every curvature of its curve: the search
+                // for a neutral axis ends the computation there
+                EXPECT_EQ(Run_Status.i_Error_Code, 216);
+                continue;
+            }
+            EXPECT_EQ(Run_Status.i_Error_Code, 0);
+            EXPECT_GT(Points(1), 0);
             EXPECT_GT(Points(2), 0);
             continue;
         }
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Code) << c.Code;
         EXPECT_EQ(Points(1), 0) << c.Code;  // no curve is stored
         Lines expected{"", "", std::string("**** Runtime Error No. ") + headings[c.Code - 224 < 4 ? c.Code - 224 : c.Code - 245] + " ****", ""};
         expected.insert(expected.end(), c.Block.begin(), c.Block.end());
