@@ -133,22 +133,16 @@ TEST_F(Section_Driver, UnitsNeitherUSNorSIAreRefused) {
     }
 }
 
-// The sliced sections other than drilled shafts and steel pipes are not computed yet: each
-// family stops the run with Runtime Error 63 naming it, before any block, table or record of the
-// section is written.
+// The prestressed and micropile sections are not computed yet: each family stops the run with
+// Runtime Error 63 naming it, before any block, table or record of the section is written.
 TEST_F(Section_Driver, SlicedSectionTypesStopWithRuntimeError63) {
     struct Case {
         int Type;
         const char* Family;
     };
     const Case cases[] = {
-        {0, "reinforced-concrete"},          {2, "reinforced-concrete"},
-        {3, "reinforced-concrete"},          {5, "prestressed"},
-        {6, "prestressed"},                  {7, "prestressed"},
-        {8, "prestressed"},                  {9, "prestressed"},
-        {10, "prestressed"},                 {14, "micropile"},
-        {15, "steel H-piles and rolled"},    {16, "steel H-piles and rolled"},
-        {17, "steel H-piles and rolled"},    {18, "steel H-piles and rolled"},
+        {5, "prestressed"}, {6, "prestressed"}, {7, "prestressed"}, {8, "prestressed"},
+        {9, "prestressed"}, {10, "prestressed"}, {14, "micropile"},
     };
     for (const Case& c : cases) {
         Restart(1);
