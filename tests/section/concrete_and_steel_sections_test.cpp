@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "records/mc_curve_tables.h"
 #include "records/section_codes.h"
@@ -235,6 +237,32 @@ TEST_F(Concrete_And_Steel_Sections, CasedAndCoredShafts) {
         EXPECT_GT(Points(1), 10) << core.Type;
         // the core adds to the capacity of the cased shaft
         EXPECT_GT(MC_Curve_Tables.MC_Mn(1, 1), cased) << core.Type;
+    }
+}
+
+// A cored shaft takes the bundling of its own bars for the clear spacing of its bar report, not
+// the bundles of the section analysed before it.
+TEST_F(Concrete_And_Steel_Sections, CoredShaftSpacingUsesItsOwnBundles) {
+    std::string fresh;
+    for (int stale : {1, 3}) {
+        Restart(1);
+        Section_Geometry.i_Work_Bars_per_Bundle = stale;  // left by an earlier section
+        Pile_Section_Type& c = Use_Drilled_Shaft(36.0, 12, 1.128, 1.0);
+        c.i_Section_Type = Section_Cased_Shaft_With_Core;
+        c.Wall_Thickness = 0.5;
+        c.Steel_Fy = 36000.0;
+        c.Steel_E = 29.0e6;
+        c.Core_Fy = 36000.0;
+        c.Core_E = 29.0e6;
+        c.b_Pipe_Shape = L_True;
+        c.Core_Diameter = 12.75;
+        c.Core_Wall_Thickness = 0.5;
+        ASSERT_TRUE(Compute_For({0.0})) << stale;
+        EXPECT_EQ(Section_Geometry.i_Work_Bars_per_Bundle, 1);
+        const std::vector<std::string> lines = Lines_Starting(Report(), "between bars ");
+        ASSERT_EQ(lines.size(), 1u);
+        if (stale == 1) fresh = lines[0];
+        EXPECT_EQ(lines[0], fresh) << stale;
     }
 }
 
