@@ -108,6 +108,33 @@ TEST_F(Concrete_And_Steel_Sections, HPileLastMomentNearZFy) {
     }
 }
 
+// An SI H-pile: the curve in kN-m reaches Z Fy as in US units, and computing steel sections
+// again and again does not scale the rupture stress to kPa again at each set-up: it stays as the
+// first computation left it.
+TEST_F(Concrete_And_Steel_Sections, SIHPileKeepsItsConstants) {
+    Restart(2);
+    Section_Materials.Conc_Fr = -3270.4;  // left by an earlier concrete section, kPa
+    const double W = 0.3705, D = 0.3457, t = 0.01283, Fy = 344738.0;
+    double first_fr = 0.0;
+    for (int round = 1; round <= 3; ++round) {
+        Pile_Section_Type& s = Use_Section(1, Section_H_Strong_Axis, 0.0, 9.0);
+        s.Section_Width = W;
+        s.Section_Depth = D;
+        s.Flange_Thickness = t;
+        s.Web_Thickness = t;
+        s.Steel_Fy = Fy;
+        s.Steel_E = 2.0e8;
+        ASSERT_TRUE(Compute_For({0.0})) << round;
+        if (round == 1) first_fr = Section_Materials.Conc_Fr;
+        EXPECT_EQ(Section_Materials.Conc_Fr, first_fr) << round;
+        EXPECT_LE(std::fabs(Section_Materials.Conc_Fr), 3270.4) << round;
+        EXPECT_EQ(Section_Materials.Insert_Fy, Fy) << round;
+        const double Z = W * t * (D - t) + t * (D - 2 * t) * (D - 2 * t) / 4.0;
+        EXPECT_LE(Last_Moment(1), Fy * Z * 1.001) << round;
+        EXPECT_GE(Last_Moment(1), Fy * Z * 0.95) << round;
+    }
+}
+
 // A rolled shape takes its area, inertia and Z from the input; one of the pipe family is a pipe.
 TEST_F(Concrete_And_Steel_Sections, RolledShapesAndRolledPipes) {
     Pile_Section_Type& s = Use_H_Pile(Section_AISC_Strong_Axis);
