@@ -1,5 +1,5 @@
-// The property blocks of a confined rectangular pile (with its confinement lines) and of a steel
-// H-pile, against the lines gfortran writes for the same values and edit descriptors
+// The property blocks of a confined rectangular pile (with its confinement lines), of a steel
+// H-pile, of a shaft with a permanent casing and of one with a casing and a pipe core, against the lines gfortran writes for the same values and edit descriptors
 // (tests/section/gfortran_concrete_steel_lines.f90); the trailing blanks of the confinement's
 // stress units checked apart.
 #include <gtest/gtest.h>
@@ -124,6 +124,96 @@ TEST_F(Concrete_And_Steel_Reports, HPileStrongAxisBlock) {
         "Elastic Bending Stiffness                              =    20792083. kip-in^2",
         "Plastic Modulus, Z                                     =   116.567345in^3",
         "Plastic Moment Capacity = Fy Z                         =        5828.in-kip",
+    };
+    Expect_Report_Starts_With(expected);
+}
+
+// The cased shaft of the drilled-shaft block: the bars on their circle within the casing.
+TEST_F(Concrete_And_Steel_Reports, CasedShaftBlock) {
+    Pile_Section_Type& s = Use_Drilled_Shaft(36.0, 12, 1.128, 1.0);
+    s.i_Section_Type = Section_Cased_Shaft;
+    s.Wall_Thickness = 0.5;
+    s.Steel_Fy = 36000.0;
+    s.Steel_E = 29.0e6;
+    ASSERT_TRUE(Compute_For({0.0}));
+    const Lines expected{
+        "",
+        "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:",
+        "------------------------------------------------------------------------------",
+        "",
+        "Length of Section                                      =    30.000000 ft",
+        "Outer Diameter of Casing                               =    36.000000 in",
+        "Concrete Cover Thickness Inside Casing                 =     3.000000 in",
+        "Casing Wall Thickness                                  =     0.500000 in",
+        "Moment of Inertia of Steel Casing                      =        8786. in^4",
+        "Yield Stress of Casing                                 =       36000. psi",
+        "Elastic Modulus of Casing                              =    29000000. psi",
+        "Number of Reinforcing Bars                             =           12 bars",
+        "Area of Single Reinforcing Bar                         =     1.000000 sq. in.",
+        "Edge-to-Edge Bar Spacing                               =     6.085804 in",
+        "Maximum Concrete Aggregate Size                        =     0.750000 in",
+        "Ratio of Bar Spacing to Aggregate Size                 =         8.11",
+        "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 in",
+        "Yield Stress of Reinforcing Bars                       =       60000. psi",
+        "Modulus of Elasticity of Reinforcing Bars              =    29000000. psi",
+        "Gross Area of Pile                                     =        1018. sq. in.",
+        "Area of Concrete                                       =   950.112750 sq. in.",
+        "Cross-sectional Area of Steel Casing                   =    55.763270 sq. in.",
+        "Area of All Steel (Casing and Bars)                    =    67.763270 sq. in.",
+        "Area Ratio of All Steel to Gross Area of Pile          =         6.66 percent",
+    };
+    Expect_Report_Starts_With(expected);
+}
+
+// The same shaft with a filled pipe core: the core's ring is taken out of the concrete.
+TEST_F(Concrete_And_Steel_Reports, CoredShaftBlock) {
+    Pile_Section_Type& s = Use_Drilled_Shaft(36.0, 12, 1.128, 1.0);
+    s.i_Section_Type = Section_Cased_Shaft_With_Core;
+    s.Wall_Thickness = 0.5;
+    s.Steel_Fy = 36000.0;
+    s.Steel_E = 29.0e6;
+    s.i_Core_Type = 0;
+    s.b_Pipe_Shape = L_True;
+    s.b_Core_Filled = L_True;
+    s.Core_Diameter = 12.75;
+    s.Core_Wall_Thickness = 0.5;
+    s.Core_Fy = 50000.0;
+    s.Core_E = 29.0e6;
+    ASSERT_TRUE(Compute_For({0.0}));
+    const Lines expected{
+        "",
+        "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:",
+        "------------------------------------------------------------------------------------",
+        "",
+        "Length of Section                                      =    30.000000 ft",
+        "Outside Diameter of Casing                             =    36.000000 in",
+        "Concrete Cover Thickness Inside Casing                 =     3.000000 in",
+        "Casing Wall Thickness                                  =     0.500000 in",
+        "Moment of Inertia of Steel Casing                      =        8786. in^4",
+        "Outside Diameter of Core                               =    12.750000 in",
+        "Core Wall Thickness                                    =     0.500000 in",
+        "Moment of Inertia of Steel Core/Insert                 =   361.543932 in^4",
+        "Yield Stress of Casing                                 =       36000. psi",
+        "Elastic Modulus of Casing                              =    29000000. psi",
+        "Yield Stress of Core/Insert                            =       50000. psi",
+        "Elastic Modulus of Core/Insert                         =    29000000. psi",
+        "Number of Reinforcing Bars                             =           12 bars",
+        "Area of Single Reinforcing Bar                         =     1.000000 sq. in.",
+        "Area of All Reinforcing Bars                           =    12.000000 sq. in.",
+        "Edge-to-Edge Bar Spacing                               =     6.085804 in",
+        "Maximum Concrete Aggregate Size                        =     0.750000 in",
+        "Ratio of Bar Spacing to Aggregate Size                 =         8.11",
+        "Offset of Center of Rebar Cage from Center of Pile     =       0.0000 in",
+        "Yield Stress of Reinforcing Bars                       =       60000. psi",
+        "Modulus of Elasticity of Reinforcing Bars              =    29000000. psi",
+        "Gross Area of Pile                                     =        1018. sq. in.",
+        "Area of Concrete                                       =   930.870495 sq. in.",
+        "Cross-sectional Area of Steel Casing                   =    55.763270 sq. in.",
+        "Cross-sectional Area of Steel Core/Insert              =    19.242255 sq. in.",
+        "Area of All Steel (Casing, Core/Insert, and Bars)      =    87.005525 sq. in.",
+        "Area Ratio of All Steel to Gross Area                  =         8.55 percent",
+        "",
+        "Note that the core is assumed to be filled with concrete.",
     };
     Expect_Report_Starts_With(expected);
 }

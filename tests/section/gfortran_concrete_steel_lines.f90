@@ -1,9 +1,11 @@
 ! Reference lines of the property blocks of a confined rectangular pile (with the confinement
-! lines) and of a steel H-pile bent about its strong axis, written by gfortran with the edit
+! lines), of a steel H-pile bent about its strong axis, of a shaft with a permanent casing and
+! of one with a casing and a filled pipe core, written by gfortran with the edit
 ! descriptors of the blocks: labels from column 1, "= " at column 56 (T56), numbers by the
 ! magnitude rule of the report's number cells (function real_field below), I12 counts. The values
 ! are computed here from the section data by the published formulas: Mander et al. (1988) for the
-! confinement of rectangular ties, plate sums for the H section. The expected lines of
+! confinement of rectangular ties, plate sums for the H section, ring areas and inertias of the
+! casing and bars on a circle of radius (D - 2t - db)/2 - cover within it. The expected lines of
 ! tests/section/concrete_and_steel_reports_test.cpp were produced by this program and pasted in
 ! unchanged (trailing blanks removed by trim). To reproduce them:
 !
@@ -16,6 +18,7 @@ program gfortran_concrete_steel_lines
     character(len=200) :: line
     real(8) :: b, h, c, fc, as, gross, db, asp, s, fyh, bc, dc, hp, ke, rhos, fl, fcc, ecc, ecu, ec, r
     real(8) :: W, D, tf, tw, fy, e, area, inertia, z
+    real(8) :: t, casing, rad, dtheta, sp, pi, dcore, tcore, core
     integer :: nw, nd
 
     ! ---- confined rectangle, US: 12 x 24 in, four #8 bars of 0.79 in^2 in a rectangular layout
@@ -96,6 +99,87 @@ program gfortran_concrete_steel_lines
     call emit(line)
     write (line, '(A,T56,A,A,A)') 'Plastic Moment Capacity = Fy Z', '= ', real_field(fy * z, 12), 'in-kip'
     call emit(line)
+
+    ! ---- cased shaft, US: 36 in casing of 0.5 in wall, Fy = 36000 psi, E = 29e6 psi; twelve
+    !      bars of 1.128 in and 1.0 in^2 on a circle within the casing at 3 in cover, aggregate
+    !      0.75 in, 30 ft long
+    pi = 3.141592653589793d0
+    D = 36d0; t = 0.5d0; as = 12d0
+    gross = pi * D * D / 4d0
+    casing = pi / 4d0 * (D * D - (D - 2d0 * t)**2)
+    rad = (D - 2d0 * t - 1.128d0) / 2d0 - 3d0
+    dtheta = 6.283185307179586d0 / 12d0
+    sp = sqrt((rad * cos(dtheta) - rad)**2 + (rad * sin(dtheta))**2) - 1.128d0
+    print '(A)', '// cased shaft, US'
+    call emit('')
+    call emit('Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:')
+    call emit(repeat('-', 78))
+    call emit('')
+    call rline('Length of Section', 360d0 / 12d0, 'ft')
+    call rline('Outer Diameter of Casing', D, 'in')
+    call rline('Concrete Cover Thickness Inside Casing', 3d0, 'in')
+    call rline('Casing Wall Thickness', t, 'in')
+    call rline('Moment of Inertia of Steel Casing', pi / 64d0 * (D**4 - (D - 2d0 * t)**4), 'in^4')
+    call rline('Yield Stress of Casing', 36000d0, 'psi')
+    call rline('Elastic Modulus of Casing', 29d6, 'psi')
+    write (line, '(A,T56,A,I12,A)') 'Number of Reinforcing Bars', '= ', 12, ' bars   '
+    call emit(line)
+    call rline('Area of Single Reinforcing Bar', 1d0, 'sq. in.')
+    call rline('Edge-to-Edge Bar Spacing', sp, 'in')
+    call rline('Maximum Concrete Aggregate Size', 0.75d0, 'in')
+    write (line, '(A,T56,A,F12.2)') 'Ratio of Bar Spacing to Aggregate Size', '= ', sp / 0.75d0
+    call emit(line)
+    call rline('Offset of Center of Rebar Cage from Center of Pile', 0d0, 'in')
+    call rline('Yield Stress of Reinforcing Bars', 60000d0, 'psi')
+    call rline('Modulus of Elasticity of Reinforcing Bars', 29d6, 'psi')
+    call rline('Gross Area of Pile', gross, 'sq. in.')
+    call rline('Area of Concrete', gross - casing - as, 'sq. in.')
+    call rline('Cross-sectional Area of Steel Casing', casing, 'sq. in.')
+    call rline('Area of All Steel (Casing and Bars)', casing + as, 'sq. in.')
+    write (line, '(A,T56,A,F12.2,A)') 'Area Ratio of All Steel to Gross Area of Pile', '= ', 100d0 * (casing + as) / gross, ' percent'
+    call emit(line)
+
+    ! ---- the same shaft with a pipe core of 12.75 in by 0.5 in filled with concrete, core
+    !      Fy = 50000 psi, E = 29e6 psi
+    dcore = 12.75d0; tcore = 0.5d0
+    core = pi / 4d0 * (dcore * dcore - (dcore - 2d0 * tcore)**2)
+    print '(A)', '// cored shaft, US'
+    call emit('')
+    call emit('Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:')
+    call emit(repeat('-', 84))
+    call emit('')
+    call rline('Length of Section', 360d0 / 12d0, 'ft')
+    call rline('Outside Diameter of Casing', D, 'in')
+    call rline('Concrete Cover Thickness Inside Casing', 3d0, 'in')
+    call rline('Casing Wall Thickness', t, 'in')
+    call rline('Moment of Inertia of Steel Casing', pi / 64d0 * (D**4 - (D - 2d0 * t)**4), 'in^4')
+    call rline('Outside Diameter of Core', dcore, 'in')
+    call rline('Core Wall Thickness', tcore, 'in')
+    call rline('Moment of Inertia of Steel Core/Insert', pi / 64d0 * (dcore**4 - (dcore - 2d0 * tcore)**4), 'in^4')
+    call rline('Yield Stress of Casing', 36000d0, 'psi')
+    call rline('Elastic Modulus of Casing', 29d6, 'psi')
+    call rline('Yield Stress of Core/Insert', 50000d0, 'psi')
+    call rline('Elastic Modulus of Core/Insert', 29d6, 'psi')
+    write (line, '(A,T56,A,I12,A)') 'Number of Reinforcing Bars', '= ', 12, ' bars   '
+    call emit(line)
+    call rline('Area of Single Reinforcing Bar', 1d0, 'sq. in.')
+    call rline('Area of All Reinforcing Bars', as, 'sq. in.')
+    call rline('Edge-to-Edge Bar Spacing', sp, 'in')
+    call rline('Maximum Concrete Aggregate Size', 0.75d0, 'in')
+    write (line, '(A,T56,A,F12.2)') 'Ratio of Bar Spacing to Aggregate Size', '= ', sp / 0.75d0
+    call emit(line)
+    call rline('Offset of Center of Rebar Cage from Center of Pile', 0d0, 'in')
+    call rline('Yield Stress of Reinforcing Bars', 60000d0, 'psi')
+    call rline('Modulus of Elasticity of Reinforcing Bars', 29d6, 'psi')
+    call rline('Gross Area of Pile', gross, 'sq. in.')
+    call rline('Area of Concrete', gross - as - casing - core, 'sq. in.')
+    call rline('Cross-sectional Area of Steel Casing', casing, 'sq. in.')
+    call rline('Cross-sectional Area of Steel Core/Insert', core, 'sq. in.')
+    call rline('Area of All Steel (Casing, Core/Insert, and Bars)', casing + as + core, 'sq. in.')
+    write (line, '(A,T56,A,F12.2,A)') 'Area Ratio of All Steel to Gross Area', '= ', 100d0 * (casing + as + core) / gross, ' percent'
+    call emit(line)
+    call emit('')
+    call emit('Note that the core is assumed to be filled with concrete.')
 
 contains
 
