@@ -1,7 +1,8 @@
 // The property blocks of a confined rectangular pile (with its confinement lines), of a steel
-// H-pile, of a shaft with a permanent casing and of one with a casing and a pipe core, against the lines gfortran writes for the same values and edit descriptors
+// H-pile, of a shaft with a permanent casing and of one with a casing and a pipe core, against
+// the lines gfortran writes for the same values and edit descriptors
 // (tests/section/gfortran_concrete_steel_lines.f90); the trailing blanks of the confinement's
-// stress units checked apart.
+// stress units checked apart; the SI rupture stress and confinement units.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,13 @@ void Expect_Report_Starts_With(const Lines& expected) {
     for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(Trimmed(report[k]), expected[k]) << k;
 }
 
-class Concrete_And_Steel_Reports : public Sliced_Section_Test {};
+class Concrete_And_Steel_Reports : public Sliced_Section_Test {
+public:
+    static std::string Line_Of(const std::string& prefix) {
+        const Lines found = Lines_Starting(Report(), prefix);
+        return found.empty() ? std::string("(none)") : found[0];
+    }
+};
 
 TEST_F(Concrete_And_Steel_Reports, ConfinedRectangleBlock) {
     Pile_Section_Type& s = Use_Section(1, Section_Rectangular_Concrete, 0.0, 360.0);
@@ -216,6 +223,46 @@ TEST_F(Concrete_And_Steel_Reports, CoredShaftBlock) {
         "Note that the core is assumed to be filled with concrete.",
     };
     Expect_Report_Starts_With(expected);
+}
+
+// SI: the modulus of rupture -51.7106796825 sqrt(1000 f'c / 6894.757291) kPa (gfortran writes
+// -3270.47 in F11.0 as "-3270."), and the confinement's stresses with the eight characters of
+// the section stress label.
+TEST_F(Concrete_And_Steel_Reports, SIRectangleRuptureAndConfinementUnits) {
+    Restart(2);
+    Pile_Section_Type& s = Use_Section(1, Section_Rectangular_Concrete, 0.0, 9.0);
+    s.Section_Width = 0.3;
+    s.Section_Depth = 0.6;
+    s.Section_Diameter = 0.3;
+    s.Concrete_Fc = 27579.03;
+    s.Rebar_Fy = 413685.4;
+    s.Rebar_E = 2.0e8;
+    s.Cover = 0.05;
+    s.i_Number_of_Bars = 4;
+    const double x[] = {-0.1, 0.1, -0.1, 0.1};
+    const double y[] = {-0.24, -0.24, 0.24, 0.24};
+    for (int k = 1; k <= 4; ++k) {
+        s.Section_Bar_X(k) = x[k - 1];
+        s.Section_Bar_Y(k) = y[k - 1];
+        s.Section_Bar_Diameter(k) = 0.025;
+        s.Section_Bar_Area(k) = 0.0005;
+    }
+    s.b_Confined = L_True;
+    s.b_Rebar_Rectangular = L_True;
+    s.i_Confinement_Type = 2;
+    s.i_Transverse_Bars = 1;
+    s.i_Transverse_Legs_X = 2;
+    s.i_Transverse_Legs_Y = 2;
+    s.Transverse_Bar_Diameter = 0.01;
+    s.Transverse_Bar_Area = 0.0000785;
+    s.Transverse_Fy = 413685.4;
+    s.Transverse_Spacing = 0.1;
+    ASSERT_TRUE(Compute_For({0.0}));
+    EXPECT_EQ(Trimmed(Line_Of("Modulus of Rupture of Concrete")),
+              "Modulus of Rupture of Concrete                         =       -3270. kPa");
+    const std::string fcc = Line_Of("f'cc");
+    ASSERT_GT(fcc.size(), 8u);
+    EXPECT_EQ(fcc.substr(fcc.size() - 9), " kPa     ");
 }
 
 }  // namespace
