@@ -27,12 +27,8 @@ constexpr int Core_H_Weak = 2;
 constexpr int Core_AISC_Strong = 3;
 constexpr int Core_AISC_Weak = 4;
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
-double Working_Stress(double input) { return Units_Are_US() ? input / 1000.0 : input; }
-
 void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
+    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
 }
 
 double Ring_Area(double D, double t) {
@@ -58,11 +54,11 @@ void Load_Casing_And_Concrete(const Pile_Section_Type& section) {
     // its own, not that of the section before it.
     g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
     g.i_Work_Bundles = section.i_Number_of_Bundles;
-    m.Casing_Fy = Working_Stress(section.Steel_Fy);
-    m.Casing_E = Working_Stress(section.Steel_E);
-    m.Conc_Fc = Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Working_Stress(section.Rebar_E);
+    m.Casing_Fy = Section_Working_Stress(section.Steel_Fy);
+    m.Casing_E = Section_Working_Stress(section.Steel_E);
+    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
+    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
+    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
 }
 
 // The bars of a cased shaft: on their circle inside the casing with "Rebar in circle".
@@ -88,7 +84,7 @@ void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area,
     const double gross = Section_Codes.Pi * (D * D) / 4.0;
     const double casing = Ring_Area(D, t);
     Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
-    Write_Rft_Line("Length of Section", section.Section_Length, Units_Are_US(), 12);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outer Diameter of Casing", D, l.Label_Section_Length);
     if (circle) Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
     Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
@@ -184,7 +180,7 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
     const double gross = Section_Codes.Pi * (D * D) / 4.0;
     const double casing = Ring_Area(D, t);
     Write_Block_Heading(Core_Title(section.i_Core_Type), 84);
-    Write_Rft_Line("Length of Section", section.Section_Length, Units_Are_US(), 12);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outside Diameter of Casing", D, l.Label_Section_Length);
     if (circle) Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
     Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
@@ -281,8 +277,8 @@ void Load_Cased_Shaft_With_Core(int s) {
     g.Core_X(1) = 0.0;
     g.Core_Y(1) = 0.0;
     g.b_FillCoreWithConcrete = section.b_Core_Filled;
-    m.Insert_Fy = Working_Stress(section.Core_Fy);
-    m.Insert_E = Working_Stress(section.Core_E);
+    m.Insert_Fy = Section_Working_Stress(section.Core_Fy);
+    m.Insert_E = Section_Working_Stress(section.Core_E);
     const Core_Properties core = Load_Core(section);
     double total_bar_area = 0.0;
     double spacing = 0.0;

@@ -21,6 +21,7 @@
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
 #include "section/section_report_lines.h"
+#include "section/sliced_sections.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ const Message_Block Confinement_Refused{
      "Problem:  The confined concrete of pile section {I0} cannot be computed:", "          {A}", "",
      "Solution: Correct the confinement data of the section in the input file.", ""}};
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
 // label, "= " at column 56, the value in 12 columns; the stresses then a blank and their unit
 // word as stored (four characters in US runs, eight in SI runs).
 void Write_Value_Line(const char* label, double value) {
@@ -46,8 +45,8 @@ void Write_Value_Line(const char* label, double value) {
 
 void Write_Stress_Line(const char* label, double value) {
     Write_Formatted(Unit_Report, "(A,T56,'= ',$)", {label});
-    Write_Real_Field(Units_Are_US() ? value * 1000.0 : value, 12);
-    if (Units_Are_US()) {
+    Write_Real_Field(Section_Units_Are_US() ? value * 1000.0 : value, 12);
+    if (Section_Units_Are_US()) {
         Write_Formatted(Unit_Report, "(1X,A)", {Unit_Labels.Label_Stress});
     } else {
         Write_Formatted(Unit_Report, "(1X,A)", {Section_Report_Labels.Label_Section_Stress});
@@ -130,7 +129,7 @@ void Compute_Confinement() {
     m.b_Hard_Bars = sec.b_Strain_Hardening;
 
     Confinement_Values v{};
-    const char* refusal = Confinement_Of(sec, As, Units_Are_US(), v);
+    const char* refusal = Confinement_Of(sec, As, Section_Units_Are_US(), v);
     if (refusal != nullptr) {
         Report_Message_Block(Confinement_Refused, {Run_Status.i_Current_Section, refusal});
         return;
@@ -151,7 +150,7 @@ void Compute_Confinement() {
 
 void Write_Confinement_Lines(const Pile_Section_Type& section) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const bool us = Units_Are_US();
+    const bool us = Section_Units_Are_US();
     Write_T_Line("Confined Section");
     Write_T_Line(section.i_Confinement_Type == 1 ? "Type: Spiral" : "Type: Hoop");
     Write_Nx_Line("Number of Transverse Bars (per spacing)", section.i_Transverse_Bars);

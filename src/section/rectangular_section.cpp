@@ -25,10 +25,6 @@ constexpr int Kind_Rectangular = 1;
 constexpr double Kpa_Per_Psi_Root = 51.7106796825;  // 7.5 psi in kPa: the rupture factor in SI
 constexpr double Kpa_Per_Ksi = 6894.757291;
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
-double Working_Stress(double input) { return Units_Are_US() ? input / 1000.0 : input; }
-
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
     Section_Materials_Type& m = Section_Materials;
@@ -39,18 +35,18 @@ void Load_Materials(const Pile_Section_Type& section) {
     g.Single_Bar_Area = section.Bar_Area;
     g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
     g.i_Work_Bundles = section.i_Number_of_Bundles;
-    m.Conc_Fc = Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Working_Stress(section.Rebar_E);
+    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
+    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
+    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
 }
 
 void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
+    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
 }
 
 // ACI 318: 7.5 root f'c in psi, written as the negative (tensile) stress.
 double Modulus_Of_Rupture(double fc_input) {
-    if (Units_Are_US()) return -7.5 * std::sqrt(fc_input);
+    if (Section_Units_Are_US()) return -7.5 * std::sqrt(fc_input);
     return -(Kpa_Per_Psi_Root * std::sqrt(1000.0 * fc_input / Kpa_Per_Ksi));
 }
 
@@ -58,7 +54,7 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
     const Section_Report_Labels_Type& l = Section_Report_Labels;
     const double gross = section.Section_Depth * section.Section_Width;
     Write_Block_Heading("Dimensions and Properties of Rectangular Concrete Pile:", 55);
-    Write_Rft_Line("Length of Section", section.Section_Length, Units_Are_US(), 12);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Depth of Section", section.Section_Depth, l.Label_Section_Length);
     Write_R_Line("Width of Section", section.Section_Width, l.Label_Section_Length);
     if (Is_True(section.b_Rebar_Circle) || Is_True(section.b_Rebar_Rectangular))

@@ -21,10 +21,6 @@ constexpr int Kind_Steel_Pipe = 5;
 constexpr int Kind_H_Strong = 15;
 constexpr int Kind_H_Weak = 16;
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
-double Working_Stress(double input) { return Units_Are_US() ? input / 1000.0 : input; }
-
 bool Rolled(const Pile_Section_Type& section) {
     return section.i_Section_Type == Section_AISC_Strong_Axis || section.i_Section_Type == Section_AISC_Weak_Axis;
 }
@@ -71,10 +67,10 @@ const char* Title_Of(const Pile_Section_Type& section) {
 
 void Write_Property_Block(const Pile_Section_Type& section, const Shape_Properties& p) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const double Fy = Working_Stress(section.Steel_Fy);
-    const double E = Working_Stress(section.Steel_E);
+    const double Fy = Section_Working_Stress(section.Steel_Fy);
+    const double E = Section_Working_Stress(section.Steel_E);
     Write_Block_Heading(Title_Of(section), 45);
-    Write_Rft_Line("Length of Section", section.Section_Length, Units_Are_US(), 12);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     if (Rolled(section) && Is_True(section.b_Pipe_Shape)) {
         Write_R_Line("Outer Diameter of Pipe", section.Section_Diameter, l.Label_Section_Length);
         Write_R_Line("Pipe Wall Thickness", section.Wall_Thickness, l.Label_Section_Length);
@@ -136,8 +132,8 @@ void Load_Steel_Shape(int s) {
     // no concrete: the common set-up's standard model does not apply
     Section_Codes.i_Concrete_Model = Concrete_Model_None;
     g.NumBars = 0;
-    const double Fy = Working_Stress(section.Steel_Fy);
-    const double E = Working_Stress(section.Steel_E);
+    const double Fy = Section_Working_Stress(section.Steel_Fy);
+    const double E = Section_Working_Stress(section.Steel_E);
     m.Casing_Fy = Fy;
     m.Casing_E = E;
     m.Insert_Fy = Fy;
