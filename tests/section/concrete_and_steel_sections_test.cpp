@@ -190,6 +190,34 @@ TEST_F(Concrete_And_Steel_Sections, ConfinedShaftBalancesEveryPoint) {
     EXPECT_GT(confined, 0.98 * MC_Curve_Tables.MC_Mn(1, 1));
 }
 
+// The same confined shaft in SI units: f'cc in kPa (5.543 ksi), the same strains, and a nominal
+// moment in kN-m matching the US one (in-kips times 0.1129848).
+TEST_F(Concrete_And_Steel_Sections, ConfinedShaftInSI) {
+    Pile_Section_Type& us = Use_Drilled_Shaft(36.0, 12, 1.128, 1.0);
+    Use_Spiral(us);
+    ASSERT_TRUE(Compute_For({0.0}));
+    const double mn_us = MC_Curve_Tables.MC_Mn(1, 1) / 1000.0;  // in-kips
+    Restart(2);
+    Pile_Section_Type& s = Use_Drilled_Shaft(0.9144, 12, 1.128 * 0.0254, 1.0 * 0.0254 * 0.0254);
+    Use_Spiral(s);
+    s.Cover = 3.0 * 0.0254;
+    s.Section_Length = 9.144;
+    s.Concrete_Fc = 4.0 * 6894.757291;
+    s.Rebar_Fy = 60.0 * 6894.757291;
+    s.Rebar_E = 29000.0 * 6894.757291;
+    s.Max_Aggregate = 0.75 * 0.0254;
+    s.Transverse_Bar_Diameter = 0.5 * 0.0254;
+    s.Transverse_Bar_Area = 0.2 * 0.0254 * 0.0254;
+    s.Transverse_Fy = 60.0 * 6894.757291;
+    s.Transverse_Spacing = 3.0 * 0.0254;
+    ASSERT_TRUE(Compute_For({0.0}));
+    const Section_Materials_Type& m = Section_Materials;
+    EXPECT_NEAR(m.Conf_Fcc / 6894.757291, 5.543, 0.0005);
+    EXPECT_NEAR(m.Conf_Eps_cc, 0.005857, 0.0000005);
+    EXPECT_NEAR(m.Conf_r, 1.356, 0.002);
+    EXPECT_NEAR(MC_Curve_Tables.MC_Mn(1, 1), mn_us * 0.1129848, 0.01 * mn_us * 0.1129848);
+}
+
 // A confined rectangle with ties and strain-hardening bars runs to the end of its curve.
 TEST_F(Concrete_And_Steel_Sections, ConfinedRectangleWithHardeningBars) {
     Pile_Section_Type& s = Use_Rectangle();
