@@ -48,6 +48,10 @@ void Concrete_Stress();
 // evaluated after the outer concrete of the same state).
 void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool keep_crack);
 
+// The compression branch of the confined core (Popovics' curve as Mander et al. 1988 use it):
+// fcc x r / (r - 1 + x^r), x = strain / eps_cc, up to eps_cu; the residual stress beyond.
+double Confined_Concrete_Compression(double strain, double fcc, double eps_cc, double r, double eps_cu);
+
 // The laws of confined sections and of concrete inside a pipe core.
 void Cover_Concrete_Stress();
 void Confined_Concrete_Stress();

@@ -1,15 +1,15 @@
 // The drilled shaft (section type 1): its codes, its working data from the section record (US
 // stresses in ksi), the bars placed on their circle, the property block "Dimensions and
-// Properties of Drilled Shaft (Bored Pile):", the axial capacities and the bar positions. A
-// confined shaft is refused: its confined core is not analysed yet.
+// Properties of Drilled Shaft (Bored Pile):" with the confinement of a confined shaft, the axial
+// capacities and the bar positions.
 // Writes Section_Codes, MC_Request flags, i_Section_Kind, Section_Geometry, Section_Materials,
 // the section's capacities and bar positions, and the report; reads the section record.
-#include "base/not_built.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
 #include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
+#include "section/confinement.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
@@ -69,6 +69,10 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
             Write_F_Line("Ratio of Bar Spacing to Aggregate Size", spacing / section.Max_Aggregate, "");
     }
     Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset, l.Label_Section_Length);
+    if (Is_True(section.b_Confined)) {
+        Write_Confinement_Lines(section);
+        if (Run_Status.i_Error_Code > 0) return;
+    }
     if (Is_True(section.b_Elastoplastic)) Write_T_Line("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
 }
 
@@ -88,16 +92,13 @@ void Set_Drilled_Shaft_Codes(const Pile_Section_Type& section) {
 
 void Load_Drilled_Shaft(int s) {
     Pile_Section_Type& section = Pile_Section(s);
-    if (Is_True(section.b_Confined)) {
-        Report_Not_Built("the moment-curvature analysis of confined sections,");
-        return;
-    }
     Load_Materials(section);
     double total_bar_area = 0.0;
     double spacing = 0.0;
     const bool circle = Is_True(section.b_Rebar_Circle);
     if (!Load_Working_Bar_List(section, circle, circle, section.Section_Diameter, total_bar_area, spacing)) return;
     Write_Property_Block(section, total_bar_area, spacing);
+    if (Run_Status.i_Error_Code > 0) return;
     Compute_Axial_Capacity();
     Compute_Tensile_Capacity();
     Store_Axial_Capacities(section);

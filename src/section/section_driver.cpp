@@ -51,14 +51,15 @@ void Elastic_Plastic_Curves(int s) {
 
 // --- section types whose slice analysis this version does not compute yet ---
 
-void Refuse_Concrete_Section(int) { Report_Not_Built("the moment-curvature analysis of reinforced-concrete sections,"); }
-void Refuse_Steel_Section(int) { Report_Not_Built("the moment-curvature analysis of steel H-piles and rolled sections,"); }
 void Refuse_Micropile_Section(int) { Report_Not_Built("the moment-curvature analysis of micropile sections,"); }
 
-constexpr Section_Branch Concrete_Branch{nullptr, Refuse_Concrete_Section, nullptr};
+constexpr Section_Branch Concrete_Branch{Set_Rectangular_Codes, Load_Rectangular, Compute_Sliced_Curves};
+constexpr Section_Branch Cased_Shaft_Branch{Set_Cased_Shaft_Codes, Load_Cased_Shaft, Compute_Sliced_Curves};
+constexpr Section_Branch Cored_Shaft_Branch{Set_Cased_Shaft_With_Core_Codes, Load_Cased_Shaft_With_Core,
+                                            Compute_Sliced_Curves};
 constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Drilled_Shaft, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Pipe_Branch{Set_Steel_Pipe_Codes, Load_Steel_Pipe, Compute_Sliced_Curves};
-constexpr Section_Branch Steel_Branch{nullptr, Refuse_Steel_Section, nullptr};
+constexpr Section_Branch Steel_Branch{Set_Steel_Shape_Codes, Load_Steel_Shape, Compute_Sliced_Curves};
 constexpr Section_Branch Prestressed_Branch{Set_Prestressed_Codes, Load_Prestressed_Pile, Compute_Sliced_Curves};
 constexpr Section_Branch Micropile_Branch{nullptr, Refuse_Micropile_Section, nullptr};
 constexpr Section_Branch Elastic_Branch{Set_Elastic_Codes, nullptr, Compute_Elastic_Curves};
@@ -68,7 +69,7 @@ constexpr Section_Branch No_Branch{nullptr, nullptr, nullptr};
 
 // The branch of each section type 0..18, in the order of the types.
 constexpr const Section_Branch* Branches[] = {
-    &Concrete_Branch,     &Drilled_Shaft_Branch, &Concrete_Branch,    &Concrete_Branch,
+    &Concrete_Branch,     &Drilled_Shaft_Branch, &Cased_Shaft_Branch, &Cored_Shaft_Branch,
     &Steel_Pipe_Branch,   &Prestressed_Branch,  &Prestressed_Branch,  &Prestressed_Branch,
     &Prestressed_Branch,  &Prestressed_Branch,  &Prestressed_Branch,  &Elastic_Branch,
     &Elastic_Plastic_Branch, &User_Curve_Branch, &Micropile_Branch,   &Steel_Branch,

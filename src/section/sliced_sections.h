@@ -4,10 +4,31 @@
 #pragma once
 
 #include "records/pile_section.h"
+#include "records/section_codes.h"
 
-// Drilled shaft (type 1).
+// True when the section is analysed in US units (kips, inches, ksi).
+inline bool Section_Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
+
+// A stress or modulus of the input in the working unit: psi to ksi in US runs, kPa as it is.
+inline double Section_Working_Stress(double input) { return Section_Units_Are_US() ? input / 1000.0 : input; }
+
+// Drilled shaft (type 1), unconfined or confined.
 void Set_Drilled_Shaft_Codes(const Pile_Section_Type& section);
 void Load_Drilled_Shaft(int s);
+
+// Rectangular reinforced concrete (type 0), unconfined or confined.
+void Set_Rectangular_Codes(const Pile_Section_Type& section);
+void Load_Rectangular(int s);
+
+// Drilled shafts with a permanent casing (type 2) and with a casing and a core (type 3).
+void Set_Cased_Shaft_Codes(const Pile_Section_Type& section);
+void Load_Cased_Shaft(int s);
+void Set_Cased_Shaft_With_Core_Codes(const Pile_Section_Type& section);
+void Load_Cased_Shaft_With_Core(int s);
+
+// Steel H-piles and rolled shapes (types 15 to 18); rolled pipes as steel pipes.
+void Set_Steel_Shape_Codes(const Pile_Section_Type& section);
+void Load_Steel_Shape(int s);
 
 // Steel pipe (type 4).
 void Set_Steel_Pipe_Codes(const Pile_Section_Type& section);

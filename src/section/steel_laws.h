@@ -29,6 +29,17 @@ void Strand_Stress();
 // Bars of the confined shapes, with strain hardening where the section has it.
 void Confined_Bar_Stress();
 
+// Park's strain-hardening curve of a bar (Park and Paulay 1975): elastic to fy, a plateau to the
+// onset of hardening eps_sh, the hardening branch to fsu = fy * fsu_ratio at eps_su, fsu beyond.
+struct Park_Hardening_Curve {
+    double fy, eps_y, eps_sh, eps_su, fsu_ratio, fsu;
+    double r;  // eps_su - eps_sh; no hardening branch when not above 0
+    double m;  // shape constant of the branch
+};
+Park_Hardening_Curve Make_Park_Hardening_Curve(double fy, double Es, double fsu_ratio, double eps_sh, double eps_su);
+// The stress at a strain (sign of the strain, compression positive).
+double Park_Hardening_Stress(const Park_Hardening_Curve& c, double Es, double strain);
+
 // CasingSliceStress: Casing_E times the strain, held within Casing_Fy; nothing without a wall.
 void Casing_Steel_Stress();
 

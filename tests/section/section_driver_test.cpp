@@ -133,19 +133,15 @@ TEST_F(Section_Driver, UnitsNeitherUSNorSIAreRefused) {
     }
 }
 
-// The sliced sections other than drilled shafts, steel pipes and prestressed piles are not
-// computed yet: each family stops the run with Runtime Error 63 naming it, before any block,
-// table or record of the section is written.
+// The micropile sections are not computed: the run stops with Runtime Error 63 naming them,
+// before any block, table or record of the section is written.
 TEST_F(Section_Driver, SlicedSectionTypesStopWithRuntimeError63) {
     struct Case {
         int Type;
         const char* Family;
     };
     const Case cases[] = {
-        {0, "reinforced-concrete"},          {2, "reinforced-concrete"},
-        {3, "reinforced-concrete"},          {14, "micropile"},
-        {15, "steel H-piles and rolled"},    {16, "steel H-piles and rolled"},
-        {17, "steel H-piles and rolled"},    {18, "steel H-piles and rolled"},
+        {14, "micropile"},
     };
     for (const Case& c : cases) {
         Restart(1);

@@ -158,3 +158,25 @@ TEST_F(Section_Run, ElasticPlasticPileHasItsNodeCapacities) {
 }
 
 }  // namespace
+
+namespace {
+
+// A confined rectangle with hoops and hardening bars and an H-pile, read from the SECTIONS block
+// and computed for two thrusts: both blocks and both curves, the H-pile's last moment just below
+// Z Fy = 50 x 116.567 = 5828 in-kips, and a normal end of the run.
+TEST_F(Section_Run, RectangleAndHPileBendingOnlyEndNormally) {
+    EXPECT_EQ(Run_Fixture("rectangle_and_h_pile_bending_only.vin"), 0);
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    EXPECT_TRUE(Has_Line("report.txt", "Dimensions and Properties of Rectangular Concrete Pile:"));
+    EXPECT_TRUE(Has_Line("report.txt", "Confined Section"));
+    EXPECT_TRUE(Has_Line("report.txt", "Dimensions and Properties of Steel H Strong Axis:"));
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_GT(t.i_MC_Num_Points(1, j), 10) << j;
+        const int n = t.i_MC_Num_Points(2, j);
+        ASSERT_GT(n, 10) << j;
+        EXPECT_LT(t.MC_Moment(2, j, n), 5828.4);
+        EXPECT_GT(t.MC_Moment(2, j, n), 0.95 * 5828.4);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // The section driver's branches of drilled shafts and steel pipes: the codes and curve options
 // of the type, the working data loaded from the section record (US stresses in ksi), the bars
-// placed again on their circle with the cage offset, and the refusals: a confined shaft, a bar
+// placed again on their circle with the cage offset, and the refusals: a bar
 // count that cannot be divided into bundles, a failed placement, the elastoplastic option.
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST_F(Sliced_Section_Driver, SteelPipeCodesAndWorkingData) {
     EXPECT_EQ(Pile_Section(1).Pn_Tension, -Pile_Section(1).Pn_Compression);
 }
 
-// Refusals that end the section before its block: the confined core is not analysed yet; a
+// Refusals that end the section before its block: a
 // circle of bars with no bars per bundle would be divided by zero (Runtime Error 43, the placer's
 // block); a bar wider than the pile fails its placement (Runtime Error 39).
 TEST_F(Sliced_Section_Driver, RefusalsEndTheSectionBeforeItsBlock) {
@@ -109,7 +109,6 @@ TEST_F(Sliced_Section_Driver, RefusalsEndTheSectionBeforeItsBlock) {
         std::string First_Line;  // of the report
     };
     const Case cases[] = {
-        {"confined", 263, ""},
         {"bundle", 243, "**** Runtime Error No. 43 ****"},
         {"wide bar", 239, "**** Runtime Error No. 39 ****"},
     };
@@ -117,7 +116,6 @@ TEST_F(Sliced_Section_Driver, RefusalsEndTheSectionBeforeItsBlock) {
         Restart(1);
         Pile_Section_Type& s = Use_Acceptance_Shaft();
         const std::string name = c.Name;
-        if (name == "confined") s.b_Confined = L_True;
         if (name == "bundle") s.i_Bars_per_Bundle = 0;
         if (name == "wide bar") s.Bar_Diameter = 40.0;
         EXPECT_FALSE(Compute_For({0.0})) << c.Name;
@@ -127,14 +125,6 @@ TEST_F(Sliced_Section_Driver, RefusalsEndTheSectionBeforeItsBlock) {
         for (const std::string& line : Report()) EXPECT_EQ(line.find("Dimensions and Properties"), std::string::npos);
         EXPECT_EQ(Points(1), 0) << c.Name;
     }
-    Restart(1);
-    Use_Acceptance_Shaft().b_Confined = L_True;
-    Compute_For({0.0});
-    const Lines expected{"", "", "**** Runtime Error No. 63 ****", "",
-                         "Problem:  The input asks for the moment-curvature analysis of confined sections,",
-                         "          which this version of the engine does not compute.", "",
-                         "Solution: Remove that option or data from the input file.", ""};
-    EXPECT_EQ(Messages(), expected);
 }
 
 // The equivalent elastoplastic curve is not computed yet: a section asking for it stops with
