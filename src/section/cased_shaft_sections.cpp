@@ -222,22 +222,13 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
                                                 : "Note that the core is assumed to be void of concrete.");
 }
 
-void Set_Concrete_Flags(const Pile_Section_Type& section) {
-    Section_Codes_Type& c = Section_Codes;
-    c.i_Material_Kind = Material_Concrete;
-    c.i_Reinforcement_Kind = Reinforcement_Bars;
-    c.i_Concrete_Model = Concrete_Model_Standard;
-    MC_Request.b_MC_Elastoplastic = section.b_Elastoplastic;
-    MC_Request.b_MC_Monotone = section.b_Adjust_Softening;
-}
-
 }  // namespace
 
 void Set_Cased_Shaft_Codes(const Pile_Section_Type& section) {
     Run_Status.i_Section_Kind = Kind_Cased_Shaft;
     Section_Codes.i_Section_Shape = Shape_Drilled_Shaft_With_Casing;
     Section_Codes.i_Core_Concrete_Model = Concrete_Model_None;
-    Set_Concrete_Flags(section);
+    Set_Bar_Concrete_Codes(section);
 }
 
 void Load_Cased_Shaft(int s) {
@@ -263,7 +254,7 @@ void Set_Cased_Shaft_With_Core_Codes(const Pile_Section_Type& section) {
     }
     Section_Codes.i_Section_Shape = shape;
     Section_Codes.i_Core_Concrete_Model = Concrete_Model_Standard;
-    Set_Concrete_Flags(section);
+    Set_Bar_Concrete_Codes(section);
 }
 
 void Load_Cased_Shaft_With_Core(int s) {

@@ -78,16 +78,21 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
 
 }  // namespace
 
+void Set_Bar_Concrete_Codes(const Pile_Section_Type& section) {
+    Section_Codes_Type& c = Section_Codes;
+    c.i_Material_Kind = Material_Concrete;
+    c.i_Reinforcement_Kind = Reinforcement_Bars;
+    c.i_Concrete_Model = Concrete_Model_Standard;
+    MC_Request.b_MC_Elastoplastic = section.b_Elastoplastic;
+    MC_Request.b_MC_Monotone = section.b_Adjust_Softening;
+}
+
 void Set_Drilled_Shaft_Codes(const Pile_Section_Type& section) {
     Section_Codes_Type& c = Section_Codes;
     Run_Status.i_Section_Kind = Kind_Drilled_Shaft;
     c.i_Section_Shape = Is_True(section.b_Confined) ? Shape_Drilled_Shaft_Confined : Shape_Drilled_Shaft;
-    c.i_Material_Kind = Material_Concrete;
-    c.i_Reinforcement_Kind = Reinforcement_Bars;
-    c.i_Concrete_Model = Concrete_Model_Standard;
     c.i_Core_Concrete_Model = Concrete_Model_None;
-    MC_Request.b_MC_Elastoplastic = section.b_Elastoplastic;
-    MC_Request.b_MC_Monotone = section.b_Adjust_Softening;
+    Set_Bar_Concrete_Codes(section);
 }
 
 void Load_Drilled_Shaft(int s) {

@@ -76,12 +76,8 @@ void Set_Rectangular_Codes(const Pile_Section_Type& section) {
     Section_Codes_Type& c = Section_Codes;
     Run_Status.i_Section_Kind = Kind_Rectangular;
     c.i_Section_Shape = Is_True(section.b_Confined) ? Shape_Rectangular_Pile_Confined : Shape_Square_Pile;
-    c.i_Material_Kind = Material_Concrete;
-    c.i_Reinforcement_Kind = Reinforcement_Bars;
-    c.i_Concrete_Model = Concrete_Model_Standard;
     c.i_Core_Concrete_Model = Concrete_Model_None;
-    MC_Request.b_MC_Elastoplastic = section.b_Elastoplastic;
-    MC_Request.b_MC_Monotone = section.b_Adjust_Softening;
+    Set_Bar_Concrete_Codes(section);
 }
 
 void Load_Rectangular(int s) {

@@ -39,6 +39,10 @@ void Compute_Sliced_Curves(int s);
 
 // --- shared by the sliced concrete sections ---
 
+// The codes of a concrete section reinforced with bars (material, reinforcement, the standard
+// concrete law) and the curve options of its input; the shape and core law are the type's own.
+void Set_Bar_Concrete_Codes(const Pile_Section_Type& section);
+
 // The working bar list (NumBars, Dbar, BarArea, Xbar, Ybar) of a concrete section with bars.
 // uniform: every bar has Bar_Diameter and Bar_Area (generated layouts); place_on_circle: the
 // bars are placed again on a circle of circle_diameter and shifted by the cage offset, else
