@@ -53,14 +53,17 @@ void Elastic_Plastic_Curves(int s) {
 void Refuse_Concrete_Section(int) { Report_Not_Built("the moment-curvature analysis of reinforced-concrete sections,"); }
 void Refuse_Steel_Section(int) { Report_Not_Built("the moment-curvature analysis of steel H-piles and rolled sections,"); }
 void Refuse_Prestressed_Section(int) { Report_Not_Built("the moment-curvature analysis of prestressed sections,"); }
-void Refuse_Micropile_Section(int) { Report_Not_Built("the moment-curvature analysis of micropile sections,"); }
+// A micropile carries no outline, materials or bars: its curves would be cut from whatever the
+// section before it left in the working data.
+void Set_Micropile_Codes(const Pile_Section_Type&) { Run_Status.i_Section_Kind = Section_Micropile; }
+void Refuse_Micropile_Section(int s) { Report_Message_Block(Section_Messages.Error_74_Micropile, {s}); }
 
 constexpr Section_Branch Concrete_Branch{nullptr, Refuse_Concrete_Section, nullptr};
 constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Drilled_Shaft, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Pipe_Branch{Set_Steel_Pipe_Codes, Load_Steel_Pipe, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Branch{nullptr, Refuse_Steel_Section, nullptr};
 constexpr Section_Branch Prestressed_Branch{nullptr, Refuse_Prestressed_Section, nullptr};
-constexpr Section_Branch Micropile_Branch{nullptr, Refuse_Micropile_Section, nullptr};
+constexpr Section_Branch Micropile_Branch{Set_Micropile_Codes, Refuse_Micropile_Section, nullptr};
 constexpr Section_Branch Elastic_Branch{Set_Elastic_Codes, nullptr, Compute_Elastic_Curves};
 constexpr Section_Branch Elastic_Plastic_Branch{Set_Elastic_Plastic_Codes, nullptr, Elastic_Plastic_Curves};
 constexpr Section_Branch User_Curve_Branch{Set_User_Curve_Codes, nullptr, Copy_User_Curves};

@@ -146,7 +146,7 @@ TEST_F(Section_Driver, SlicedSectionTypesStopWithRuntimeError63) {
         {3, "reinforced-concrete"},          {5, "prestressed"},
         {6, "prestressed"},                  {7, "prestressed"},
         {8, "prestressed"},                  {9, "prestressed"},
-        {10, "prestressed"},                 {14, "micropile"},
+        {10, "prestressed"},
         {15, "steel H-piles and rolled"},    {16, "steel H-piles and rolled"},
         {17, "steel H-piles and rolled"},    {18, "steel H-piles and rolled"},
     };
