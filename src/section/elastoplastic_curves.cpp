@@ -104,7 +104,9 @@ void Write_Elastoplastic_Block(int j, double EIcr) {
     }
     Write_Formatted(Unit_Report, "(A)", {us ? " kip-ft" : " kN-m  "});
     if (w.Work_Crack_Moment(j) > 0.0) {
-        const double Icr = EIcr / Section_Materials.Conc_Ec;
+        // a concrete without strength has no modulus: no inertia to show
+        const double Ec = Section_Materials.Conc_Ec;
+        const double Icr = Ec != 0.0 ? EIcr / Ec : 0.0;
         Write_Value_Line("Icr    = ", us ? Icr / (12.0 * 12.0 * 12.0 * 12.0) : Icr, W, us ? " ft^4  " : " m^4   ");
     }
     const double phi_p = w.EP_Work_Curvature(3, j);

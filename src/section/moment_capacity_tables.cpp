@@ -110,7 +110,9 @@ int Write_Factored_Rows(const Resistance_Factor& f) {
         int thrust = j;
         int n = w.i_Work_Points(j);
         fn_EI_at_Moment(thrust, Mu, EIu, w.Work_Moment, w.Work_EI, n);
-        Write_Formatted(Unit_Report, "(I4,T11,F5.2,7X,$)", {j, f.Factor});
+        // blanks written as a cell: a trailing X before "$" writes nothing
+        Write_Formatted(Unit_Report, "(I4,T11,F5.2,$)", {j, f.Factor});
+        Write_Indent(7);
         Write_Real_Field(P, 12);
         Write_Indent(2);
         Write_Real_Field(Mn, 12);
@@ -159,7 +161,8 @@ void Write_Steel_Summary() {
                                                                    : "                   kips                     in-kips    ");
     Write_Text_Line(Unit_Report, "----         ----------------          ----------------");
     for (int j = 1; j <= Thrust_Count(); ++j) {
-        Write_Formatted(Unit_Report, "(I3,10X,$)", {j});
+        Write_Formatted(Unit_Report, "(I3,$)", {j});
+        Write_Indent(10);
         Write_Real_Field(MC_Request.MC_Input_Thrusts(j), 16);
         Write_Indent(10);
         Write_Real_Field(w.Work_Mn(j), 16);
