@@ -373,6 +373,11 @@ TEST_F(MC_Reports, CurveWithoutYieldPointKeepsItsPoints) {
     EXPECT_TRUE(Contains(Report(), "The moment-curvature curve for axial thrust 2 of pile section 3 has no yield point."));
     EXPECT_TRUE(Contains(Messages(), "No equivalent elastoplastic curve was computed for it; the computed curve is used."));
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    // a yield point without moment (the last point of a curve that fell to zero) gives no
+    // cracked stiffness: no curve rather than a division by zero
+    Use_Curve(1, {1e-5, 2e-5, 3e-5}, {100.0, 150.0, 0.0}, 3, 1);
+    Compute_Equivalent_Elastoplastic_Curve(1);
+    EXPECT_FALSE(Is_True(MC_Work_Curves.b_EP_Curve_Made(1)));
     // a prestressed section yields at its first crack: none here either
     Use_Codes(1, Shape_Drilled_Shaft, Reinforcement_First_Strand, Material_Concrete);
     Use_Curve(1, {1e-5, 2e-5}, {100.0, 150.0}, 1, 0);
