@@ -239,11 +239,11 @@ void Write_Run_Message_Definitions(int& mode) {
 }
 
 void Write_Moment_Curvature_Table(int& mode, int& ep) {
-    if (Summary_Only()) return;
+    if (Summary_Only() || (ep != 1 && mode != 1)) return;
     Choose_Table_Layout();
     if (ep == 1) {
         Write_Formatted(Unit_Report, "(/,A,/)", {"Equivalent Elastoplastic (CALTRANS) Moment Curvature "});
-    } else if (mode == 1) {
+    } else {
         const int j = Section_Strain_State.i_MC_Thrust;
         const double P = j >= 1 && j <= Max_Thrusts ? MC_Request.MC_Input_Thrusts(j) : 0.0;
         Write_Formatted(Unit_Report, "(/,/,A,F10.3,1X,A,/)",
