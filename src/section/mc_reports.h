@@ -26,6 +26,10 @@ void Write_Run_Message_Definitions(int& mode);
 // equivalent elastoplastic curve (ep 1).
 void Write_Moment_Curvature_Table(int& mode, int& ep);
 
+// The four header rows of the current table layout over its fourteen positions, or over the
+// three of the elastoplastic curve (ep 1).
+void Write_Moment_Curvature_Row(int& ep);
+
 // The rows of the points of thrust j.
 void Write_Moment_Curvature_Rows(int j);
 

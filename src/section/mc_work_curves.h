@@ -11,6 +11,7 @@
 #include <array>
 
 #include "platform/fixed_array.h"
+#include "platform/logical.h"
 #include "base/limits.h"
 #include "records/mc_curve_tables.h"
 
@@ -45,5 +46,6 @@ struct MC_Work_Curves_Type {
     MC_Work_EP_Table EP_Work_Curvature;    // (k, j): the equivalent elastoplastic curve
     MC_Work_EP_Table EP_Work_Moment;
     MC_Work_EP_Table EP_Work_EI;
+    Fixed_Array<Logical, 1, Max_Thrusts> b_EP_Curve_Made;  // thrust j has an elastoplastic curve
 };
 inline MC_Work_Curves_Type MC_Work_Curves;

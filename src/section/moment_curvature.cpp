@@ -284,7 +284,7 @@ void Store_Curve(int s, int j, bool us) {
     }
     t.i_MC_Yield_Flag(s, j) = 0;
     t.i_MC_Yield_Point(s, j) = 0;
-    if (!Is_True(MC_Request.b_MC_Elastoplastic)) return;
+    if (!Is_True(MC_Request.b_MC_Elastoplastic) || !Is_True(w.b_EP_Curve_Made(j))) return;
     for (int k = 1; k <= Max_EP_Points; ++k) {
         t.MC_EP_Moment(s, j, k) = w.EP_Work_Moment(k, j);
         t.MC_EP_EI(s, j, k) = w.EP_Work_EI(k, j);

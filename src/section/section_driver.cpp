@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/not_built.h"
 #include "base/run_status.h"
 #include "records/lrfd_factored_loads.h"
 #include "records/mc_curve_tables.h"
@@ -49,9 +48,12 @@ void Elastic_Plastic_Curves(int s) {
     MC_Curve_Tables.b_MC_Yield_Curves = L_True;
 }
 
-// --- section types whose slice analysis this version does not compute yet ---
+// --- the micropile, which has no slice analysis ---
 
-void Refuse_Micropile_Section(int) { Report_Not_Built("the moment-curvature analysis of micropile sections,"); }
+// A micropile carries no outline, materials or bars: its curves would be cut from whatever the
+// section before it left in the working data.
+void Set_Micropile_Codes(const Pile_Section_Type&) { Run_Status.i_Section_Kind = Section_Micropile; }
+void Refuse_Micropile_Section(int s) { Report_Message_Block(Section_Messages.Error_74_Micropile, {s}); }
 
 constexpr Section_Branch Concrete_Branch{Set_Rectangular_Codes, Load_Rectangular, Compute_Sliced_Curves};
 constexpr Section_Branch Cased_Shaft_Branch{Set_Cased_Shaft_Codes, Load_Cased_Shaft, Compute_Sliced_Curves};
@@ -61,7 +63,7 @@ constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Dril
 constexpr Section_Branch Steel_Pipe_Branch{Set_Steel_Pipe_Codes, Load_Steel_Pipe, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Branch{Set_Steel_Shape_Codes, Load_Steel_Shape, Compute_Sliced_Curves};
 constexpr Section_Branch Prestressed_Branch{Set_Prestressed_Codes, Load_Prestressed_Pile, Compute_Sliced_Curves};
-constexpr Section_Branch Micropile_Branch{nullptr, Refuse_Micropile_Section, nullptr};
+constexpr Section_Branch Micropile_Branch{Set_Micropile_Codes, Refuse_Micropile_Section, nullptr};
 constexpr Section_Branch Elastic_Branch{Set_Elastic_Codes, nullptr, Compute_Elastic_Curves};
 constexpr Section_Branch Elastic_Plastic_Branch{Set_Elastic_Plastic_Codes, nullptr, Elastic_Plastic_Curves};
 constexpr Section_Branch User_Curve_Branch{Set_User_Curve_Codes, nullptr, Copy_User_Curves};

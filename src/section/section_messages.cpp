@@ -79,4 +79,17 @@ const Section_Message_Table Section_Messages{
                                    "          Nominal axial compressive capacity = {F15.3} {A}", "",
                                    "Solution: Enter a value smaller than the structural capacity or change the properties of the section to increase the axial structural capacity.",
                                    ""}},
+    // A micropile is read with its length and shear capacity only: no outline, materials or
+    // bars from which a moment-curvature curve could be computed.
+    .Error_74_Micropile = {Message_Kind::Runtime_Error, 74, Message_Files::Report_Then_Messages,
+                           {"", "", "**** Runtime Error No. 74 ****", "",
+                            "Problem:  Pile section {I0} is a micropile, whose input gives no dimensions,",
+                            "          materials or reinforcement from which to compute its bending curves.", "",
+                            "Solution: Describe the section by another section type in the input file.", ""}},
+    // The equivalent elastoplastic curve is drawn through the first yield point (the first crack
+    // of a prestressed section); a curve without one keeps its computed points.
+    .Notice_No_Yield_Point = {Message_Kind::Notice, 0, Message_Files::Report_Then_Messages,
+                              {"", "**** Warning ****", "",
+                               "The moment-curvature curve for axial thrust {I0} of pile section {I0} has no yield point.",
+                               "No equivalent elastoplastic curve was computed for it; the computed curve is used.", ""}},
 };

@@ -25,5 +25,8 @@ struct Section_Message_Table {
     // label, the capacity and the force label.
     Message_Block Error_49_Buckling_Minimum;
     Message_Block Error_50_Buckling_Maximum;
+    Message_Block Error_74_Micropile;     // a micropile section, which has no data to bend: the section
+    Message_Block Notice_No_Yield_Point;  // an elastoplastic curve asked of a curve that never
+                                          // yields: the thrust's number, the section
 };
 extern const Section_Message_Table Section_Messages;

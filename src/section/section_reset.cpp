@@ -3,6 +3,7 @@
 
 #include "base/base_reset.h"
 #include "section/mc_request.h"
+#include "section/mc_table_layout.h"
 #include "section/mc_work_curves.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
@@ -16,4 +17,5 @@ void Reset_Section_Records() {
     Reset_Record(Section_Materials);
     Reset_Record(Section_Strain_State);
     Reset_Record(MC_Work_Curves);
+    Reset_Record(MC_Table_Layout);
 }

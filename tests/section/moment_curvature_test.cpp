@@ -193,8 +193,11 @@ TEST_F(Moment_Curvature, CurvatureStepsWidenToPoint150WithWarning305) {
                               "The input data should be examined and the amount of steel reinforcement ",
                               "should be increased if necessary.",
                               ""};
-    ASSERT_GE(Report().size(), expected_text.size());
-    EXPECT_EQ(Lines(Report().end() - static_cast<long>(expected_text.size()), Report().end()), expected_text);
+    // right after the last row of the table, before the capacity summary
+    const auto at = std::search(Report().begin(), Report().end(), expected_text.begin(), expected_text.end());
+    ASSERT_NE(at, Report().end());
+    EXPECT_EQ(at[expected_text.size()], "");
+    EXPECT_EQ(at[expected_text.size() + 2], std::string(80, '-'));
     // the curve never reached 0.003: Mn is the moment of point 149, with no warning 355 at no thrust
     EXPECT_EQ(MC_Work_Curves.Work_Mn(1), MC_Work_Curves.Work_Moment(149, 1));
     EXPECT_EQ(Warning_Log.Warning_Count(355), 0);

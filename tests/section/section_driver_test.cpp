@@ -133,38 +133,6 @@ TEST_F(Section_Driver, UnitsNeitherUSNorSIAreRefused) {
     }
 }
 
-// The micropile sections are not computed: the run stops with Runtime Error 63 naming them,
-// before any block, table or record of the section is written.
-TEST_F(Section_Driver, SlicedSectionTypesStopWithRuntimeError63) {
-    struct Case {
-        int Type;
-        const char* Family;
-    };
-    const Case cases[] = {
-        {14, "micropile"},
-    };
-    for (const Case& c : cases) {
-        Restart(1);
-        Use_Section(1, c.Type, 0.0, 120.0);
-        Use_Thrusts({0.0});
-        Compute_Section_Properties();
-        EXPECT_EQ(Run_Status.i_Error_Code, 263) << c.Type;
-        EXPECT_TRUE(Plot().empty()) << c.Type;
-        EXPECT_EQ(MC_Curve_Tables.i_MC_Num_Points(1, 1), 0) << c.Type;
-        const Lines expected{"",
-                             "",
-                             "**** Runtime Error No. 63 ****",
-                             "",
-                             std::string("Problem:  The input asks for the moment-curvature analysis of ") + c.Family +
-                                 " sections,",
-                             "          which this version of the engine does not compute.",
-                             "",
-                             "Solution: Remove that option or data from the input file.",
-                             ""};
-        EXPECT_EQ(Messages(), expected) << c.Type;
-    }
-}
-
 // A type outside 0..18 (its section reads no data) gets no branch: nothing is computed and
 // nothing written.
 TEST_F(Section_Driver, TypeWithoutBranchComputesNothing) {

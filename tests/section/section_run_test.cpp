@@ -157,6 +157,57 @@ TEST_F(Section_Run, ElasticPlasticPileHasItsNodeCapacities) {
     EXPECT_TRUE(Has_Line("messages.txt", "Start of computing elastic-plastic stiffness and moment capacity of Section 2"));
 }
 
+// The fractions run's reports: each section lists the thrusts it converted from its own
+// capacities (the fraction 1 dropped, with the line that says so), plot Line 3d with the kept
+// count, its curve records and its capacity summary.
+TEST_F(Section_Run, FractionsRunReportsEachSectionsOwnThrusts) {
+    EXPECT_EQ(Run_Fixture("shaft_and_pipe_fractions.vin"), 0);
+    const Lines report = Folder.Lines("report.txt");
+    int counts = 0;
+    int dropped = 0;
+    for (const std::string& line : report) {
+        if (line == "Number of Axial Thrust Force Values Determined from Input Data = 3") ++counts;
+        if (line == "The following computations were performed only for the axial thrust values in the valid range.") ++dropped;
+    }
+    EXPECT_EQ(counts, 2);
+    EXPECT_EQ(dropped, 2);
+    EXPECT_TRUE(Has_Line("report.txt", "      3              413.998"));
+    EXPECT_TRUE(Has_Line("report.txt", "      1             -132.889"));
+    EXPECT_TRUE(Has_Line("report.txt", "   Summary of Results for Nominal Moment Capacity for Section 1"));
+    EXPECT_TRUE(Has_Line("report.txt", "   Summary of Results for Nominal Moment Capacity for Section 2"));
+    const std::vector<std::string> lines_3d = Records("Line 3d");
+    ASSERT_EQ(lines_3d.size(), 2u);
+    for (const std::string& line : lines_3d) EXPECT_EQ(line.substr(0, 5), "    3");
+    EXPECT_EQ(Records("Line 4acde").size(), 6u);
+    // the shaft's third curve: its thrust 0.1 x 4139.978 kips and its capacity
+    EXPECT_EQ(Records("Line 4acde")[2].substr(15, 15), "  0.4139978E+03");
+    EXPECT_EQ(Records("Line 4acde")[2].substr(45, 15), "  0.4139978E+04");
+}
+
+// An SI shaft in a narrow report with the elastoplastic option: the narrow table, the
+// elastoplastic block in SI units, the four-point curves with their yield point in the tables,
+// and the elastoplastic plot records, labelled as the computed curve's in SI runs.
+TEST_F(Section_Run, SIShaftNarrowReportWithElastoplasticCurves) {
+    EXPECT_EQ(Run_Fixture("shaft_si_narrow_elastoplastic.vin"), 0);
+    EXPECT_TRUE(Has_Line("report.txt", "     Bending            Bending            Bending           Depth to       Run"));
+    EXPECT_TRUE(Has_Line("report.txt", "      rad/m              kN-m               kN-m2               m              "));
+    EXPECT_TRUE(Has_Line("report.txt", " No.                       kN           kN-m           kN            kN-m        kN-m^2   "));
+    const MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(t.i_MC_Num_Points(1, j), 4);
+        EXPECT_EQ(t.i_MC_Yield_Point(1, j), 3);
+        EXPECT_EQ(t.MC_Moment(1, j, 3), t.MC_Moment(1, j, 4));
+    }
+    EXPECT_TRUE(Is_True(t.b_MC_Yield_Curves));
+    ASSERT_EQ(Records("Line 4ace").size(), 2u);
+    const Lines plot = Folder.Lines("plot.txt");
+    std::size_t at = 0;
+    while (at < plot.size() && (plot[at].size() < 128 || plot[at].compare(119, 9, "Line 4ace") != 0)) ++at;
+    ASSERT_LT(at + 4, plot.size());
+    EXPECT_EQ(plot[at + 1].substr(119, 69), "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1");
+    EXPECT_EQ(plot[at + 4].substr(plot[at + 4].size() - 21), ", AxLd#=1, CurvPnt#=4");
+}
+
 }  // namespace
 
 namespace {

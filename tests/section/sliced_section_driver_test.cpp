@@ -127,20 +127,4 @@ TEST_F(Sliced_Section_Driver, RefusalsEndTheSectionBeforeItsBlock) {
     }
 }
 
-// The equivalent elastoplastic curve is not computed yet: a section asking for it stops with
-// Runtime Error 63 instead of storing its curve without it.
-TEST_F(Sliced_Section_Driver, ElastoplasticOptionIsRefused) {
-    for (bool pipe : {false, true}) {
-        Restart(1);
-        Pile_Section_Type& s = pipe ? Use_Steel_Pipe(24.0, 0.5) : Use_Acceptance_Shaft();
-        s.b_Elastoplastic = L_True;
-        EXPECT_FALSE(Compute_For({0.0})) << pipe;
-        EXPECT_EQ(Run_Status.i_Error_Code, 263) << pipe;
-        EXPECT_TRUE(Is_True(MC_Request.b_MC_Elastoplastic)) << pipe;
-        EXPECT_EQ(Points(1), 0) << pipe;
-        ASSERT_GE(Messages().size(), 5u);
-        EXPECT_EQ(Messages()[4], "Problem:  The input asks for the equivalent elastoplastic moment-curvature curves,");
-    }
-}
-
 }  // namespace
