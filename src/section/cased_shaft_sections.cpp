@@ -247,6 +247,8 @@ void Load_Cased_Shaft(int s) {
 void Set_Cased_Shaft_With_Core_Codes(const Pile_Section_Type& section) {
     Run_Status.i_Section_Kind = Kind_Cased_Shaft_With_Core;
     const int core = section.i_Core_Type;
+    // A rolled core of the pipe family (core types 3 and 4) is loaded as a pipe, so it is sliced
+    // as one: the H shapes would slice an H section whose plates it never loads.
     int shape = Shape_Drilled_Shaft_With_Casing_And_Core;
     if (!Is_True(section.b_Pipe_Shape)) {
         if (core == Core_H_Strong || core == Core_AISC_Strong) shape = Shape_Casing_And_H_Strong_Core;

@@ -266,7 +266,8 @@ TEST_F(Concrete_And_Steel_Sections, CasedAndCoredShafts) {
         int Shape;
     };
     for (const Core& core : {Core{0, true, Shape_Drilled_Shaft_With_Casing_And_Core},
-                             Core{1, false, Shape_Casing_And_H_Strong_Core}, Core{2, false, Shape_Casing_And_H_Weak_Core}}) {
+                             Core{1, false, Shape_Casing_And_H_Strong_Core}, Core{2, false, Shape_Casing_And_H_Weak_Core},
+                             Core{4, true, Shape_Drilled_Shaft_With_Casing_And_Core}}) {
         Restart(1);
         Pile_Section_Type& c = Use_Drilled_Shaft(36.0, 12, 1.128, 1.0);
         c.i_Section_Type = Section_Cased_Shaft_With_Core;
@@ -284,7 +285,16 @@ TEST_F(Concrete_And_Steel_Sections, CasedAndCoredShafts) {
         c.Section_Depth = 10.0;
         c.Flange_Thickness = 0.5;
         c.Web_Thickness = 0.5;
+        // a rolled pipe core (weak-axis type 4) takes its area as given: here that of the ring
+        const double ring = 0.7853981633974483 * (12.75 * 12.75 - 11.75 * 11.75);
+        c.Core_Area = ring;
+        c.Core_Inertia = 100.0;
         ASSERT_TRUE(Compute_For({0.0})) << core.Type;
+        if (core.Pipe) {
+            EXPECT_EQ(Section_Geometry.Core_Dia(1), 12.75) << core.Type;
+            EXPECT_EQ(Section_Geometry.Core_Wall, 0.5) << core.Type;
+            EXPECT_NEAR(Section_Geometry.Insert_Steel_Area, ring, 1e-12) << core.Type;
+        }
         EXPECT_EQ(Run_Status.i_Section_Kind, 4);
         EXPECT_EQ(Section_Codes.i_Section_Shape, core.Shape) << core.Type;
         EXPECT_EQ(Section_Codes.i_Core_Concrete_Model, Concrete_Model_Standard);
