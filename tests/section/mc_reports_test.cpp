@@ -494,6 +494,32 @@ TEST_F(MC_Reports, ShaftBlocksBeforeTheTables) {
     EXPECT_EQ(Records("Line 3d")[0].substr(0, 5), "    1");
 }
 
+// The curve records of a US elastoplastic curve as gfortran writes them with the same edit
+// descriptors: count and thrust values, the labels from column 120, the section, thrust and point.
+TEST_F(MC_Reports, CurveRecordsAsGfortranWritesThem) {
+    Use_Codes(1, Shape_Drilled_Shaft, Reinforcement_Bars, Material_Concrete);
+    MC_Request.b_MC_Elastoplastic = L_True;
+    MC_Request.MC_Input_Thrusts(1) = 100.0;
+    Section_Strain_State.Nominal_Axial_Capacity = 1234.5678;
+    Use_Curve(1, {5e-5, 1e-4}, {1000.0, 2000.0}, 1, 0);
+    MC_Work_Curves.Work_Mn(1) = 2500.5;
+    MC_Work_Curves.b_EP_Curve_Made(1) = L_True;
+    Write_MC_Curve_Records(3, 1);
+    const Lines& plot = Plot();
+    ASSERT_EQ(plot.size(), 8u);
+    // write (*, '(I5,10X,3E15.7,T120,A,I0,A,I0)') 2, 100.0d0, 2500.5d0, 1234.5678d0, ...
+    EXPECT_EQ(plot[0], "    2            0.1000000E+03  0.2500500E+04  0.1234568E+04" + std::string(59, ' ') +
+                           "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
+                           "Axial Compr. Capacity (kips), Section 3, Thrust 1");
+    // write (*, '(3E15.7,T120,A,I0,A,I0,A,I0)') 2000.0d0, 2000.0d0/1.0d-4, 1.0d-4, ...
+    EXPECT_EQ(plot[2], "  0.2000000E+04  0.2000000E+08  0.1000000E-03" + std::string(74, ' ') +
+                           "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=3, AxLd#=1, "
+                           "CurvPnt#=2");
+    // write (*, '(I5,10X,T120,A,I0,A,I0)') 4, ...
+    EXPECT_EQ(plot[3], "    4" + std::string(114, ' ') + "Line 4ace : Num. ElastoPlastic M-EI-Crv Points Section 3, Thrust 1");
+    EXPECT_EQ(plot[7].substr(119), "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=3, AxLd#=1, CurvPnt#=4");
+}
+
 // A micropile gives no data to bend: Runtime Error 74 before anything is computed.
 TEST_F(MC_Reports, MicropileIsRuntimeError74) {
     Use_Section(1, Section_Micropile, 0.0, 120.0);
