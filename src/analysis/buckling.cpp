@@ -31,7 +31,7 @@ const Message_Block No_Point_Recorded{
     Message_Kind::Runtime_Error, 47, Message_Files::Report_Only,
     {"", "", "**** Runtime Error No. 47 ****", "", "Problem: No computations for pile buckling were successful.",
      "         This may be due to either no pile-head loading being specified or ",
-     "         by specification of pile-head loading that is too high to obtain ", "         a solution.",
+     "         by specifying pile-head loading that is too high to obtain ", "         a solution.",
      "Solution: Please revise the input data for control of pile buckling analyses.", ""},
     {},
     Code_Recording::Code_Only};
