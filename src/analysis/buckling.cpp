@@ -41,7 +41,6 @@ constexpr int Buckling_Warning = 356;
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 
-std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 std::string Force_Label() { return Trimmed(Unit_Labels.Label_Force); }
 

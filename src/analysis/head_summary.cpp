@@ -127,15 +127,6 @@ bool Narrow() { return Is_True(Run_Status.ib_PrintNarrowReport); }
 
 void Write_Text(std::string_view text) { Write_Formatted(Unit_Report, "(A,$)", {text}); }
 
-// A number written into its field in memory (a decimal point, asterisks when too wide), with its
-// leading and trailing blanks removed.
-std::string Stripped_Number(std::string_view format, double value) {
-    const std::string text = Format_Text(format, {value});
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // --- conventional runs ---
 
 void Write_Definitions() {

@@ -21,7 +21,6 @@ const char* const LRFD_Category_Names[LRFD_Load_Types] = {
     "Rain Loads                    ", "Snow Loads                    ", "Temperature Loads             ",
     "Special Loads                 "};
 
-std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 // The load of profile j on segment k (points k and k + 1, depths apart) at depth z inside it; the
 // segment's own end points give their own loads exactly.

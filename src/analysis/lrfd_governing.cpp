@@ -39,15 +39,6 @@ const char* const Text_Not_Given = "Not Given";
 const char* const Text_No_Value = "--";
 const char* const Line_No_Solution = "No LRFD load combination has a solution.";
 
-// A number written into its field in memory (a decimal point, asterisks when too wide), with its
-// leading and trailing blanks removed.
-std::string Stripped_Number(std::string_view format, double value) {
-    const std::string text = Format_Text(format, {value});
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void Write_Line(std::string_view label, std::string_view value, std::string_view unit = "") {
     Write_Text_Line(Unit_Report, std::string(label) + std::string(value) + std::string(unit));
 }

@@ -36,7 +36,6 @@ Column_List Columns_Of_Run() {
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 
-std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 // Header cells by code, rows 1 to 3; row 3 has a US customary and an SI text.
 struct Header_Cell {

@@ -469,3 +469,15 @@ bool Rewind_Output_Unit(Output_Unit& unit) {
 }
 
 bool Output_Unit_Is_Open(const Output_Unit& unit) { return unit.Memory_Mode || unit.File.Handle != nullptr; }
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Stripped_Number(std::string_view format, double value) {
+    const std::string text = Format_Text(format, {value});
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}

@@ -55,6 +55,14 @@ Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value
 // times and the labels ending in a number are.
 std::string Format_Text(std::string_view format, Edit_Values values = {});
 
+// A number written by a one-field format in memory (a decimal point, asterisks when too wide),
+// with its leading and trailing blanks removed, as numbers set inside a sentence are printed.
+std::string Stripped_Number(std::string_view format, double value);
+
+// A text without its trailing blanks: unit labels and names are kept padded to a fixed width
+// and printed without the padding.
+std::string Trimmed(std::string_view text);
+
 // Single fields, for callers that assemble a cell themselves. A width of 0 is the I0/F0.d form
 // (no blanks); a negative width or decimal count is a fault of the caller and is taken as 0.
 std::string Format_Integer_Field(long long value, int width);

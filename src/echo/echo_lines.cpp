@@ -6,12 +6,6 @@
 #include "base/report_writer.h"
 #include "base/run_status.h"
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    if (end == std::string_view::npos) return std::string();
-    return std::string(text.substr(0, end + 1));
-}
-
 std::string Padded(std::string_view text, int n) {
     std::string padded(text.substr(0, static_cast<std::size_t>(n)));
     padded.resize(static_cast<std::size_t>(n), ' ');

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/edit_format.h"
+
 // The column where "= " of a labelled value line starts.
 inline constexpr int Value_Column = 56;
 // Stored length of titles, file names and AISC texts.
 inline constexpr int Stored_Text_Length = 256;
 
-// The text without its trailing blanks.
-std::string Trimmed(std::string_view text);
 // The text cut or blank-padded to n characters, as a fixed-length text is stored.
 std::string Padded(std::string_view text, int n);
 

@@ -31,11 +31,6 @@ namespace {
 
 Soil_Layer_Table_Type& T = Soil_Layer_Table;
 
-std::string Trim_Right(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 std::string Trim_Left(std::string_view text) {
     const std::size_t start = text.find_first_not_of(' ');
     return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
@@ -151,11 +146,11 @@ bool Units_Are(int units) { return Run_Options.IUNITS == units; }
 void Write_Unit_Text(Unit_Kind unit) {
     const Unit_Labels_Type& U = Unit_Labels;
     switch (unit) {
-    case Unit_Kind::Length: Write_Formatted(Unit_Report, "(1X,A)", {Trim_Right(U.Label_Length)}); return;
-    case Unit_Kind::Unit_Weight: Write_Formatted(Unit_Report, "(1X,A)", {Trim_Right(U.Label_Unit_Weight)}); return;
-    case Unit_Kind::Input_Stress: Write_Formatted(Unit_Report, "(1X,A)", {Trim_Right(U.Label_Input_Stress)}); return;
-    case Unit_Kind::Stress: Write_Formatted(Unit_Report, "(1X,A)", {Trim_Right(U.Label_Stress)}); return;
-    case Unit_Kind::Subgrade: Write_Formatted(Unit_Report, "(1X,A)", {Trim_Right(U.Label_Subgrade)}); return;
+    case Unit_Kind::Length: Write_Formatted(Unit_Report, "(1X,A)", {Trimmed(U.Label_Length)}); return;
+    case Unit_Kind::Unit_Weight: Write_Formatted(Unit_Report, "(1X,A)", {Trimmed(U.Label_Unit_Weight)}); return;
+    case Unit_Kind::Input_Stress: Write_Formatted(Unit_Report, "(1X,A)", {Trimmed(U.Label_Input_Stress)}); return;
+    case Unit_Kind::Stress: Write_Formatted(Unit_Report, "(1X,A)", {Trimmed(U.Label_Stress)}); return;
+    case Unit_Kind::Subgrade: Write_Formatted(Unit_Report, "(1X,A)", {Trimmed(U.Label_Subgrade)}); return;
     case Unit_Kind::Degrees: Write_Text_Field(" deg."); return;
     case Unit_Kind::Blows:
         Write_Text_Field(Units_Are(Run_Options.i_Units_US) ? " blows/ft" : " blows/0.3 m");
@@ -466,7 +461,7 @@ void Write_Lowest_Layer_Line() {
     const double below_tip = T.XLayerBottom(n) - Pile_Geometry.Pile_Length;
     Write_Formatted(Unit_Report, "(A,A,1X,A,A,/)",
                     {" (Depth of the lowest soil layer extends ", Fixed_Text(below_tip, 3, Unit_Report),
-                     Trim_Right(Unit_Labels.Label_Length), " below the pile tip)"});
+                     Trimmed(Unit_Labels.Label_Length), " below the pile tip)"});
 }
 
 }  // namespace
@@ -476,7 +471,7 @@ void Write_Lowest_Layer_Line() {
 std::string Layer_Key(int l) {
     const int code = T.i_SoilLayer_py_Type(l);
     if (code < PY_Type_Names.Low || code > PY_Type_Names.High) return std::string();
-    return Trim_Right(PY_Type_Names(code));
+    return Trimmed(PY_Type_Names(code));
 }
 
 bool Key_Is_One_Of(std::string_view key, std::initializer_list<std::string_view> keys) {

@@ -179,7 +179,7 @@ void Read_Section_Switch(std::string_view progress, std::string_view off_text, s
     Write_Section_Progress(progress);
     std::string line;
     if (!Read_Section_Text(line)) return;
-    const std::string text = Trim_Trailing_Blanks(line);
+    const std::string text = Trimmed(line);
     if (text == off_text) {
         option = L_False;
     } else if (text == on_text) {
@@ -199,7 +199,7 @@ void Read_Concrete_Data() {
 
     std::string line;
     if (!Read_Section_Text(line)) return;
-    std::string text = Trim_Trailing_Blanks(line);
+    std::string text = Trimmed(line);
     if (text == "Use default concrete tensile strength") {
         section.b_Default_Tensile = L_True;
     } else if (text == "Override concrete tensile strength") {
@@ -211,7 +211,7 @@ void Read_Concrete_Data() {
     }
 
     if (!Read_Section_Text(line)) return;
-    text = Trim_Trailing_Blanks(line);
+    text = Trimmed(line);
     if (text == "Input stress-strain curve for concrete") {
         section.b_Input_Conc_Curve = L_True;
         Read_Concrete_Curve(section, line);
@@ -227,7 +227,7 @@ void Read_Rebar_Data() {
     Write_Section_Progress("Reading rebar property data for Section ");
     std::string line;
     if (!Read_Section_Text(line)) return;
-    std::string text = Trim_Trailing_Blanks(line);
+    std::string text = Trimmed(line);
     if (text == "No rebar") {
         section.i_Number_of_Bars = 0;
         return;
@@ -242,7 +242,7 @@ void Read_Rebar_Data() {
     }
 
     if (!Read_Section_Text(line)) return;
-    text = Trim_Trailing_Blanks(line);
+    text = Trimmed(line);
     if (text == "Rebar in circle") {
         Read_Circle_Layout(section);
     } else if (text == "Rebar in Rectangular Layout") {
@@ -263,7 +263,7 @@ void Read_Confinement_Data() {
     Write_Section_Progress("Reading confined property data for Section ");
     std::string line;
     if (!Read_Section_Text(line)) return;
-    const std::string text = Trim_Trailing_Blanks(line);
+    const std::string text = Trimmed(line);
     if (text == "Unconfined Section") {
         section.b_Confined = L_False;
         return;
@@ -287,7 +287,7 @@ void Read_Confinement_Data() {
 
     // any other text ends the confinement data: the line is consumed and hardening is off
     if (!Read_Section_Text(line)) return;
-    if (Trim_Trailing_Blanks(line) == "Strain Hardening for Longitudinal Reinforcement") {
+    if (Trimmed(line) == "Strain Hardening for Longitudinal Reinforcement") {
         section.b_Strain_Hardening = L_True;
         Read_Lines({section.Fsu_Fy_Ratio, section.Hardening_Onset_Strain, section.Ultimate_Steel_Strain});
     } else {

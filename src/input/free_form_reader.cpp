@@ -193,7 +193,3 @@ void Report_Unrecognized_Line(const std::string& line) {
     Report_Message_Block(Input_Errors.Error_99, {quoted});
 }
 
-std::string Trim_Trailing_Blanks(const std::string& line) {
-    const auto last = line.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : line.substr(0, last + 1);
-}

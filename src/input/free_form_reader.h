@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/edit_format.h"  // Trimmed: keyword and option lines are compared without their blanks
+
 struct Free_Item {
     enum class Kind { Integer, Real, Word };
     Kind Item_Kind;
@@ -49,5 +51,3 @@ void Report_Unrecognized_Line(const std::string& line);
 enum class Statement_Result { Read, Bad_Value, End_Of_File };
 Statement_Result Scan_Statement(std::initializer_list<Free_Item> items, std::string& line);
 
-// A line read as text with its trailing blanks removed, as keyword and option lines are compared.
-std::string Trim_Trailing_Blanks(const std::string& line);

@@ -108,7 +108,7 @@ void Read_Input_File() {
             Report_Unrecognized_Line("");
             return;
         }
-        const Keyword_Entry* entry = Find_Keyword(Trim_Trailing_Blanks(line));
+        const Keyword_Entry* entry = Find_Keyword(Trimmed(line));
         if (entry == nullptr) {
             Report_Unrecognized_Line(line);
             return;

@@ -225,7 +225,7 @@ void Read_Options_Block() {
             Report_Unrecognized_Line("");
             return;
         }
-        const std::string text = Trim_Trailing_Blanks(line);
+        const std::string text = Trimmed(line);
         if (text == "END OPTIONS") return;
         Apply_Option(text, line);
         if (Run_Status.i_Error_Code > 0) return;

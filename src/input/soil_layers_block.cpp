@@ -108,7 +108,7 @@ const Message_Block Undefined_Code{Message_Kind::Input_Error, 76, Message_Files:
 // A code without a criterion would read no property line, so every later line would be taken
 // for the wrong layer: the run stops at the layer's own line.
 void Report_Undefined_Code(int layer, int code, const std::string& line) {
-    Report_Message_Block(Undefined_Code, {layer, code, Trim_Trailing_Blanks(line)});
+    Report_Message_Block(Undefined_Code, {layer, code, Trimmed(line)});
 }
 
 // A curve of more points than the table holds would be written past its end: Input Error 91,

@@ -66,7 +66,7 @@ void Read_Core_Lines(Pile_Section_Type& section) {
     Write_Section_Progress("Reading core property data for Section ");
     std::string line;
     if (!Read_Section_Text(line)) return;
-    const std::string text = Trim_Trailing_Blanks(line);
+    const std::string text = Trimmed(line);
     int core = -1;
     for (int k = 0; k < 5; ++k) {
         if (text == Core_Texts[k]) core = k;
@@ -96,7 +96,7 @@ void Read_Core_Lines(Pile_Section_Type& section) {
     section.b_Core_Filled = L_False;
     if (pipe) {
         if (!Read_Section_Text(line)) return;
-        if (Trim_Trailing_Blanks(line) == "Core filled with concrete") section.b_Core_Filled = L_True;
+        if (Trimmed(line) == "Core filled with concrete") section.b_Core_Filled = L_True;
     }
     section.b_Pipe_Shape = To_Logical(pipe);
 }

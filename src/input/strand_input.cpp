@@ -193,7 +193,7 @@ void Read_Strand_Data() {
     Write_Section_Progress("Reading prestressing strand data for Section ");
     std::string line;
     if (!Read_Section_Text(line)) return;
-    const std::string text = Trim_Trailing_Blanks(line);
+    const std::string text = Trimmed(line);
     if (text == "Autoposition strands") {
         Read_Auto_Strands(section);
     } else if (text == "Manually-positioned strands") {

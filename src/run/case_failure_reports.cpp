@@ -15,7 +15,6 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 // Runtime Error 9. Values: the head deflection, the length label, the limit, the length label.
 // The run-message file has a blank line between the two lines of the solution.

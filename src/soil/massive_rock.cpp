@@ -18,6 +18,7 @@
 #include "records/pile_section.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
@@ -66,10 +67,6 @@ constexpr Table_Step Table_Steps[17] = {
 bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
 
 // Everything the curve of one point needs and the report prints.
 struct Massive_Rock_Point {

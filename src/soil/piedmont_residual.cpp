@@ -11,6 +11,7 @@
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
@@ -70,10 +71,6 @@ constexpr double Smallest_Deflection = 1.0e-14;
 
 bool US_Units() { return Run_Options.IUNITS == 1; }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
 
 // The test value of the layer's list of its test type at depth z, linear over the layer.
 double Field_Value(int k, int test_type, double z) {

@@ -56,12 +56,7 @@ int Pile_Increment_Count() {
     return n < 1 ? 1 : (n > Max_Pile_Increments ? Max_Pile_Increments : n);
 }
 
-std::string Internal_Length_Unit() {
-    std::string unit = Unit_Labels.Label_Internal_Length;
-    const std::size_t last = unit.find_last_not_of(' ');
-    unit.erase(last == std::string::npos ? 0 : last + 1);
-    return unit;
-}
+std::string Internal_Length_Unit() { return Trimmed(Unit_Labels.Label_Internal_Length); }
 
 // The slots of the node arrays that the temporary points take beyond the regular mesh, kept so
 // that the rebuilt mesh leaves them as they were.

@@ -135,8 +135,7 @@ double Sand_Degrees(double radians) { return radians * 180.0 / 3.141592653589793
 bool Sand_Layer_Has_Thickness(int k) {
     const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
     if (bottom - top > 0.0) return true;
-    std::string unit = Unit_Labels.Label_Internal_Length;
-    unit.erase(unit.find_last_not_of(' ') + 1);
+    const std::string unit = Trimmed(Unit_Labels.Label_Internal_Length);
     Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
     return false;
 }

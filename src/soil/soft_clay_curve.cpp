@@ -11,6 +11,7 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/soil_properties_at_depth.h"
@@ -174,9 +175,4 @@ long long Soft_Clay_Whole_Cycles(double cycles) {
     return static_cast<long long>(whole);
 }
 
-std::string Soft_Clay_Length_Label() {
-    std::string unit = Unit_Labels.Label_Internal_Length;
-    const std::size_t last = unit.find_last_not_of(' ');
-    unit.erase(last == std::string::npos ? 0 : last + 1);
-    return unit;
-}
+std::string Soft_Clay_Length_Label() { return Trimmed(Unit_Labels.Label_Internal_Length); }

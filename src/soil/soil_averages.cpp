@@ -10,6 +10,7 @@
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "base/run_status.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties_at_depth.h"
@@ -23,12 +24,7 @@ constexpr double Surface_Tolerance = 1.0e-6;
 constexpr double Below_Data_Fraction = 1.0e-6;
 
 // The internal length unit without the blanks that pad it to a fixed width.
-std::string Length_Unit() {
-    std::string unit = Unit_Labels.Label_Internal_Length;
-    const std::size_t last = unit.find_last_not_of(' ');
-    unit.erase(last == std::string::npos ? 0 : last + 1);
-    return unit;
-}
+std::string Length_Unit() { return Trimmed(Unit_Labels.Label_Internal_Length); }
 
 int Clamp_Points(int n) { return n < 0 ? 0 : (n > Max_Layer_Points ? Max_Layer_Points : n); }
 

@@ -11,6 +11,7 @@
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
@@ -51,10 +52,6 @@ constexpr double Smallest_Deflection = 1.0e-14;
 bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
 
 // Warning 308 once for each bound the strength passes, only strictly below the layer top.
 void Check_Strength(int k, double z, double s_u) {

@@ -11,6 +11,7 @@
 #include "records/node_arrays.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
@@ -75,10 +76,6 @@ constexpr double Table_Fractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0
 bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
 
 void Write_Notice(std::initializer_list<List_Item> items) {
     Write_Text_Line(Unit_Messages, List_Directed_Line(items, Unit_Messages.Symbol));

@@ -177,10 +177,10 @@ TEST_F(Free_Form, WordItemsTakeOneWord) {
 }
 
 TEST_F(Free_Form, TrailingBlanksAreRemovedForComparison) {
-    EXPECT_EQ(Trim_Trailing_Blanks("TITLE   "), "TITLE");
-    EXPECT_EQ(Trim_Trailing_Blanks(" TITLE"), " TITLE");
-    EXPECT_EQ(Trim_Trailing_Blanks("TITLE\t"), "TITLE\t");
-    EXPECT_EQ(Trim_Trailing_Blanks("    "), "");
+    EXPECT_EQ(Trimmed("TITLE   "), "TITLE");
+    EXPECT_EQ(Trimmed(" TITLE"), " TITLE");
+    EXPECT_EQ(Trimmed("TITLE\t"), "TITLE\t");
+    EXPECT_EQ(Trimmed("    "), "");
 }
 
 TEST_F(Free_Form, HeaderWordUsesTheSameItems) {
