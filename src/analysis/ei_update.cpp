@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int Elastic_Section_Type = 11;
-constexpr int Elastic_Plastic_Section_Type = 12;
-
 // A section with no curve at the thrust of the case: it would give the node a stiffness of zero
 // (a singular system) or one read from the tables of an earlier run. Values: section, thrust
 // index, node.
@@ -131,15 +128,12 @@ int Find_Thrust_Index(double q) {
     const int m = list.i_Number_of_Thrusts < Max_Thrusts ? list.i_Number_of_Thrusts : Max_Thrusts;
     // The first bracket T(j) <= q < T(j + 1) in list order: a user-curve section keeps its thrusts
     // in the order given, and the bracket found first is the pair of curves interpolated between.
-    int v = 0;
-    for (int j = 1; j <= m - 1; ++j) {
-        if (list.MC_Thrust(1) >= q) v = 1;
+    for (int j = 1; j <= m - 1; ++j)
         if (list.MC_Thrust(j) <= q && q < list.MC_Thrust(j + 1)) return j;
-    }
     if (m >= 1 && q >= list.MC_Thrust(m)) return m;
-    // A single thrust above q (or a thrust that is not a number) brackets nothing: index 0 would
-    // name no curve, so the first curve serves.
-    return v < 1 ? 1 : v;
+    // A thrust below the first (or one that is not a number) brackets nothing: index 0 would name
+    // no curve, so the first curve serves.
+    return 1;
 }
 
 double Curve_Unit_Factor() { return Run_Options.IUNITS == 1 ? 1000.0 : 1.0; }
@@ -185,11 +179,11 @@ void Update_Nonlinear_EI(int v, double q) {
     for (int i = 1; i <= n; ++i) {
         const int s = Curve_Section(i);
         const int type = Pile_Section(Mapped_Section(i, s)).i_Section_Type;
-        if (type == Elastic_Section_Type) continue;
+        if (type == Section_Elastic) continue;
         na.b_Node_Yielded(i) = L_False;
         Compute_Node_Forces(i);
         const double m = std::fabs(na.M_Node(i)) / f;
-        if (type == Elastic_Plastic_Section_Type) {
+        if (type == Section_Elastic_Plastic) {
             if (!Curve_Has_Points(i, s, v)) return;
             Update_Elastic_Plastic_Node(i, s, v, m);
             continue;

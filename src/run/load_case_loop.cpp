@@ -152,7 +152,6 @@ Case_End Iterate_Case(int lc, int& it) {
             }
             Write_Iteration_Line(Unit_Report, it, " Y(top) =");
         }
-        const bool within = sc.dY_Max <= Run_Options.Convergence_Tolerance;
         if (Pass_Has_Converged(it, countdown)) {
             // Finite deflections can still give forces beyond the largest number (a head moment
             // near it): such a case has no result to print.
@@ -164,8 +163,7 @@ Case_End Iterate_Case(int lc, int& it) {
             }
             return Case_End::Converged;
         }
-        // Within the tolerance before the sixth iteration: the deflection-limit test is skipped.
-        if (!(within && it <= 5) && it > 10 && Head_Deflection_At_Limit()) {
+        if (it > 10 && Head_Deflection_At_Limit()) {
             Report_Deflection_Limit_Exceeded(lc);
             return Case_End::No_Solution;
         }
