@@ -36,10 +36,7 @@ const Message_Block No_Point_Recorded{
     {},
     Code_Recording::Code_Only};
 
-constexpr int First_Sliced_Type_Above = 11;  // types below are the sections with an axial capacity
 constexpr int Buckling_Warning = 356;
-
-bool US_Units() { return Run_Options.IUNITS == 1; }
 
 
 std::string Force_Label() { return Trimmed(Unit_Labels.Label_Force); }
@@ -48,7 +45,8 @@ std::string Moment_Unit() {
     return Trimmed(Unit_Labels.Label_Internal_Length) + Trimmed(Unit_Labels.Label_Dash) + Force_Label();
 }
 
-bool Section_1_Has_Capacity() { return Pile_Section(1).i_Section_Type < First_Sliced_Type_Above; }
+// The types below the elastic section are the sliced ones, which have an axial capacity.
+bool Section_1_Has_Capacity() { return Pile_Section(1).i_Section_Type < Section_Elastic; }
 
 // Loads above the axial compression capacity of section 1 are brought down to it.
 void Check_Capacity() {

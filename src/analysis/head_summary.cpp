@@ -133,7 +133,7 @@ void Write_Definitions() {
     Write_Text_Line(Unit_Report, Definitions_Heading);
     Write_Blank_Line(Unit_Report);
     for (int k = 0; k < 5; ++k) {
-        if (Summary_In_US_Units()) Write_Text_Line(Unit_Report, Definitions_US[k]);
+        if (US_Units()) Write_Text_Line(Unit_Report, Definitions_US[k]);
         if (Summary_In_SI_Units()) Write_Text_Line(Unit_Report, Definitions_SI[k]);
     }
     Write_Blank_Line(Unit_Report);
@@ -161,7 +161,7 @@ void Write_Summary_Header_Cell(int code, int row, int w) {
         return;
     }
     const Summary_Column_Text& t = Summary_Columns[code - 1];
-    const char* text = row == 1 ? t.Row_1 : (row == 2 ? t.Row_2 : (Summary_In_US_Units() ? t.Row_3_US : t.Row_3_SI));
+    const char* text = row == 1 ? t.Row_1 : (row == 2 ? t.Row_2 : (US_Units() ? t.Row_3_US : t.Row_3_SI));
     if (code == 1 || code == 2 || code == 11) {
         Write_Text(text);
         return;
@@ -173,7 +173,7 @@ void Write_Summary_Header_Cell(int code, int row, int w) {
 
 void Write_Summary_Header() {
     const auto& cc = Summary_Column_Codes;
-    const bool unit_row = Summary_In_US_Units() || Summary_In_SI_Units();
+    const bool unit_row = US_Units() || Summary_In_SI_Units();
     for (int row = 1; row <= 4; ++row) {
         if (row == 3 && !unit_row) continue;
         bool first = true;
@@ -193,7 +193,7 @@ std::string Load_Label(int lc, bool second) {
     const int type = Load_Case_Table.i_Load_Type(lc);
     if (type < 1 || type > 5) return std::string(second ? 10 : 5, ' ');
     const Load_Labels& l = Load_Type_Labels[type - 1];
-    if (Summary_In_US_Units()) return second ? l.Load_2_US : l.Load_1_US;
+    if (US_Units()) return second ? l.Load_2_US : l.Load_1_US;
     return second ? l.Load_2_SI : l.Load_1_SI;
 }
 
@@ -232,7 +232,7 @@ void Write_Conventional_Row(int lc) {
 // --- LRFD runs ---
 
 void Write_LRFD_Header() {
-    const bool us = Summary_In_US_Units();
+    const bool us = US_Units();
     if (Narrow()) {
         for (const char* line : LRFD_Narrow_Header) Write_Text_Line(Unit_Report, line);
         Write_Text_Line(Unit_Report, us ? LRFD_Narrow_Units_US : LRFD_Narrow_Units_SI);
@@ -289,7 +289,7 @@ void Write_Rows(bool lrfd) {
 }
 
 void Write_Line_13_Records() {
-    const char* label = Summary_In_US_Units() ? Label_Line_13_US : Label_Line_13_SI;
+    const char* label = US_Units() ? Label_Line_13_US : Label_Line_13_SI;
     const auto& cs = Case_Summary;
     for (int lc = 1; lc <= Case_Count(); ++lc) {
         if (!Case_Solved(lc)) continue;
@@ -301,11 +301,11 @@ void Write_Line_13_Records() {
 
 void Write_Extremes() {
     const auto& ex = Head_Response_Extremes;
-    if (Summary_In_US_Units() || Summary_In_SI_Units()) {
+    if (US_Units() || Summary_In_SI_Units()) {
         Write_Blank_Line(Unit_Report);
         Write_Blank_Line(Unit_Report);
         Write_Text_Line(Unit_Report, Label_Max_Deflection + Stripped_Number("(F15.10)", ex.Max_Head_Deflection) +
-                                         (Summary_In_US_Units() ? " inches" : " meters"));
+                                         (US_Units() ? " inches" : " meters"));
     }
     const double degrees = 180.0 * ex.Max_Head_Rotation / Pi_Nine_Decimals;
     Write_Text_Line(Unit_Report, Label_Max_Rotation + Stripped_Number("(F15.10)", ex.Max_Head_Rotation) +

@@ -34,7 +34,4 @@ struct Head_Response_Extremes_Type {
 };
 inline Head_Response_Extremes_Type Head_Response_Extremes;
 
-// The unit system of the summary's labels and of the thrust units: US customary (IUNITS 1) or
-// SI (IUNITS 2); a run in neither writes no unit row.
-inline bool Summary_In_US_Units() { return Run_Options.IUNITS == 1; }
 inline bool Summary_In_SI_Units() { return Run_Options.IUNITS == 2; }

@@ -83,7 +83,7 @@ void Section_Thrusts(int s, Thrust_List& list) {
         for (int j = 1; j <= list.Count; ++j) list.T(j) = section.User_Thrust(j);
         return;
     }
-    const double scale = Summary_In_US_Units() ? 1000.0 : 1.0;  // kips to lbs
+    const double scale = US_Units() ? 1000.0 : 1.0;  // kips to lbs
     list.Count = std::clamp(LRFD_Factored_Loads.i_Number_of_LRFD_Thrusts, 0, Max_Thrusts);
     for (int j = 1; j <= list.Count; ++j) list.T(j) = LRFD_Factored_Loads.LRFD_Thrusts(j) * scale;
 }

@@ -59,7 +59,7 @@ void Write_Block_Head(const char* title, int c, int s) {
 // Feet in US runs, metres in SI runs.
 double Node_Depth(int node) {
     const double x = Node_Arrays.X_Node(node);
-    return Summary_In_US_Units() ? x / 12.0 : x;
+    return US_Units() ? x / 12.0 : x;
 }
 
 bool Is_Elastic(int s) { return Pile_Section(s).i_Section_Type == Section_Elastic; }
@@ -68,7 +68,7 @@ void Write_Moment_Block() {
     const auto& lp = LRFD_Performance;
     const int c = lp.i_Governing_Moment_Case;
     const int s = lp.i_Governing_Moment_Section;
-    const bool us = Summary_In_US_Units();
+    const bool us = US_Units();
     Write_Block_Head(Moment_Title_1, c, s);
     if (!Is_True(Case_Summary.b_Case_Solved(c))) {
         Write_Text_Line(Unit_Report, Line_No_Solution);
@@ -90,7 +90,7 @@ void Write_Shear_Block() {
     const int c = lp.i_Governing_Shear_Case;
     const int s = lp.i_Governing_Shear_Section;
     const int node = lp.i_LRFD_Shear_Node(s, c);
-    const bool us = Summary_In_US_Units();
+    const bool us = US_Units();
     Write_Block_Head(Shear_Title_1, c, s);
     if (!Is_True(Case_Summary.b_Case_Solved(c))) {
         Write_Text_Line(Unit_Report, Line_No_Solution);

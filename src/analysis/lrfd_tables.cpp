@@ -94,7 +94,7 @@ void Write_Header_Cell(int code, int row, int w) {
         case 2: text = t.Row_2; break;
         case 3: text = t.Row_3; break;
         case 4: text = t.Row_4; break;
-        case 5: text = Summary_In_US_Units() ? t.Row_5_US : t.Row_5_SI; break;
+        case 5: text = US_Units() ? t.Row_5_US : t.Row_5_SI; break;
         default: text = t.Rule; break;
     }
     if (text == nullptr) {

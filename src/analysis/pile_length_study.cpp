@@ -25,8 +25,6 @@ namespace {
 
 constexpr double Length_Step = 0.05;  // fraction of the full length taken off per trial
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 
 // The trial's largest node moment and shear, each of greatest magnitude with its sign (the first
 // node wins a tie). False when a node's moment or shear is not a finite number: such a trial has

@@ -34,8 +34,6 @@ Column_List Columns_Of_Run() {
     return {{1, 2, 3, 4, 5, 6, 7, 8}, 8, 1};
 }
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 
 // Header cells by code, rows 1 to 3; row 3 has a US customary and an SI text.
 struct Header_Cell {

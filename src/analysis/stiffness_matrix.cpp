@@ -48,8 +48,6 @@ const Message_Block Step_Deflection_Limit{Message_Kind::Notice, 0, Message_Files
 
 constexpr double Smallest_Load = 1e-7;  // a load of case 1 below this is replaced for method 0
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // c, the steps of each series, within the 101 the tables hold.
 int Point_Count() {
     const int c = Analysis_Controls.i_Kmatrix_Points;

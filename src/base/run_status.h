@@ -59,6 +59,9 @@ struct Run_Options_Type {
 };
 inline Run_Options_Type Run_Options;
 
+// US customary units (lb, in) in the run; any other code is taken as SI (kN, m).
+inline bool US_Units() { return Run_Options.IUNITS == 1; }
+
 struct Run_Files_Type {
     std::string Decimal_Mode;       // "COMMA" or "POINT"
     std::string Version_String;     // engine version printed in the banner

@@ -75,3 +75,6 @@ struct Section_Codes_Type {
     int i_Number_of_PY_Directions;  // directions of the curves being built (1 in solution mode)
 };
 inline Section_Codes_Type Section_Codes;
+
+// True when the section is analysed in US units (kips, inches, ksi).
+inline bool Section_Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int Kind_Drilled_Shaft = 2;
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
-// psi as input to ksi in US runs; kPa as they are.
-double Working_Stress(double input) { return Units_Are_US() ? input / 1000.0 : input; }
-
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
     Section_Materials_Type& m = Section_Materials;
@@ -37,14 +32,14 @@ void Load_Materials(const Pile_Section_Type& section) {
     g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
     g.i_Work_Bundles = section.i_Number_of_Bundles;
     g.i_Number_of_Cores = 0;
-    m.Conc_Fc = Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Working_Stress(section.Rebar_E);
+    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
+    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
+    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
 }
 
 // A stress of the input: psi in US runs, kPa in SI runs.
 void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
+    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
 }
 
 void Write_Property_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
@@ -53,7 +48,7 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
     const double D = section.Section_Diameter;
     const double gross = Section_Codes.Pi * (D * D) / 4.0;
     Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile):", 56);
-    Write_Rft_Line("Length of Section", section.Section_Length, Units_Are_US(), 12);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Shaft Diameter ", D, l.Label_Section_Length);
     if (circle) Write_R_Line("Concrete Cover Thickness (to edge of long. rebar)", section.Cover, l.Label_Section_Length);
     Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);

@@ -105,8 +105,6 @@ bool Require_Positive(const char* name, double value, int s) {
 
 double Moment_Or_Zero(double moment) { return std::fabs(moment) < 9.9999e-99 ? 0.0 : moment; }
 
-bool Section_Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
 void Compute_Elastic_Curves(int s) {
     Section_Codes.Pi = Circle_Pi;
     const Pile_Section_Type& section = Pile_Section(s);

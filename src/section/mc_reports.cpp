@@ -54,7 +54,6 @@ constexpr std::array<Header_Cells, MC_Table_Positions> MC_Header_Cells{{
     {" Max Conc ", "  Stress  ", "    ksi   ", "    kPa   "},
 }};
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
 bool Summary_Only() { return Is_True(Run_Status.ib_PrintSummaryOnly); }
 
 // The columns of the section's table, by its slice shape and reinforcement kind; a narrow report
@@ -168,7 +167,7 @@ void Write_Concrete_Properties() {
     Write_Formatted(Unit_Report, "(/,A,/,A,/)", {"Concrete Properties:", "--------------------"});
     if (Section_Codes.i_Concrete_Model != Concrete_Model_Standard) return;
     const Section_Materials_Type& m = Section_Materials;
-    const bool us = Units_Are_US();
+    const bool us = Section_Units_Are_US();
     // US stresses as psi, the working ksi times 1000
     const double scale = us ? 1000.0 : 1.0;
     const std::string& stress = us ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress;
@@ -280,7 +279,7 @@ void Write_Moment_Curvature_Rows(int j) {
 
 void Write_MC_Curve_Records(int s, int j) {
     const MC_Work_Curves_Type& w = MC_Work_Curves;
-    const bool us = Units_Are_US();
+    const bool us = Section_Units_Are_US();
     const int n = w.i_Work_Points(j);
     const double P = MC_Request.MC_Input_Thrusts(j);
     Write_Formatted(Unit_Plot, "(I5,10X,3E15.7,T120,A,I0,A,I0)",

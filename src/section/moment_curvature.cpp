@@ -35,7 +35,6 @@ constexpr double Nominal_Strain = 0.003;     // ACI 318 compression strain of th
 constexpr double Tension_Controlled_Strain = -0.005;  // ACI 318 tension-controlled bar strain
 constexpr double Shallow_Axis_Fraction = 0.1;  // prestressed: compression zone under a tenth of the depth
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
 bool Steel_Section() { return Section_Codes.i_Material_Kind == Material_Steel; }
 bool Prestressed_Section() { return Section_Codes.i_Reinforcement_Kind >= 3; }
 bool Confined_Shape(int shape) {
@@ -52,7 +51,7 @@ struct Steel_Limits {
 // the curve ends at five times the yield strain, less the thrust's uniform strain.
 Steel_Limits Steel_Curve_Limits(double P) {
     const MC_Request_Type& r = MC_Request;
-    const double scale = Units_Are_US() ? 1000.0 : 1.0;
+    const double scale = Section_Units_Are_US() ? 1000.0 : 1.0;
     const double Fy = r.MC_Steel_Fy / scale;
     const double E = r.MC_Steel_E / scale;
     const double A = r.MC_Steel_Area;
@@ -362,7 +361,7 @@ void Compute_Nominal_Moment(int j) {
 void Compute_MC_Curves(int& mode) {
     const int s = Run_Status.i_Current_Section;
     Pile_Section_Type& section = Pile_Section(s);
-    const bool us = Units_Are_US();
+    const bool us = Section_Units_Are_US();
     const double concrete_step = Initial_Curvature_Step(section.Section_Diameter, us);
 
     Initialize_EI_Vars(Section_Codes.i_Concrete_Model, Section_Codes.i_Core_Concrete_Model);

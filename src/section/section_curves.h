@@ -31,5 +31,3 @@ bool Require_Positive(const char* name, double value, int s);
 // A moment of magnitude below 9.9999e-99 (a zero stiffness) is stored as exactly 0.
 double Moment_Or_Zero(double moment);
 
-// True when the section analysis works in US customary units (kips and inches).
-bool Section_Units_Are_US();

@@ -6,9 +6,6 @@
 #include "records/pile_section.h"
 #include "records/section_codes.h"
 
-// True when the section is analysed in US units (kips, inches, ksi).
-inline bool Section_Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
 // A stress or modulus of the input in the working unit: psi to ksi in US runs, kPa as it is.
 inline double Section_Working_Stress(double input) { return Section_Units_Are_US() ? input / 1000.0 : input; }
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int Kind_Steel_Pipe = 5;
 
-bool Units_Are_US() { return Section_Codes.i_MC_Units == MC_Units_US; }
-
-double Working_Stress(double input) { return Units_Are_US() ? input / 1000.0 : input; }
-
 // The elastic and plastic properties of the ring, for the property block.
 struct Pipe_Properties {
     double Area;
@@ -41,7 +37,7 @@ void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Propertie
     const Section_Report_Labels_Type& l = Section_Report_Labels;
     const Section_Materials_Type& m = Section_Materials;
     Write_Block_Heading("Dimensions and Properties of Steel Pipe Pile:", 45);
-    Write_Rft_Line("Length of Section", section.Section_Length, Units_Are_US(), 12);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outer Diameter of Pipe", section.Section_Diameter, l.Label_Section_Length);
     Write_R_Line("Pipe Wall Thickness", section.Wall_Thickness, l.Label_Section_Length);
     Write_R_Line("Yield Stress of Pipe", m.Casing_Fy, l.Label_Section_Stress);
@@ -80,8 +76,8 @@ void Load_Steel_Pipe(int s) {
     g.Outer_Depth = section.Section_Diameter;
     g.Casing_Wall = section.Wall_Thickness;
     g.NumBars = 0;
-    m.Casing_Fy = Working_Stress(section.Steel_Fy);
-    m.Casing_E = Working_Stress(section.Steel_E);
+    m.Casing_Fy = Section_Working_Stress(section.Steel_Fy);
+    m.Casing_E = Section_Working_Stress(section.Steel_E);
     const Pipe_Properties pipe = Properties_Of(section.Section_Diameter, section.Wall_Thickness);
     g.Insert_Steel_Area = pipe.Area;
     Write_Property_Block(section, pipe);

@@ -14,6 +14,7 @@
 #include "records/mc_curve_tables.h"
 #include "records/pile_section.h"
 #include "records/problem_data.h"
+#include "records/section_codes.h"
 #include "section/section_curves.h"
 #include "section/section_messages.h"
 

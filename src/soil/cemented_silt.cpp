@@ -149,7 +149,6 @@ const char* const Line_8_SI = "): y(m),  p(kN/m),  for cemented c-phi";
 // angle entered with four decimals (0.0165 deg prints 0.016, not 0.017).
 double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
 const char* Line_7_Label(int d, int directions) {

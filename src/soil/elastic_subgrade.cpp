@@ -36,8 +36,6 @@ const char* const Line_8_SI = "): y(m),  p(kN/m),  for elastic subgrade";
 // Deflection step of the printed curve as a fraction of the pile width: 16 steps reach 0.2 b.
 constexpr double Deflection_Step = 0.0125;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // Ks of layer k at vertical depth z, linear between the layer's top and bottom points.
 double Subgrade_Modulus(int k, double z) {
     const Soil_Layer_Table_Type& T = Soil_Layer_Table;

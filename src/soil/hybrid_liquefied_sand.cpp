@@ -120,8 +120,6 @@ const char* const Line_7 = "Line 7:  p-y curve depth for hybrid model for liquef
 const char* const Line_8_US = "): y(in), p(lb/in), hybrid model for liquefied sand";
 const char* const Line_8_SI = "): y(m), p(kN/m), hybrid model for liquefied sand";
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // How the two curves meet, for the report: 1 and 5 no crossing (the dilative curve lies below),
 // 2 one crossing of the rising branches, 3 the dilative curve meets the residual plateau, 4 two
 // crossings (rising branches, then the residual curve reaching the dilative plateau).

@@ -73,8 +73,6 @@ const char* const Line_7 = "Line 7:  p-y curve depth in liquefied sand, no. p-y 
 const char* const Line_8_US = "): y(in), p(lb/in), for liquefied sand";
 const char* const Line_8_SI = "): y(m),  p(kN/m),  for liquefied sand";
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The 17 printed deflections: fifteenths of y_u, y_u and 1.05 y_u when the cap is reached before
 // 150 mm, the fixed list of the unit system otherwise.
 PY_Deflection_Table Report_Deflections(const Liquefied_Sand_Curve& curve) {

@@ -82,8 +82,6 @@ const char* const Line_7_SI = "Line 7:  Loess p-y curve depth (m), no. p-y point
 const char* const Line_8_US = "): y(in), p(lb/in), for Loess";
 const char* const Line_8_SI = "): y(m),  p(kN/m),  for Loess";
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The number of cycles of the run: static loading is one cycle.
 double Cycles_of_Loading() {
     return Is_True(Run_Status.ib_Cyclic_Loading) ? Analysis_Scalars.Number_of_Cycles : 1.0;

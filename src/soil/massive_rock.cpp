@@ -64,7 +64,6 @@ constexpr Table_Step Table_Steps[17] = {
     {1.2, 0.04166666666666674},
 };
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
 

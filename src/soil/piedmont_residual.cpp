@@ -69,8 +69,6 @@ constexpr double Plateau_Factor = 0.00811202840151955;
 // Below this relative deflection the node takes the initial slope.
 constexpr double Smallest_Deflection = 1.0e-14;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 
 // The test value of the layer's list of its test type at depth z, linear over the layer.
 double Field_Value(int k, int test_type, double z) {

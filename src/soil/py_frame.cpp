@@ -50,8 +50,6 @@ double Multiplier_at_Depth(double x, const Modifier_Column& v, bool single_row_c
     return v(j - 1) + (v(j) - v(j - 1)) * (x - depth(j - 1)) / (depth(j) - depth(j - 1));
 }
 
-bool Report_Uses_US_Units() { return Run_Options.IUNITS == 1; }
-
 const char* const Label_Equals = "= ";
 const char* const Label_Line_8 = "Line 8(";
 const char* const Unit_Feet = "ft";
@@ -149,9 +147,9 @@ void Stretch_PY_Deflections(PY_Deflection_Table& y, int i) {
     for (int k = 1; k <= PY_Table_Points; ++k) y(k) = y(k) * factor;
 }
 
-double PY_Report_Depth(double x) { return Report_Uses_US_Units() ? x / 12.0 : x; }
+double PY_Report_Depth(double x) { return US_Units() ? x / 12.0 : x; }
 
-std::string_view PY_Report_Depth_Unit() { return Report_Uses_US_Units() ? Unit_Feet : Unit_Metres; }
+std::string_view PY_Report_Depth_Unit() { return US_Units() ? Unit_Feet : Unit_Metres; }
 
 void Write_PY_Title(std::string_view title) { Write_Formatted(Unit_Report, "(/,/,A,/)", {title}); }
 

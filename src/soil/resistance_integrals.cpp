@@ -44,7 +44,6 @@ constexpr double Degrees_to_Radians = 3.141592653589793 / 180.0;
 constexpr double kN_per_m_per_lb_per_in = 5.710146660845636;
 constexpr double kN_per_m3_per_lb_per_in3 = 271.4471312;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Cyclic() { return Is_True(Run_Status.ib_Cyclic_Loading); }
 
 // One sampling point of layer k.

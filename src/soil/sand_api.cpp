@@ -109,8 +109,6 @@ const char* const Line_8_SI = "): y(m),  p(kN/m),  for API sand";
 constexpr double Fallback_Step_US = 0.05;
 constexpr double Fallback_Step_SI = 0.00127;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // --- the curve at one point ---
 
 struct API_Point {

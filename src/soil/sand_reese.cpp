@@ -155,8 +155,6 @@ const char* const Line_7_Minus_SI = "Line 7:  (-) Reese sand p-y curve depth (m)
 const char* const Line_8_US = "): y(in), p(lb/in), for sand";
 const char* const Line_8_SI = "): y(m),  p(kN/m),  for sand";
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The unit of a modulus: the force-per-length label over the internal length label (lb/in/in,
 // kN/m/m, or F/L/L in generic units).
 std::string Modulus_Unit() {

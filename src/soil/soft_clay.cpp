@@ -124,8 +124,6 @@ const char* const Line_8_SI = "): y(m),  p(kN/m),  for soft clay";
 // end of the decline at 15 y50 and one point beyond.
 constexpr double Cube_Root_3 = 1.4422495703074083;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The unit of y50.
 const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 

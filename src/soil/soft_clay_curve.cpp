@@ -48,7 +48,6 @@ constexpr double Bearing_Limit = 9.0;
 constexpr double Small_Deflection = 1.0e-5;  // of y50: below it the limiting modulus stands
 constexpr double Limiting_Slope = 0.010772173450159421;  // 0.5 x (1e-5)^(1/3)
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
 }  // namespace

@@ -115,8 +115,6 @@ constexpr double Cyclic_Deflections[] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6
                                          1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
 static_assert(std::size(Cyclic_Deflections) == PY_Table_Points);
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The unit of y50.
 const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 

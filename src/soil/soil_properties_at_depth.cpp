@@ -49,8 +49,6 @@ double Profile_Value(double x, const Point_Real_List& P, int j, bool tip_takes_u
     return (upper + lower) / 2.0;
 }
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 }  // namespace
 
 double fn_Phi_at_Depth_X(double x) {

@@ -93,7 +93,6 @@ constexpr double Quarter_Pi = 0.7853981633974483;
 // A direction or slope counts as positive above this.
 constexpr double Sign_Threshold = 1.0e-20;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
 const char* const Label_Equals_Positive = "=     Positive";

@@ -232,8 +232,6 @@ const char* const Label_Cycles = "Number of Cycles of Loading";
 const char* const Line_7_Words = "Stiff clay with free water p-y curve depth ";
 const char* const Line_7_End = ", no. p-y points on curve no. ";
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The Line 7 label: the direction mark with two directions, and the unit of the depth.
 std::string Line_7_Label(int d, int directions) {
     std::string label = "Line 7:  ";

@@ -55,8 +55,6 @@ const char* const Line_7_SI = "Line 7:  User-input p-y curve depth (m), no. p-y 
 const char* const Line_8_US = "): y(in), p(lb/in), for user-input p-y curve";
 const char* const Line_8_SI = "): y(m),  p(kN/m),  for user-input p-y curve";
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
-
 // The points of curve c that its table can hold.
 int Points_of_Curve(int c) {
     const int n = User_PY_Curves.i_UserPY_Num_Points(c);

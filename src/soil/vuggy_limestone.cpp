@@ -49,7 +49,6 @@ constexpr double Low_s_u_SI = 3447.38, High_s_u_SI = 8618.445;
 // Below this relative deflection the node takes the initial slope.
 constexpr double Smallest_Deflection = 1.0e-14;
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
 

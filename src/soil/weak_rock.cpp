@@ -73,7 +73,6 @@ constexpr double Depth_Nudge = 1.0e-8;
 // Fractions of (16 y_rm - y_A) of the printed deflections 3 to 15.
 constexpr double Table_Fractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
 
-bool US_Units() { return Run_Options.IUNITS == 1; }
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
 
