@@ -27,6 +27,7 @@
 #include "section/section_materials.h"
 #include "section/section_moment.h"
 #include "section/section_strain_state.h"
+#include "section/sliced_sections.h"
 
 namespace {
 
@@ -366,11 +367,7 @@ void Compute_MC_Curves(int& mode) {
 
     Initialize_EI_Vars(Section_Codes.i_Concrete_Model, Section_Codes.i_Core_Concrete_Model);
     if (Run_Status.i_Error_Code > 0) return;
-    const Section_Strain_State_Type& st = Section_Strain_State;
-    if (Prestressed_Section()) {
-        section.Pn_Compression = us ? st.Nominal_Axial_Capacity * 1000.0 : st.Nominal_Axial_Capacity;
-        section.Pn_Tension = us ? st.Nominal_Tensile_Capacity * 1000.0 : st.Nominal_Tensile_Capacity;
-    }
+    if (Prestressed_Section()) Store_Axial_Capacities(section);
     if (!Steel_Section()) Write_Concrete_Properties();
 
     if (!Prepare_MC_Thrust_List()) return;

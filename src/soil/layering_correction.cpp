@@ -17,6 +17,7 @@
 #include "soil/layer_work.h"
 #include "soil/layering_correction.h"
 #include "soil/py_criteria.h"
+#include "soil/py_frame.h"
 #include "soil/soil_phases.h"
 
 namespace {
@@ -69,8 +70,6 @@ bool (*Solver_Of(const std::string& key))(int) {
 }
 
 // Depths of the table: feet in US runs, metres otherwise.
-double Table_Depth(double x) { return Run_Options.IUNITS == 1 ? x / 12.0 : x; }
-
 void Write_Cell(const char* text) { Write_Formatted(Unit_Report, "(A,$)", {text}); }
 
 void Write_Report(int n) {
@@ -82,9 +81,9 @@ void Write_Report(int n) {
     for (int k = 1; k <= n; ++k) {
         Write_Integer_Field(k, 3);
         Write_Indent(4);
-        Write_Real_Field(Table_Depth(Soil_Layer_Table.XLayerTop(k)), 10);
+        Write_Real_Field(PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)), 10);
         Write_Indent(2);
-        Write_Real_Field(Table_Depth(L.XLayerTop_Eq(k)), 10);
+        Write_Real_Field(PY_Report_Depth(L.XLayerTop_Eq(k)), 10);
         Write_Indent(2);
         if (k == 1) Write_Cell(Cell_Not_Applicable);
         else Write_Cell(Is_True(L.b_Same_Type_Above(k)) ? Cell_Yes : Cell_No);
