@@ -3,8 +3,8 @@
 // and undefined-behaviour sanitizers and the index checks of the fixed-bounds arrays, so that an
 // overrun, an overflow or an index out of range stops the fuzzer with the input that caused it.
 //
-// Every call starts from a process that never ran: the options that carry over between calls are
-// cleared first, so a failing input fails again on its own.
+// Every call starts from the records of a process that never ran (VGO's own reset), so a failing
+// input fails again on its own.
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,7 +16,6 @@
 #include <string>
 
 #include "base/edit_format.h"
-#include "run/run_reset.h"
 #include "run/vgo.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The engine's standard-error lines stay in memory: they are not what is fuzzed.
     Unit_Console.Memory_Mode = true;
     Unit_Console.Memory_Lines.clear();
-    Clear_Carried_Options();
 
     // The fuzzer's own paths may be relative to the folder it was started in: come back to it.
     const fs::path started = fs::current_path();

@@ -5,7 +5,10 @@
 #    <folder>/<folder>_reset.cpp;
 #  - no other variable that can change is defined at namespace scope: in a header only the
 #    record form is allowed, in a .cpp none (anonymous namespace and `static` included);
-#  - no `static` variable that can change inside a function or a class of a .cpp or header.
+#  - no `static` variable that can change inside a function or a class of a .cpp or header;
+#  - the engine's reset, Reset_Engine_Records in run/run_reset.cpp, calls the reset of every
+#    folder that has one and does nothing else: no value is kept before the resets and put back
+#    after them, so every call starts from a fresh process's records, options included.
 # Constants (const, constexpr, a const pointer), references and functions are no state.
 # Prints every finding; exits 1 then. With a folder argument it checks that tree instead of
 # src/ (the tests of this script use it).
@@ -152,6 +155,54 @@ for my $path (@files) {
         }
         $stmt_start = $i if $stmt =~ /^\s*$/ && $c !~ /\s/;
         $stmt .= $c;
+    }
+}
+
+# The engine's reset, which VGO calls at the start of every call, keeps nothing across it: its
+# body holds only the calls of the folders' resets and the mark of its own record Engine_Use. A
+# value read before the resets and written back after them, or a field set in passing, would
+# carry from one call to the next; a folder whose reset it leaves out keeps all its records.
+my %folder_resets;
+for my $path (@files) {
+    my $rel = substr($path, length($root) + 1);
+    $folder_resets{$1} = 1 if $rel =~ m{^([^/]+)/\1_reset\.cpp$};
+}
+if (%folder_resets) {
+    my $engine = "run/run_reset.cpp";
+    my $t = -f "$root/$engine" ? code_of("$root/$engine") : '';
+    if ($t !~ /\bvoid\s+Reset_Engine_Records\s*\(\s*\)\s*\{/g) {
+        report("$engine: the engine's reset Reset_Engine_Records is missing: it calls the reset of every folder");
+    } else {
+        my $start = pos($t);
+        my $depth = 1;
+        my $end = $start;
+        while ($end < length($t) && $depth > 0) {
+            my $c = substr($t, $end++, 1);
+            $depth += $c eq '{' ? 1 : $c eq '}' ? -1 : 0;
+        }
+        my $body = substr($t, $start, $end - 1 - $start);
+        my %called;
+        my $offset = $start;
+        for my $piece (split /(?<=;)/, $body) {
+            my $at = $offset;
+            $offset += length $piece;
+            (my $s = $piece) =~ s/\s+/ /g;
+            $s =~ s/^ //;
+            $s =~ s/ ?;?\s*$//;
+            next if $s eq '';
+            if ($s =~ /^Reset_(\w+)_Records ?\( ?\)$/) {
+                $called{$1} = 1;
+                next;
+            }
+            next if $s =~ /^Engine_Use\.\w+ ?= ?[\w:]+$/;
+            my $line = line_of($t, $at + (length($piece) - length($piece =~ s/^\s+//r)));
+            report("$engine:$line: `$s` in the engine's reset: it only calls the reset of every folder, so that no value is kept or restored across it");
+        }
+        for my $folder (sort keys %folder_resets) {
+            my $name = ucfirst $folder;
+            report("$engine: the engine's reset does not call Reset_${name}_Records: the records of $folder/ would keep the previous call's values")
+                unless $called{$name};
+        }
     }
 }
 

@@ -53,8 +53,8 @@ const Keyword_Entry* Find_Keyword(const std::string& text) {
 }
 
 // The mesh, the iteration loop and the deflection test of a pile analysis divide by or compare
-// with these three values, and nothing gives them a default: a first run whose OPTIONS block
-// leaves one out would hold zero. Each one missing gets its own block; the run then stops.
+// with these three values, and nothing gives them a default: a run whose OPTIONS block leaves one
+// out holds zero. Each one missing gets its own block; the run then stops.
 void Check_Pile_Analysis_Controls() {
     const Run_Options_Type& o = Run_Options;
     const bool increments_valid = o.i_Number_of_Pile_Increments >= 40 && o.i_Number_of_Pile_Increments <= 500;

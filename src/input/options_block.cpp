@@ -1,7 +1,7 @@
 // The OPTIONS block: units, analysis type, loading type, iteration controls and the switches of
 // the optional features, one option line each, through "END OPTIONS". Lines that match no
-// option are passed over without a message. An option that is not given keeps the value of the
-// previous run in the same process.
+// option are passed over without a message. An option that is not given keeps the value the
+// call's reset and set-up gave it, the same whatever ran before in the process.
 // Writes Run_Options (units, analysis type, controls), the option flags of Run_Status,
 // Analysis_Scalars.Number_of_Cycles (Input Data Error 28 for fewer than one) and
 // i_Print_Increment, and
@@ -87,8 +87,8 @@ void Read_Deflection_Limit() {
 
 // The stiff-clay curves stretch their deflections by log10 of the cycles: fewer than one cycle
 // would shorten them, and fewer than 0.0215 turn them negative, under static loading too once
-// the value is stored. Such a value is refused before it is stored (so no later run in the
-// process carries it); from 1 to 2 and above 5000 the echo refuses it for cyclic loading.
+// the value is stored. Such a value is refused before it is stored; from 1 to 2 and above 5000
+// the echo refuses it for cyclic loading.
 void Read_Number_of_Cycles() {
     double cycles = 0.0;
     if (!Read_Statement({cycles})) return;

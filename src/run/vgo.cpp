@@ -337,7 +337,7 @@ void Close_Run_Files() {
 
 extern "C" std::int32_t VGO(std::int32_t version_key, std::int32_t decimal_mode, std::int32_t /*unused*/) {
     if (version_key != Version_Key) return 99;
-    // Every call starts from a fresh process's records; only the options carry over.
+    // Every call starts from a fresh process's records, options included.
     Reset_Engine_Records_If_Written();
     Run_Sequence.Start_Time = Platform_Wall_Seconds();
     Run_Sequence.MC_End_Time = Run_Sequence.Start_Time;

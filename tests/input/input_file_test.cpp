@@ -192,7 +192,9 @@ TEST_F(Input_File, CrLfAndLfGiveTheSameData) {
     }
 }
 
-TEST_F(Input_File, SecondRunKeepsOptionsItLeavesOut) {
+// A second run in the process reads its file as a fresh process does: the options that it leaves
+// out are not those of the run before.
+TEST_F(Input_File, SecondRunTakesNoOptionItLeavesOutFromTheRunBefore) {
     EXPECT_EQ(Run_Input(Data_File("small_pile.vin")), Status_No_Sections);
     const std::string report = Folder.Read("report.txt");
     EXPECT_EQ(Run_Input(Data_File("small_pile.vin")), Status_No_Sections);
@@ -200,15 +202,15 @@ TEST_F(Input_File, SecondRunKeepsOptionsItLeavesOut) {
 
     EXPECT_EQ(Run_Input("DUZAVA11\nOPTIONS\nIterationsLimit\n40\nEND OPTIONS\nEND\n"), Status_No_Sections);
     EXPECT_EQ(Run_Options.i_Iterations_Limit, 40);
-    EXPECT_EQ(Run_Options.IUNITS, 1);
-    EXPECT_EQ(Run_Options.i_Number_of_Pile_Increments, 100);
-    EXPECT_EQ(Run_Status.ib_UsePYModifiers, L_True);
-    EXPECT_EQ(Run_Status.ib_PrintPYCurves, L_True);
-    // Its integer twin keeps what the output-depth echo of the second call left: no depth lay
-    // within that pile.
+    EXPECT_EQ(Run_Options.IUNITS, 0);
+    EXPECT_EQ(Run_Options.i_Number_of_Pile_Increments, 0);
+    EXPECT_EQ(Run_Status.ib_UsePYModifiers, L_False);
+    EXPECT_EQ(Run_Status.ib_PrintPYCurves, L_False);
     EXPECT_EQ(Run_Options.i_PrintPYCurves, 0);
-    // Reset by the entry point at every call.
+    EXPECT_EQ(Run_Status.ib_Dist_Load_All, L_False);
+    EXPECT_EQ(Run_Status.ib_Soil_Move_One, L_False);
     EXPECT_EQ(Run_Status.ib_Cyclic_Loading, L_False);
+    EXPECT_EQ(Analysis_Scalars.Number_of_Cycles, 0.0);
 }
 
 TEST_F(Input_File, ReaderErrorEndsTheRunWithItsStatus) {

@@ -1,5 +1,5 @@
 // The OPTIONS block: option lines compared exactly, the value options and their checks, the
-// units order of the tolerance check, the interaction code and the carry-over between runs.
+// units order of the tolerance check, the interaction code and a second block in one file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -261,8 +261,8 @@ TEST_F(Options_Block, ValueLinesAreNotTakenForOptionLines) {
 
 // The cyclic stiff-clay curves stretch their deflections by 1 + 0.6 log10(N): fewer than one
 // cycle would shorten them, and fewer than 10^(-1/0.6) = 0.0215 turn them negative. The reader
-// refuses such a value with Input Data Error 28 and keeps the value it had, so no later run in
-// the process carries it either; one cycle and more go on to the echo's range check.
+// refuses such a value with Input Data Error 28 and keeps the value it had (from an earlier
+// cyclic line of the file); one cycle and more go on to the echo's range check.
 TEST_F(Options_Block, FewerThanOneCycleIsRefusedWhereItIsRead) {
     struct Case {
         const char* Value;
@@ -275,7 +275,7 @@ TEST_F(Options_Block, FewerThanOneCycleIsRefusedWhereItIsRead) {
     };
     for (const Case& c : cases) {
         Restart();
-        Analysis_Scalars.Number_of_Cycles = 100.0;  // as a previous run left it
+        Analysis_Scalars.Number_of_Cycles = 100.0;  // as an earlier cyclic line left it
         Read_Options(std::string("Loading CYCLIC\n") + c.Value + "\nUnits SI\n");
         EXPECT_EQ(Run_Status.i_Error_Code, c.Status) << c.Value;
         EXPECT_EQ(Analysis_Scalars.Number_of_Cycles, c.Stored) << c.Value;
@@ -294,7 +294,9 @@ TEST_F(Options_Block, FewerThanOneCycleIsRefusedWhereItIsRead) {
     EXPECT_TRUE(Has_Block(Report(), block));
 }
 
-TEST_F(Options_Block, OptionsLeftOutKeepThePreviousRunsValues) {
+// A file may hold the block twice: the second one changes only the options it names, except the
+// extension of the printed curves, which every block starts at 0.
+TEST_F(Options_Block, OptionsLeftOutOfASecondBlockKeepTheFirstBlocksValues) {
     Read_Options("Units SI\nComputeEIOnly NO\nNumberPileIncrements\n120\nUseLRFD YES\nExtendPYCurvesMaximumDisp YES\n");
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
     Read_Options("IterationsLimit\n300\n");

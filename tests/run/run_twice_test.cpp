@@ -1,13 +1,16 @@
 // Run-twice tests: an input run after a different input in the same process writes the report,
-// plot and run-message files that it writes in a fresh process (apart from the date and the run
-// times), since every call of VGO starts from a fresh process's records and only the option
-// fields carry over.
+// plot and run-message files and returns the status that it writes and returns in a fresh process
+// (apart from the date and the run times), since every call of VGO starts from a fresh process's
+// records, options included. The second input is always run as it stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/case_results.h"
@@ -15,7 +18,6 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "run/case_run_helpers.h"
-#include "run/run_reset.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 
@@ -95,61 +97,43 @@ std::vector<Input_File> All_Inputs() {
     return inputs;
 }
 
-// Inputs that leave out an option line whose value every other input sets otherwise, so that no
-// input before them leaves the carried options of a fresh process; each with its reason. They
-// are still run after every other input and compared with a fresh process holding that input's
-// options. None at present: every input finds a predecessor whose options it does not read.
-struct Carried_Option_Input {
-    const char* Name;
-    const char* Reason;
-};
-const std::vector<Carried_Option_Input> Carried_Option_Inputs = {};
-
-const Carried_Option_Input* Find_Carried_Option_Input(const std::string& name) {
-    for (const Carried_Option_Input& entry : Carried_Option_Inputs)
-        if (name == entry.Name) return &entry;
-    return nullptr;
+// The strides of the rotations: 1 (each input after the one before it in the order of names,
+// mostly a neighbour of its own folder) and one near half the count, prime to it (each input
+// after one of another folder as a rule). Each rotation runs every input once after another.
+std::vector<std::size_t> Rotation_Strides(std::size_t n) {
+    std::vector<std::size_t> strides = {1};
+    for (std::size_t s = n / 2; s + 1 < n; ++s) {
+        if (s > 1 && std::gcd(s, n) == 1) {
+            strides.push_back(s);
+            break;
+        }
+    }
+    return strides;
 }
 
-// Every input B is run after other inputs A in turn. B after A must equal B in a fresh process
-// that holds the options A left (everything else starts afresh). The first A whose options do
-// not change B's files (the options B reads it sets itself, or A leaves them as a fresh process
-// has them) is the predecessor of the test proper: B after it must equal B in a fresh process.
+// Every input is run in a fresh process; then, in each rotation, the inputs are run one after
+// another in one process without any reset in between, each as it stands: every one of them
+// must write the files and return the status of its fresh run.
 TEST(Run_Twice, EveryInputAfterAnotherWritesTheFilesOfAFreshProcess) {
     const std::vector<Input_File> inputs = All_Inputs();
     ASSERT_GE(inputs.size(), 2u);
     Run_Folder folder;
     const std::size_t n = inputs.size();
-    for (std::size_t b = 0; b < n; ++b) {
-        const Input_File& input = inputs[b];
-        SCOPED_TRACE(input.Name);
+    std::vector<Run_Files_Text> fresh;
+    fresh.reserve(n);
+    for (const Input_File& input : inputs) {
         Reset_All_Records();
-        const Run_Files_Text fresh = Run_Text(folder, input.Text);
-
-        std::string predecessor;
-        for (std::size_t step = 1; step < n && predecessor.empty(); ++step) {
-            const Input_File& before = inputs[(b + step) % n];
-            Reset_All_Records();
-            Run_Text(folder, before.Text);
-            const Carried_Options_Type carried = Keep_Carried_Options();
-            const Run_Files_Text twice = Run_Text(folder, input.Text);
-
-            Reset_All_Records();
-            Restore_Carried_Options(carried);
-            const Run_Files_Text fresh_with_options = Run_Text(folder, input.Text);
-            const std::string leak = First_Difference(twice, fresh_with_options);
-            EXPECT_EQ(leak, "") << "after " << before.Name << " something other than the options carried over";
-            if (!leak.empty()) break;
-            if (First_Difference(fresh_with_options, fresh).empty()) predecessor = before.Name;
-        }
-
-        const Carried_Option_Input* listed = Find_Carried_Option_Input(input.Name);
-        if (listed == nullptr) {
-            EXPECT_NE(predecessor, "") << "every other input changes an option that this input leaves out: set it "
-                                          "in the input, or list the input with its reason in Carried_Option_Inputs";
-        } else {
-            EXPECT_EQ(predecessor, "") << "listed in Carried_Option_Inputs (" << listed->Reason
-                                       << ") but runs as in a fresh process after " << predecessor;
+        fresh.push_back(Run_Text(folder, input.Text));
+    }
+    for (const std::size_t stride : Rotation_Strides(n)) {
+        Reset_All_Records();
+        std::size_t before = 0;
+        Run_Text(folder, inputs[before].Text);
+        for (std::size_t step = 1; step <= n; ++step) {
+            const std::size_t b = (step * stride) % n;
+            const Run_Files_Text twice = Run_Text(folder, inputs[b].Text);
+            EXPECT_EQ(First_Difference(twice, fresh[b]), "") << inputs[b].Name << " after " << inputs[before].Name;
+            before = b;
         }
     }
 }
@@ -277,6 +261,85 @@ TEST_F(Run_Twice_Fault, UsInputAfterAnSiInputPrintsNoSiUnits) {
         EXPECT_EQ(case_run::Count_Prefix(twice.Report, "Maximum shear force              =         20000. lbs"), 1)
             << input;
     }
+}
+
+// The points (y, p) of the first p-y curve printed in the report: the rows of two numbers below
+// the heading of its columns, up to the first blank line.
+std::vector<std::pair<double, double>> First_Printed_Curve(const std::vector<std::string>& report) {
+    std::vector<std::pair<double, double>> points;
+    std::size_t k = 0;
+    while (k < report.size() && report[k].find("y, inches") == std::string::npos) ++k;
+    for (k += 2; k < report.size() && report[k].find_first_not_of(' ') != std::string::npos; ++k) {
+        std::istringstream row(report[k]);
+        double y = 0.0;
+        double p = 0.0;
+        if (!(row >> y >> p)) break;
+        points.emplace_back(y, p);
+    }
+    return points;
+}
+
+// The deflection at which the printed curve first reaches its largest resistance.
+double Deflection_At_Ultimate(const std::vector<std::pair<double, double>>& curve) {
+    double p_max = 0.0;
+    for (const auto& point : curve) p_max = std::max(p_max, point.second);
+    for (const auto& point : curve)
+        if (point.second >= p_max * (1.0 - 1.0e-9)) return point.first;
+    return -1.0;
+}
+
+// Stiff clay without free water, eps50 = 0.005, b = 12 in: y50 = 2.5 eps50 b = 0.15 in. Static
+// loading reaches the ultimate resistance at 16 y50 = 2.4 in; 100 cycles stretch that by
+// 9.6 y50 log10(100) to 35.2 y50 = 5.28 in (Welch and Reese 1972). A static input after a cyclic
+// one is static with no cycles of the call before.
+TEST_F(Run_Twice_Fault, StaticInputAfterACyclicOneTakesNoCycles) {
+    const Run_Files_Text cyclic = Run_Text(Folder, Fixture("cyclic_stiff_clay_us.vin"));
+    ASSERT_EQ(cyclic.Status, 0);
+    EXPECT_NEAR(Deflection_At_Ultimate(First_Printed_Curve(cyclic.Report)), 35.2 * 0.15, 1.0e-4);
+
+    const Run_Files_Text twice = Run_After("cyclic_stiff_clay_us.vin", "static_stiff_clay_us.vin");
+    EXPECT_EQ(twice.Status, 0);
+    EXPECT_NEAR(Deflection_At_Ultimate(First_Printed_Curve(twice.Report)), 16.0 * 0.15, 1.0e-4);
+}
+
+// The input that leaves out every option line a pile analysis can do without (analysis type,
+// loading, LRFD, tolerance, the optional loads and analyses) analyses its head shear as the
+// closed form has it and ends normally, whatever ran before it.
+void Check_Options_Left_Out_Run(const Run_Files_Text& twice) {
+    EXPECT_EQ(twice.Status, 0);
+    EXPECT_EQ(Run_Status.i_Number_of_Cases, 1);
+    EXPECT_TRUE(Is_True(Case_Summary.b_Case_Solved(1)));
+    const double expected = Head_Deflection_Closed_Form(100.0, 0.0);
+    EXPECT_NEAR(Case_Summary.Case_Ytop(1), expected, 0.01 * expected);
+    EXPECT_FALSE(Has_Line_Containing(twice.Report, "Pile Buckling"));
+    EXPECT_FALSE(Has_Line_Containing(twice.Messages, "Input Error"));
+    EXPECT_EQ(case_run::Count_Lines(twice.Messages, "The analysis ended normally. "), 1);
+}
+
+// No UseLRFD line after an LRFD input: a conventional analysis of the load case.
+TEST_F(Run_Twice_Fault, InputWithoutAnLrfdLineAfterAnLrfdInputAnalysesItsLoadCase) {
+    Check_Options_Left_Out_Run(Run_After("lrfd_combination.vin", "options_left_out.vin"));
+}
+
+// No study after a buckling study: no buckling trials, so no Runtime Error 47.
+TEST_F(Run_Twice_Fault, InputWithoutAStudyAfterABucklingStudyEndsNormally) {
+    Check_Options_Left_Out_Run(Run_After("buckling_study.vin", "options_left_out.vin"));
+}
+
+// After an input that switched on printed p-y curves, tip curves, a distributed load and
+// buckling, an input without those blocks is read to its END line as in a fresh process.
+TEST_F(Run_Twice_Fault, InputWithoutOptionalBlocksAfterOneWithThemIsReadToItsEnd) {
+    Check_Options_Left_Out_Run(Run_After("every_optional_block.vin", "options_left_out.vin"));
+}
+
+// An input without a units line cannot have its sections analysed in a fresh process (no units,
+// code 0): it stops with Runtime Error 73, and does so after an SI input too.
+TEST_F(Run_Twice_Fault, InputWithoutAUnitsLineTakesNoUnitsOfTheCallBefore) {
+    const Run_Files_Text twice = Run_After("pile_head_shear.vin", "no_units_line.vin");
+    EXPECT_EQ(twice.Status, 273);
+    EXPECT_EQ(Run_Options.IUNITS, 0);
+    EXPECT_EQ(case_run::Count_Lines(twice.Messages, "**** Runtime Error No. 73 ****"), 1);
+    EXPECT_FALSE(Has_Line_Containing(twice.Report, "Computed Values of Pile Loading and Deflection"));
 }
 
 }  // namespace

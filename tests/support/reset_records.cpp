@@ -14,7 +14,6 @@ Platform_Date_Time Fixed_Test_Date_Time() { return {2024, 3, 5, 9, 7, 3}; }
 
 void Reset_All_Records() {
     Reset_Engine_Records();
-    Clear_Carried_Options();
     for (Output_Unit* unit : {&Unit_Report, &Unit_Plot, &Unit_Messages, &Unit_Console}) unit->Memory_Mode = false;
     Report_Clock.Source = Fixed_Test_Date_Time;
     // Tests write records directly before they call VGO: its own reset must still run.

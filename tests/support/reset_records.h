@@ -1,7 +1,7 @@
-// Restores every static record of the engine to the state of a fresh process. Tests only: the
-// engine's own reset at every call of VGO keeps the option fields that carry over between calls.
+// Restores every static record of the engine to the state of a fresh process, as the engine's own
+// reset at every call of VGO does, and sets the hooks of the embedding that tests rely on.
 #pragma once
 
-// Reset_Engine_Records, the carried options cleared, the output units out of memory mode, and
-// the fixed test clock in place of the local clock.
+// Reset_Engine_Records, the output units out of memory mode, and the fixed test clock in place of
+// the local clock.
 void Reset_All_Records();

@@ -1,0 +1,3 @@
+#include "base/run_status.h"
+
+void Reset_Base_Records() { Run_Options = Run_Options_Type{}; }
