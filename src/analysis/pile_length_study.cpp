@@ -80,8 +80,8 @@ bool Run_Length_Trials(int lc, double full_length) {
         const std::string progress = Format_Text(
             "(A,I0,A,I0)", {"Computing lateral response of pile for load case number ", lc, ", trial length ", trial});
         if (!Set_Up_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
-                          Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc), true, Case_Soil_Movement_Profile(lc), true,
-                          progress))
+                          Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc), true,
+                          Case_Soil_Movement_Profile(lc), true, progress))
             return false;
         int countdown = 0;
         const Trial_Result result = Iterate_Trial(11, countdown);

@@ -6,8 +6,9 @@
 // On the way it completes what the analysis reads later: every layer top becomes the bottom of
 // the layer above (with the layer's top property point), and every massive-rock layer gets the
 // Hoek-Brown constant mi of its rock type.
-// Writes XLayerTop and the top points through Join_Layer_Tops, Mi_Point, the report and the run-message file, warning 354 and Input Errors
-// 73 (rock type outside the table) and 74 (Piedmont test type outside 1..4).
+// Writes XLayerTop and the top points through Join_Layer_Tops, Mi_Point, the report and the
+// run-message file, warning 354 and Input Errors 73 (rock type outside the table) and 74
+// (Piedmont test type outside 1..4).
 // Reads Soil_Layer_Table, User_PY_Curves, XGround, Pile_Length, PY_Type_Names, IUNITS, the
 // unit labels and the narrow-report option.
 #include <cmath>
