@@ -4,15 +4,16 @@
 // largest change of deflection.
 // Writes Y_Node (1..n+1), Y_Node_0, Y_Node_Minus_1, EI_Node(2), Px_Node, Side_Couple_Load_Node,
 // W_Node (side-resistance moments only), Tip_Shear, Tip_Moment, dY_Max, i_dY_Max_Node,
-// Delta_dY_Max, dY_Max_Previous and FD_Pass_Work. Reads EI_Node, Es_Node, W_Copy,
-// Side_Couple_Node, the head values and load type, Head_Thrust, Increment_Length, the tip curves
-// and the tip, side-resistance and LRFD options.
+// Delta_dY_Max, dY_Max_Previous and FD_Pass_Work. Reads EI_Node, Es_Node, W_Copy, the
+// soil-movement loads of the latest p-y pass, Side_Couple_Node, the head values and load type,
+// Head_Thrust, Increment_Length, the tip curves and the tip, side-resistance and LRFD options.
 #include "analysis/fd_pass.h"
 
 #include <cmath>
 #include <limits>
 
 #include "records/node_arrays.h"
+#include "records/problem_data.h"
 #include "records/tip_and_side_curves.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -95,7 +96,9 @@ void Set_Tip_Values(int n, double h) {
 }
 
 // The couple of each node pair (k - 1, k), k odd, turns with the deflection gradient of the
-// previous pass across the pair. Nodes outside the pairs carry none.
+// previous pass across the pair. Nodes outside the pairs carry none. The couples are added to
+// the node's load without them: the soil-movement load where the latest p-y pass stored one,
+// otherwise the case's distributed load (W_Node still holds the couples of the pass before).
 void Apply_Side_Couples(int n) {
     Node_Arrays_Type& a = Node_Arrays;
     a.Side_Couple_Load_Node.Fill(1, Max_Nodes, 0.0);
@@ -105,7 +108,11 @@ void Apply_Side_Couples(int n) {
         a.Side_Couple_Load_Node(k - 1) = sign * a.Side_Couple_Node(k - 1);
         a.Side_Couple_Load_Node(k) = sign * a.Side_Couple_Node(k);
     }
-    for (int i = 1; i <= n; ++i) a.W_Node(i) = a.W_Copy(i) + a.Side_Couple_Load_Node(i);
+    const Soil_Movement_Type& sm = Soil_Movement;
+    for (int i = 1; i <= n; ++i) {
+        const double load = Is_True(sm.b_Soil_Movement_Load_Stored(i)) ? sm.Node_Soil_Movement_Load(i) : a.W_Copy(i);
+        a.W_Node(i) = load + a.Side_Couple_Load_Node(i);
+    }
 }
 
 // Eliminates the banded system from the tip up. Each row ends as

@@ -65,6 +65,12 @@ void Compute_Side_Resistance_Moments() {
     }
 }
 
+int Case_Soil_Movement_Profile(int lc) {
+    if (Is_True(Run_Status.ib_Soil_Move_All)) return lc;
+    if (Is_True(Run_Status.ib_Soil_Move_One)) return 0;
+    return -1;
+}
+
 void Assign_Soil_Movement_To_Nodes(int n, int k) {
     auto& sm = Soil_Movement;
     if (k < 0 || k > Max_DL_Profiles) return;

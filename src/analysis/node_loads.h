@@ -26,6 +26,10 @@ void Compute_Side_Resistance_Moments();
 // linear in depth along the pile between the profile's points, 0 outside them.
 void Assign_Soil_Movement_To_Nodes(int n, int k);
 
+// The soil-movement profile load case lc places: 0 under "UseSoilMovement ONE", lc under "ALL",
+// -1 when soil movements are off. The studies that repeat a case's loading place the same one.
+int Case_Soil_Movement_Profile(int lc);
+
 // LRFD_Category_Loads of the current mesh: every LRFD load's distributed-load profile averaged
 // over the tributary length of each node and summed by load category.
 void Sum_LRFD_Distributed_Loads();

@@ -4,7 +4,8 @@
 // head deflection and the largest moment and shear of each are reported (lengths in feet in US
 // runs) and written to plot Lines 11a and 12, or 11b when no trial was recorded.
 // Writes Length_Study_Points, Pile_Length and Increment_Length (restored on return), the node
-// arrays of the trials; reads Load_Case_Table, Run_Options, XGround, Unit_Labels.
+// arrays of the trials; reads Load_Case_Table, Run_Options, XGround, Unit_Labels and the soil-movement
+// options (each trial places the profile its case placed).
 #include "analysis/pile_length_study.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "analysis/analysis_phases.h"
 #include "analysis/case_results.h"
+#include "analysis/node_loads.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
 #include "base/report_writer.h"
@@ -78,8 +80,8 @@ bool Run_Length_Trials(int lc, double full_length) {
         const std::string progress = Format_Text(
             "(A,I0,A,I0)", {"Computing lateral response of pile for load case number ", lc, ", trial length ", trial});
         if (!Set_Up_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
-                          Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc), true, lc, true,
-                          progress))
+                          Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc), true,
+                          Case_Soil_Movement_Profile(lc), true, progress))
             return false;
         int countdown = 0;
         const Trial_Result result = Iterate_Trial(11, countdown);

@@ -47,7 +47,14 @@ const Message_Block Warning_Texts[] = {
     {Message_Kind::Notice, 3264, Message_Files::Report_Only, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
     // The layering correction's own: the search of an equivalent depth that stopped at its bound.
     {Message_Kind::Notice, 3700, Message_Files::Report_Only, {"", "**** Warning ****", "", "The layering correction could not find the equivalent depth of the top of a", "soil layer: the ultimate resistance of the layer's soil stays zero or is not", "a number, or the units of the input are neither US customary nor SI. The", "depth of the layer top below the ground surface was used for that layer.", "Please check the soil properties of the layers for correctness.", ""}},
+    // The options reader's own: option lines that match no option, quoted after this text.
+    {Message_Kind::Notice, Warning_Option_Line_Ignored, Message_Files::Report_Only, {"", "**** Warning ****", "", "A line of the OPTIONS block matches none of the option lines and was ignored:", "the setting it was meant to change stands as it was without it. Option lines", "are compared exactly, capital letters and blanks included. The lines ignored:"}},
 };
+
+// The closing lines of warning 3800's text, after the lines it quotes.
+const Message_Block Ignored_Option_Lines_End{Message_Kind::Notice, Warning_Option_Line_Ignored,
+                                             Message_Files::Report_Only,
+                                             {"Please check the spelling of these lines for correctness.", ""}};
 
 // The report's own block of an empty input file, which the recording of its code writes after
 // the sentence; the run-message file has the detecting routine's wording.
@@ -55,8 +62,19 @@ const Message_Block Empty_Input_File{Message_Kind::Input_Error, 25, Message_File
                                      {"", "**** Input Data Error No. 25 ****", "",
                                       "Length of input file is 0 bytes. No analysis can be performed."}};
 
+// The lines warning 3800 quotes, each in double quotes (leading blanks are part of a line), and
+// the count of those beyond the ones kept.
+void Write_Ignored_Option_Lines() {
+    const Warning_Log_Type& w = Warning_Log;
+    for (int k = 1; k <= w.i_Ignored_Option_Lines; ++k)
+        Write_Message_Lines(Unit_Report, {"   \"{A}\""}, {w.Ignored_Option_Line(k)});
+    const int more = w.Warning_Count(Warning_Option_Line_Ignored) - w.i_Ignored_Option_Lines;
+    if (more > 0) Write_Message_Lines(Unit_Report, {"   and {I0} more"}, {more});
+    Write_Message_Block(Ignored_Option_Lines_End);
+}
+
 constexpr int Warning_Text_Count = static_cast<int>(sizeof Warning_Texts / sizeof Warning_Texts[0]);
-static_assert(Warning_Text_Count == 33, "one print-once flag per warning text");
+static_assert(Warning_Text_Count == 34, "one print-once flag per warning text");
 
 }  // namespace
 
@@ -96,8 +114,20 @@ int Record_Warning(int n) {
     return n;
 }
 
+void Record_Ignored_Option_Line(std::string_view line) {
+    Warning_Log_Type& w = Warning_Log;
+    if (w.i_Ignored_Option_Lines < Max_Ignored_Option_Lines) {
+        ++w.i_Ignored_Option_Lines;
+        w.Ignored_Option_Line(w.i_Ignored_Option_Lines) = std::string(line);
+    }
+    Record_Warning(-Warning_Option_Line_Ignored);
+}
+
 void Clear_Warning_Counts() {
+    // An option the input lost is lost for every case: its warning outlives the cases' clearing.
+    const int ignored_lines = Warning_Log.Warning_Count(Warning_Option_Line_Ignored);
     Warning_Log.Warning_Count.Fill(0);
+    Warning_Log.Warning_Count(Warning_Option_Line_Ignored) = ignored_lines;
     Warning_Log.Warning_Printed.Fill(L_False);
 }
 
@@ -119,6 +149,7 @@ void Write_Warning_Summary() {
             if (Warning_Texts[t].Number != i) continue;
             if (!Is_True(Warning_Log.Warning_Printed(t + 1))) {
                 Write_Message_Block(Warning_Texts[t]);
+                if (i == Warning_Option_Line_Ignored) Write_Ignored_Option_Lines();
             }
             Warning_Log.Warning_Printed(t + 1) = L_True;
         }

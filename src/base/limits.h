@@ -13,4 +13,5 @@ inline constexpr int Max_Thrusts = 100;
 inline constexpr int Max_MC_Points = 150;         // points of one moment-curvature curve
 inline constexpr int Max_Warning_Number = 10000;
 inline constexpr int Max_Warning_Count = 10000;   // a warning's count stops growing here
+inline constexpr int Max_Ignored_Option_Lines = 20;  // option lines the warning summary quotes
 inline constexpr int Max_Path_Length = 256;

@@ -4,9 +4,11 @@
 // on how far the profile reaches below the pile tip; the plausibility checks of the unit
 // weights; the summary table of the input properties.
 // On the way it completes what the analysis reads later: every layer top becomes the bottom of
-// the layer above, and every massive-rock layer gets the Hoek-Brown constant mi of its rock type.
-// Writes XLayerTop, Mi_Point, the report and the run-message file, warning 354 and Input Errors
-// 73 (rock type outside the table) and 74 (Piedmont test type outside 1..4).
+// the layer above (with the layer's top property point), and every massive-rock layer gets the
+// Hoek-Brown constant mi of its rock type.
+// Writes XLayerTop and the top points through Join_Layer_Tops, Mi_Point, the report and the
+// run-message file, warning 354 and Input Errors 73 (rock type outside the table) and 74
+// (Piedmont test type outside 1..4).
 // Reads Soil_Layer_Table, User_PY_Curves, XGround, Pile_Length, PY_Type_Names, IUNITS, the
 // unit labels and the narrow-report option.
 #include <cmath>
@@ -491,8 +493,8 @@ void Write_Soil_And_Rock_Layering() {
         Write_Blank_Line(Unit_Report);
         return;
     }
+    Join_Layer_Tops();
     for (int l = 1; l <= n; ++l) {
-        T.XLayerTop(l + 1) = T.XLayerBottom(l);
         if (!Write_Layer_Block(l)) return;
     }
     Write_Lowest_Layer_Line();

@@ -1,11 +1,12 @@
 // The OPTIONS block: units, analysis type, loading type, iteration controls and the switches of
-// the optional features, one option line each, through "END OPTIONS". Lines that match no
-// option are passed over without a message. An option that is not given keeps the value the
-// call's reset and set-up gave it, the same whatever ran before in the process.
+// the optional features, one option line each, through "END OPTIONS". A line that matches no
+// option changes nothing, but is not passed over unseen: warning 3800 quotes it on the
+// run-message file at once and in the report's warning summary (lines of blanks and tabs say
+// nothing). An option that is not given keeps the value the call's reset and set-up gave it, the
+// same whatever ran before in the process.
 // Writes Run_Options (units, analysis type, controls), the option flags of Run_Status,
 // Analysis_Scalars.Number_of_Cycles (Input Data Error 28 for fewer than one) and
-// i_Print_Increment, and
-// PY_Modifier_Table.i_Number_of_PYMod_Points.
+// i_Print_Increment, PY_Modifier_Table.i_Number_of_PYMod_Points, and the warning log.
 #include <string>
 
 #include "records/node_arrays.h"
@@ -14,6 +15,8 @@
 #include "input/input_errors.h"
 #include "records/py_input_tables.h"
 #include "base/edit_format.h"
+#include "base/error_records.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 
 namespace {
@@ -55,6 +58,12 @@ const Switch_Line Switch_Lines[] = {
     {"ComputeShearCapacity NO", &Run_Status_Type::ib_ComputeShearCapacity, L_False},
     {"ComputeInteraction NO", &Run_Status_Type::ib_ComputeInteraction, L_False},
 };
+
+// Value: the line as read, trailing blanks removed.
+const Message_Block Option_Line_Ignored{Message_Kind::Notice, Warning_Option_Line_Ignored, Message_Files::Messages_Only,
+                                        {"", "**** Warning ****", "",
+                                         "This line of the OPTIONS block matches no option line and is ignored:",
+                                         "   \"{A}\"", ""}};
 
 // The line the report gets before the Input Error 99 block of a bad interaction code.
 const Message_Block Unknown_Interaction_Code{Message_Kind::Input_Error, 99, Message_Files::Report_Only,
@@ -146,6 +155,14 @@ bool Apply_Switch(const std::string& text) {
     return false;
 }
 
+// A line that matches no option: a misspelt option ("Loading Cyclic") would otherwise run the
+// analysis without it and without a word. A line of nothing but blanks and tabs asks for nothing.
+void Report_Ignored_Line(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return;
+    Write_Message_Block(Option_Line_Ignored, {text});
+    Record_Ignored_Option_Line(text);
+}
+
 // The option lines that set more than one field or read a value. Unknown lines change nothing.
 void Apply_Option(const std::string& text, const std::string& line) {
     Run_Status_Type& s = Run_Status;
@@ -211,6 +228,8 @@ void Apply_Option(const std::string& text, const std::string& line) {
         Read_Statement({Analysis_Scalars.i_Print_Increment});
     } else if (text == "ComputeInteraction YES") {
         Read_Interaction_Code(line);
+    } else {
+        Report_Ignored_Line(text);
     }
 }
 

@@ -74,6 +74,11 @@ struct Soil_Movement_Type {
                                                                                         // (entered in mm)
     // --- derived ---
     Fixed_Array<double, 1, Max_Nodes> Node_Soil_Movement;  // movement at each node of the current case
+    // The load the latest p-y pass stored at a node under a soil movement (the movement times the
+    // node's soil modulus, plus its distributed load), force/length, and where it stored one: the
+    // finite-difference pass adds the side-resistance couples to it rather than to W_Copy.
+    Fixed_Array<double, 1, Max_Nodes> Node_Soil_Movement_Load;
+    Fixed_Array<Logical, 1, Max_Nodes> b_Soil_Movement_Load_Stored;
 };
 inline Soil_Movement_Type Soil_Movement;
 

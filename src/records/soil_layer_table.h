@@ -2,8 +2,9 @@
 // list holds two points per layer: point 2l - 1 at the top of layer l, point 2l at its bottom,
 // linear in between. Values are stored as entered (US customary or SI); the US conversion turns
 // depths into inches, clay strengths into psi and unit weights into pci afterwards.
-// Written by the SOIL LAYERS reader, the soil echo (layer tops, Mi_Point), the unit conversion
-// and a few p-y criteria (k values); read by the echo and the whole soil subsystem.
+// Written by the SOIL LAYERS reader, Join_Layer_Tops (the entry point and the soil echo), the soil
+// echo (Mi_Point), the unit conversion and a few p-y criteria (k values); read by the echo and the
+// whole soil subsystem.
 #pragma once
 
 #include "platform/fixed_array.h"
@@ -16,14 +17,15 @@ using Point_Integer_List = Fixed_Array<int, 1, Max_Layer_Points>;
 struct Soil_Layer_Table_Type {
     // --- per layer l ---
     Layer_Real_List XLayerTop;       // top below the pile head, ft or m (in after conversion);
-                                     // later tops become the bottom of the layer above
+                                     // joined: later tops become the bottom of the layer above
     Layer_Real_List XLayerBottom;    // bottom below the pile head, ft or m (in after conversion)
     Layer_Real_List Kpy_LayerTop;    // p-y subgrade modulus k at the top, pci or kN/m3; weak
                                      // rock: initial rock-mass modulus Er, psi or kPa; 0 default
     Layer_Real_List Kpy_LayerBottom; // the same at the bottom
     Fixed_Array<int, 1, Max_Layer_Slots> i_SoilLayer_py_Type;  // p-y code 1..18, index into PY_Type_Names
     // --- per point j (2l - 1 top, 2l bottom) ---
-    Point_Real_List XSoilPoint;      // depth of the point as entered, ft or m (in after conversion)
+    Point_Real_List XSoilPoint;      // depth of the point, ft or m (in after conversion); as
+                                     // entered, then joined as the layer tops are
     Point_Real_List Cohesion_Point;  // clay c, psf or kPa (psi after conversion); weak rock and
                                      // vuggy limestone qu, psi or kPa
     Point_Real_List Phi_Point;       // friction angle, degrees
@@ -53,6 +55,14 @@ struct Soil_Layer_Table_Type {
     int i_Number_of_Gamma_Points;    // the same count, for the unit-weight list
 };
 inline Soil_Layer_Table_Type Soil_Layer_Table;
+
+// Makes the profile continuous as the run takes it: the top of every layer below the first
+// becomes the bottom of the layer above, in XLayerTop and in the layer's top property point
+// (XSoilPoint, XGamma_Point, and the depth of a "User p-y" layer's top curve), so that the
+// layer tops, the layering correction and the soil properties at a depth all see one profile
+// whatever gap or overlap the input left between two layers. XLayerTop(n + 1) takes the bottom of
+// the last layer. Idempotent.
+void Join_Layer_Tops();
 
 // The p-y codes of the layers (index into PY_Type_Names).
 enum PY_Type_Code : int {

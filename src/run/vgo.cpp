@@ -96,8 +96,7 @@ void Run_Bending_Properties_Only() {
 
 // Step 14: the mesh of a pile analysis.
 void Build_Mesh() {
-    for (int l = 1; l <= Soil_Layer_Table.i_Number_of_Layers; ++l)
-        Soil_Layer_Table.XLayerTop(l + 1) = Soil_Layer_Table.XLayerBottom(l);
+    Join_Layer_Tops();
     Soil_Layer_Table.XLayerTop(1) = Analysis_Scalars.XGround;
     Write_Line_2();
     const int n = Run_Options.i_Number_of_Pile_Increments;
@@ -245,8 +244,7 @@ void Run_Analysis() {
     Write_Formatted(Unit_Plot, "(3I5)",
                     {Run_Options.i_Analysis_Type, Run_Options.IUNITS, Is_True(Run_Status.ib_ComputeKmatrix) ? 1 : 0});
 
-    for (int l = 1; l <= Soil_Layer_Table.i_Number_of_Layers; ++l)
-        Soil_Layer_Table.XLayerTop(l + 1) = Soil_Layer_Table.XLayerBottom(l);
+    Join_Layer_Tops();
     Soil_Layer_Table.XLayerTop(1) = Analysis_Scalars.XGround;
 
     Write_Input_Echo();

@@ -2,7 +2,8 @@
 // layer-type key, with its rock counting, the refusal of a criterion not built yet (Runtime
 // Error 63), and the assignment of nodes and output points to layers.
 // Writes Layer_Node_Ranges, Layer_Rock_Flags, i_Current_First_Node, i_Current_Last_Node,
-// Es_Node (not-a-number reset) and, through the criteria, the node moduli or the report; reads
+// Es_Node (not-a-number reset), the stored flags of the soil-movement loads (cleared by every
+// solution pass) and, through the criteria, the node moduli or the report; reads
 // Soil_Layer_Table, PY_Type_Names, Z_Node and i_Number_of_Nodes.
 #include "soil/layer_dispatch.h"
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "records/node_arrays.h"
+#include "records/problem_data.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/not_built.h"
@@ -146,7 +148,12 @@ void Dispatch_PY_Layers(const PY_Dispatch_Options& options) { Dispatch_PY_Layers
 
 void Dispatch_PY_Layers(const PY_Dispatch_Options& options, std::span<const PY_Criterion> criteria) {
     if (!Check_PY_Modifier_Table()) return;
-    if (options.Kind == PY_Pass_Kind::Solution) Layer_Rock_Flags.i_Rock_Layer_Count = 0;
+    if (options.Kind == PY_Pass_Kind::Solution) {
+        Layer_Rock_Flags.i_Rock_Layer_Count = 0;
+        // The soil-movement loads are this pass's: a node whose criterion stores none (or the
+        // node of another mesh) keeps no load of an earlier pass.
+        Soil_Movement.b_Soil_Movement_Load_Stored.Fill(L_False);
+    }
     for (int k = 1; k <= Layer_Count(); ++k) {
         if (!Dispatch_Layer(k, options, criteria)) return;
     }

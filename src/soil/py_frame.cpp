@@ -1,7 +1,7 @@
 // The common frame of the p-y criteria: multipliers, depths of a point, equivalent depth,
 // direction indicator, relative deflection, soil-movement load, and the report block lines,
 // table stretch and plot Lines 7 and 8.
-// Writes PY_Curve_Work.b, W_Node (with soil movements), the report and the plot file; reads
+// Writes PY_Curve_Work.b, W_Node and Node_Soil_Movement_Load (with soil movements), the report and the plot file; reads
 // PY_Modifier_Table, Run_Status, Run_Options, Node_Arrays, Analysis_Scalars, Soil_Movement,
 // Soil_Layer_Table, Layering_Correction_Arrays, Layer_Rock_Flags, PY_Output_Points and
 // PY_Output_Depths.
@@ -134,8 +134,12 @@ double PY_Relative_Deflection_Without_Movement(int i, double ymult) { return std
 
 void Store_Soil_Movement_Load(int i) {
     if (!Is_True(Run_Status.ib_Soil_Move_One) && !Is_True(Run_Status.ib_Soil_Move_All)) return;
-    Node_Arrays.W_Node(i) = Soil_Movement.Node_Soil_Movement(i) * Node_Arrays.Es_Node(i) +
+    Soil_Movement_Type& sm = Soil_Movement;
+    Node_Arrays.W_Node(i) = sm.Node_Soil_Movement(i) * Node_Arrays.Es_Node(i) +
                             fn_Distributed_Load_at_Node(Node_Arrays.X_Node(i), Run_Status.i_Dist_Load_Case);
+    // Kept apart as well: the side-resistance couples are added to this load, not in its place.
+    sm.Node_Soil_Movement_Load(i) = Node_Arrays.W_Node(i);
+    sm.b_Soil_Movement_Load_Stored(i) = L_True;
 }
 
 void Stretch_PY_Deflections(PY_Deflection_Table& y, int i) {

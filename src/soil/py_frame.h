@@ -72,7 +72,8 @@ double PY_Relative_Deflection(int i, double ymult);
 double PY_Relative_Deflection_Without_Movement(int i, double ymult);
 
 // With soil movements on, the node's load from the soil moving past it plus its distributed
-// load: W_Node(i) = Node_Soil_Movement(i) Es_Node(i) + the distributed load at the node.
+// load: W_Node(i) = Node_Soil_Movement(i) Es_Node(i) + the distributed load at the node, kept
+// too in Node_Soil_Movement_Load(i) with its stored flag for the finite-difference pass.
 void Store_Soil_Movement_Load(int i);
 
 // --- report mode ---

@@ -11,6 +11,7 @@
 #include "analysis/fd_pass.h"
 #include "records/node_arrays.h"
 #include "fd_test_pile.h"
+#include "records/problem_data.h"
 #include "records/tip_and_side_curves.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -336,6 +337,30 @@ TEST_F(FD_Pass, SideCouplesTurnWithTheDeflectionGradient) {
         EXPECT_EQ(Node_Arrays.W_Node(p.n), 4.0);
         EXPECT_EQ(Node_Arrays.Side_Couple_Load_Node(1), 0.0);
     }
+}
+
+// Where the latest p-y pass stored a soil-movement load, the couple is added to that load; the
+// other nodes take it on their distributed load (W_Copy), whatever W_Node held before the pass.
+TEST_F(FD_Pass, SideCouplesAreAddedToTheSoilMovementLoadOfTheLatestPyPass) {
+    Run_Status.ib_UseSideResistanceMoment = L_True;
+    Pile p;
+    p.n = 8;
+    p.W = [](int) { return 4.0; };
+    fd_test::Load_Pile(p);
+    for (int k = 1; k <= p.n; ++k) {
+        Node_Arrays.Side_Couple_Node(k) = (k % 2 == 0) ? 7.0 : -7.0;
+        Node_Arrays.W_Node(k) = 99.0;  // the couples of the pass before, or a load of another mesh
+        Node_Arrays.Y_Node(k) = 0.1 * k;  // deflection growing with depth: couples of sign +1
+    }
+    for (const int k : {2, 5}) {
+        Soil_Movement.Node_Soil_Movement_Load(k) = 30.0 + k;
+        Soil_Movement.b_Soil_Movement_Load_Stored(k) = L_True;
+    }
+    Soil_Movement.Node_Soil_Movement_Load(3) = 50.0;  // not stored by the latest pass
+    fd_test::Set_Head(1, 0.0, 0.0);
+    Solve_Pile_Deflection_FD(2);
+    const double expected[] = {4.0, 32.0 + 7.0, 4.0 - 7.0, 4.0 + 7.0, 35.0 - 7.0, 4.0 + 7.0, 4.0 - 7.0, 4.0};
+    for (int k = 1; k <= p.n; ++k) EXPECT_EQ(Node_Arrays.W_Node(k), expected[k - 1]) << k;
 }
 
 TEST_F(FD_Pass, SideCouplesAreLeftOutOfLRFDRuns) {

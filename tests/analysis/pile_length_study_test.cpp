@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_phases.h"
+#include "analysis/case_results.h"
 #include "analysis/pile_length_study.h"
 #include "records/pile_geometry.h"
 #include "records/problem_data.h"
@@ -112,6 +114,57 @@ TEST(Pile_Length_Study, LongPileKeepsItsHeadDeflectionWhileBetaLIsFour) {
     EXPECT_EQ(r.Report[at - 1], std::string(80, '-'));
     EXPECT_EQ(r.Report[at + expected.size()].substr(0, 11), "   30.00000");
     EXPECT_EQ(r.Report[at + expected.size() + 18].substr(0, 11), "    3.00000");
+}
+
+// The pile of a trial's length run as a load case of its own: its head deflection and the node
+// moment and shear of largest magnitude (the first node on a tie), as a trial records them.
+struct Case_Of_Length {
+    double Ytop = 0.0, Max_Moment = 0.0, Max_Shear = 0.0;
+};
+
+Case_Of_Length Run_Case_Of_Length(std::string input, double length) {
+    char text[64];
+    std::snprintf(text, sizeof text, "\n%.17g\n", length);
+    const std::size_t section_length = input.find("\n30.0\n");
+    input.replace(section_length, 6, text);
+    const std::string with_study = "1 1 0.0 0.0 0.0 0 1";
+    input.replace(input.find(with_study), with_study.size(), "1 1 0.0 0.0 0.0 1 1");
+    const Study_Run r = Run_Study(input);
+    EXPECT_EQ(r.Status, 0);
+    Case_Of_Length c;
+    c.Ytop = Node_Arrays.Y_Node(1);
+    for (int j = 1; j <= Analysis_Scalars.i_Number_of_Nodes; ++j) {
+        Compute_Node_Forces(j);
+        if (std::fabs(Pile_Maxima.Node_Moment) > std::fabs(c.Max_Moment)) c.Max_Moment = Pile_Maxima.Node_Moment;
+        if (std::fabs(Pile_Maxima.Node_Shear) > std::fabs(c.Max_Shear)) c.Max_Shear = Pile_Maxima.Node_Shear;
+    }
+    return c;
+}
+
+// Under "UseSoilMovement ONE" every trial places the one profile on its own mesh: each trial
+// equals the load case of a pile of its length (the longest, the case itself), not the movements
+// left at the nodes of a longer mesh. The movement (30 mm at the head to 0 at 6 m) bends the pile
+// where the trials' meshes differ most.
+TEST(Pile_Length_Study, TrialsPlaceTheOneSoilMovementProfileOnTheirOwnMesh) {
+    const std::string input = Test_Data_Text("analysis/pile_length_soil_movement_si.vin");
+    const Study_Run r = Run_Study(input);
+    ASSERT_EQ(r.Status, 0);
+    struct Trial {
+        int K;
+        double Ytop, Max_Moment, Max_Shear;
+    };
+    std::vector<Trial> trials;
+    const auto& ls = Length_Study_Points;
+    ASSERT_EQ(ls.i_Length_Study_Count(1), 19);
+    for (const int k : {1, 2, 11, 16}) trials.push_back({k, ls.LS_Ytop(k), ls.LS_Max_Moment(k), ls.LS_Max_Shear(k)});
+    for (const Trial& t : trials) {
+        SCOPED_TRACE(t.K);
+        const double length = (1.0 - (t.K - 1) * 0.05) * 30.0;
+        const Case_Of_Length c = Run_Case_Of_Length(input, length);
+        EXPECT_NEAR(t.Ytop, c.Ytop, 1e-9 * std::fabs(c.Ytop));
+        EXPECT_NEAR(t.Max_Moment, c.Max_Moment, 1e-9 * std::fabs(c.Max_Moment));
+        EXPECT_NEAR(t.Max_Shear, c.Max_Shear, 1e-9 * std::fabs(c.Max_Shear));
+    }
 }
 
 // The stiff pile (beta L0 = 1.4): as the pile shortens it turns rigid, and its head deflection

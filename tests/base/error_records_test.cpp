@@ -115,4 +115,49 @@ TEST_F(Error_Records, NumberOutsideTheLogIsIgnored) {
     EXPECT_EQ(Warning_Log.i_Warning_Total, 0);
 }
 
+const std::vector<std::string> Text_3800 = {
+    "", "**** Warning ****", "",
+    "A line of the OPTIONS block matches none of the option lines and was ignored:",
+    "the setting it was meant to change stands as it was without it. Option lines",
+    "are compared exactly, capital letters and blanks included. The lines ignored:"};
+
+// Warning 3800 quotes the lines it ignored after its text, then its closing lines.
+TEST_F(Error_Records, Warning3800QuotesTheLinesItIgnored) {
+    Record_Ignored_Option_Line("Loading Cyclic");
+    Record_Ignored_Option_Line(" Units SI");
+    EXPECT_EQ(Warning_Log.Warning_Count(3800), 2);
+    Write_Warning_Summary();
+    std::vector<std::string> expected = Heading;
+    expected.push_back("The following warning was reported 2 times");
+    expected.push_back("");
+    expected.insert(expected.end(), Text_3800.begin(), Text_3800.end());
+    for (const char* line : {"   \"Loading Cyclic\"", "   \" Units SI\"",
+                             "Please check the spelling of these lines for correctness.", ""})
+        expected.push_back(line);
+    EXPECT_EQ(Report(), expected);
+}
+
+// Past the lines it keeps, the summary counts the others.
+TEST_F(Error_Records, Warning3800CountsTheLinesBeyondThoseItQuotes) {
+    for (int k = 1; k <= 23; ++k) Record_Ignored_Option_Line("line " + std::to_string(k));
+    EXPECT_EQ(Warning_Log.i_Ignored_Option_Lines, 20);
+    Write_Warning_Summary();
+    const auto& r = Report();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[r.size() - 4], "   \"line 20\"");
+    EXPECT_EQ(r[r.size() - 3], "   and 3 more");
+}
+
+// The counts of the cases start afresh with each case; warning 3800 belongs to the input and
+// stays counted for the summary and the status.
+TEST_F(Error_Records, CaseClearingKeepsWarning3800) {
+    Record_Ignored_Option_Line("ComputeKMatrix YES");
+    Record_Warning(-302);
+    Clear_Warning_Counts();
+    EXPECT_EQ(Warning_Log.Warning_Count(302), 0);
+    EXPECT_EQ(Warning_Log.Warning_Count(3800), 1);
+    Write_Warning_Summary();
+    EXPECT_EQ(Warning_Log.i_Warning_Total, 1);
+}
+
 }  // namespace

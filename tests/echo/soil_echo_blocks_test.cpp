@@ -337,8 +337,12 @@ TEST_F(Blocks, LayerTopsBecomeTheBottomOfTheLayerAbove) {
     EXPECT_EQ(Soil_Layer_Table.XLayerTop(2), Soil_Layer_Table.XLayerBottom(1));
     EXPECT_TRUE(Has_Block(Report(), {"Layer 2 is sand, p-y criteria by Reese et al., 1974", "", Labelled(D1, "   10.000000", " ft")}));
     EXPECT_TRUE(Has_Block(Report(), {"Layer 3 is soft clay, p-y criteria by Matlock, 1970", "", Labelled(D1, "   25.000000", " ft")}));
-    // The point depths keep the tops as entered.
-    EXPECT_EQ(Soil_Layer_Table.XSoilPoint(3), 12.0);
+    // The top points follow the joined tops, so the properties read at a depth agree with the
+    // layers the echo shows: no depth between two layers, none in two.
+    EXPECT_EQ(Soil_Layer_Table.XSoilPoint(3), 10.0);
+    EXPECT_EQ(Soil_Layer_Table.XGamma_Point(3), 10.0);
+    EXPECT_EQ(Soil_Layer_Table.XSoilPoint(5), 25.0);
+    EXPECT_EQ(Soil_Layer_Table.XSoilPoint(6), 40.0);
 }
 
 TEST_F(Blocks, FrozenSoilWritesNoBlockButCountsAsALayer) {

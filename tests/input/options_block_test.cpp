@@ -9,6 +9,7 @@
 #include "input/input_fixture.h"
 #include "input/input_reader.h"
 #include "records/py_input_tables.h"
+#include "base/error_records.h"
 #include "base/run_status.h"
 
 namespace {
@@ -202,12 +203,67 @@ TEST_F(Options_Block, OppositeLinesClearTheirFlags) {
     for (Logical flag : cleared) EXPECT_EQ(flag, L_False);
 }
 
-TEST_F(Options_Block, UnknownLinesAreIgnoredSilently) {
+// A line that matches no option line changes nothing and is counted as warning 3800, its block
+// quoting the line (trailing blanks removed, leading ones kept) on the run-message file; the
+// report gets it in the warning summary at the end of the run. A blank line is no option and says
+// nothing; an option's value line is read as the value, not compared.
+TEST_F(Options_Block, UnknownLinesAreIgnoredWithWarning3800) {
     Read_Options("UseLRFD  YES\nuselrfd yes\nUseLRFD YES please\n Units SI\nsomething else\n\nUnits SI   \n");
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(Run_Status.ib_UseLRFD, L_False);
     EXPECT_EQ(Run_Options.IUNITS, 2);
     EXPECT_TRUE(Report().empty());
+    const std::vector<std::string> quoted = {"UseLRFD  YES", "uselrfd yes", "UseLRFD YES please", " Units SI",
+                                             "something else"};
+    EXPECT_EQ(Warning_Log.Warning_Count(3800), 5);
+    ASSERT_EQ(Warning_Log.i_Ignored_Option_Lines, 5);
+    for (int k = 1; k <= 5; ++k) {
+        const std::string& line = quoted[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(Warning_Log.Ignored_Option_Line(k), line);
+        EXPECT_TRUE(Has_Block(Messages(), {"", "**** Warning ****", "",
+                                           "This line of the OPTIONS block matches no option line and is ignored:",
+                                           "   \"" + line + "\"", ""}))
+            << line;
+    }
+}
+
+// Which lines are warned of: only those the block compares and finds no option for. The lines
+// that end the run with an input error (a bad interaction code) or are read as values are not.
+TEST_F(Options_Block, WarningOnlyForLinesComparedAndMatchingNothing) {
+    struct Case {
+        const char* Lines;
+        std::vector<std::string> Quoted;
+        int Status;
+    };
+    const Case cases[] = {
+        {"Loading Cyclic\n", {"Loading Cyclic"}, 0},
+        {"Loading CYCLIC\n100\n", {}, 0},
+        {"Loading Cyclic\n100\n", {"Loading Cyclic", "100"}, 0},
+        {"ComputeKMatrix YES\n", {"ComputeKMatrix YES"}, 0},
+        {"ComputeKmatrix YES\n", {}, 0},
+        {"NumberPileIncrements\n100\n", {}, 0},
+        {"NumberPileIncrements 100\n", {"NumberPileIncrements 100"}, 0},
+        {"PrintSummaryOnly NO\n10\n", {}, 0},
+        {"PrintSummaryOnly YES\n10\n", {"10"}, 0},
+        {"\n   \n\t\n", {}, 0},
+        {"Units SI\t\n", {"Units SI\t"}, 0},
+        {"ComputeInteraction YES\nACI318\n", {}, 0},
+        {"ComputeInteraction YES\nACI 318\n", {}, 199},
+        {"ComputeInteraction yes\n", {"ComputeInteraction yes"}, 0},
+        {"Units Metric\nNumberPileIncrements\n39\nLoading Cyclic\n", {"Units Metric"}, 155},
+        {"END OPTIONS.\n", {"END OPTIONS."}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        Restart();
+        Read_Options(c.Lines);
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Status);
+        const int count = static_cast<int>(c.Quoted.size());
+        EXPECT_EQ(Warning_Log.Warning_Count(3800), count);
+        ASSERT_EQ(Warning_Log.i_Ignored_Option_Lines, count);
+        for (int k = 1; k <= count; ++k) EXPECT_EQ(Warning_Log.Ignored_Option_Line(k), c.Quoted[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(Run_Status.ib_Cyclic_Loading, To_Logical(std::string(c.Lines).rfind("Loading CYCLIC", 0) == 0));
+    }
 }
 
 TEST_F(Options_Block, EmptyBlockOnlyClearsTheExtendFlag) {

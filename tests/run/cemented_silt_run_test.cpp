@@ -2,7 +2,8 @@
 // of cemented silt, whose soil reaction balances the head shear and whose p-y curve printed at
 // 5 ft is the hand curve (gfortran's records of tests/soil/cemented_silt_reference.f90), the
 // reaction found there lying on it; and a pile in soft clay over stiff clay with the layering
-// correction, whose report table and printed curve carry the equivalent depth of the stiff clay.
+// correction, whose report table and printed curve carry the equivalent depth of the stiff clay,
+// the same whether the stiff clay is entered from the soft clay's bottom, below it or above it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,6 +84,48 @@ TEST_F(Cemented_Silt_Run, APileInLayeredClaysWithTheLayeringCorrection) {
     const std::size_t equivalent = case_run::Find_Prefix(report, "Equiv. depth of p-y curve below ground surface", curves);
     ASSERT_NE(equivalent, case_run::Not_Found);
     EXPECT_EQ(report[equivalent].substr(55), "=        6.649 ft");
+}
+
+
+// The slice of the report from the printed p-y curves to the first load case.
+std::vector<std::string> Printed_Curves(const std::vector<std::string>& report) {
+    const std::size_t from = case_run::Find_Line(report, std::string(20, ' ') + "p-y Curves Reported for Specified Depths");
+    const std::size_t to =
+        case_run::Find_Prefix(report, std::string(17, ' ') + "Computed Values of Pile Loading and Deflection", from);
+    if (from == case_run::Not_Found || to == case_run::Not_Found) return {};
+    return std::vector<std::string>(report.begin() + static_cast<std::ptrdiff_t>(from),
+                                    report.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+// The stiff clay entered from 10 ft (a gap below the soft clay) or from 3 ft (inside it): the run
+// takes its top as the soft clay's bottom, as the echo shows it, so its properties, layering
+// correction and p-y curves are those of the joined profile at every depth, the entered top
+// (a node of the mesh, and the printed curve's depth in the gap) included: the deflections, the
+// correction table and the printed curve of the continuous profile, and no internal error.
+TEST_F(Cemented_Silt_Run, LayersWithAGapOrAnOverlapRunAsTheJoinedProfile) {
+    ASSERT_EQ(Run_Fixture("layered_clays_us.vin"), 0) << Folder.Read("messages.txt");
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    std::vector<double> joined;
+    for (int i = 1; i <= n; ++i) joined.push_back(Case_Node_Results.Case_Y(i, 1));
+    const std::vector<std::string> joined_curves = Printed_Curves(Folder.Lines("report.txt"));
+    ASSERT_FALSE(joined_curves.empty());
+
+    for (const char* fixture : {"layered_clays_gap_us.vin", "layered_clays_overlap_us.vin"}) {
+        SCOPED_TRACE(fixture);
+        Reset_All_Records();
+        ASSERT_EQ(Run_Fixture(fixture), 0) << Folder.Read("messages.txt");
+        ASSERT_EQ(Analysis_Scalars.i_Number_of_Nodes, n);
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(Case_Node_Results.Case_Y(i, 1), joined[static_cast<std::size_t>(i - 1)]) << i;
+        const std::vector<std::string> report = Folder.Lines("report.txt");
+        EXPECT_EQ(case_run::Find_Prefix(report, " Internal error"), case_run::Not_Found);
+        EXPECT_NE(case_run::Find_Line(report, "   Distance from top of pile to top of layer           =     5.000000 ft"),
+                  case_run::Not_Found);
+        const std::size_t table =
+            case_run::Find_Line(report, "-----  ----------  ----------  ----------  ----------  ----------  ----------");
+        ASSERT_NE(table, case_run::Not_Found);
+        EXPECT_EQ(report[table + 2].substr(0, 41), "  2        5.0000      1.6486      No    ");
+        EXPECT_EQ(Printed_Curves(report), joined_curves);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/case_results.h"
+#include "analysis/fd_test_pile.h"
 #include "base/run_status.h"
 #include "records/node_arrays.h"
 #include "records/problem_data.h"
@@ -74,6 +75,71 @@ TEST_F(Node_Loads_Run, SideResistanceCouplesOfTheHandValue) {
     EXPECT_NEAR(Case_Summary.Case_Ytop(1), y0, 0.002 * y0);
     EXPECT_LT(with_couples, 0.8 * Case_Summary.Case_Ytop(1));
     for (int i = 1; i <= 505; ++i) EXPECT_EQ(Node_Arrays.Side_Couple_Node(i), 0.0) << i;
+}
+
+// The soil movement of the side-resistance fixture: 30 mm at the head to 0 at the 30 m tip.
+double Linear_Movement(double x) { return 0.03 * (1.0 - x / 30.0); }
+
+// A side resistance of zero with the side-resistance moments on: the couples are zero and the
+// pile follows the soil movement exactly (y = u, as without the option), the same deflections to
+// the last bit as with the option off.
+TEST_F(Node_Loads_Run, SideResistanceOfZeroKeepsTheSoilMovement) {
+    EXPECT_EQ(Run_Fixture("soil_movement_side_resistance_si.vin"), 0) << Folder.Read("messages.txt");
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    ASSERT_EQ(n, 101);
+    std::vector<double> with_option;
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_NEAR(Node_Arrays.Y_Node(i), Linear_Movement((i - 1) * H), 1e-9) << i;
+        EXPECT_EQ(Node_Arrays.Side_Couple_Node(i), 0.0) << i;
+        with_option.push_back(Node_Arrays.Y_Node(i));
+    }
+
+    Reset_All_Records();
+    const std::string without = case_run::Replaced(Test_Data_Text("node_loads/soil_movement_side_resistance_si.vin"),
+                                                   "UseSideResistanceMoment YES", "UseSideResistanceMoment NO");
+    Run_Folder plain;
+    EXPECT_EQ(plain.Run_Input(without), 0);
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(Node_Arrays.Y_Node(i), with_option[static_cast<std::size_t>(i - 1)]) << i;
+}
+
+// 50 kPa of side resistance over the top 3.15 m under the same movement: each node carries the
+// load of the soil moving past it and only the couples beside it. The couples are those of the
+// hand value (2 s b^2 / h on the pairs within the table, s b^2 / h on the pair at its end), turned
+// against the pile's rotation (its deflection falls with depth) and summing to no force; the
+// deflections solve the difference system with W = Ks b u + the couples, solved apart.
+TEST_F(Node_Loads_Run, SideResistanceAddsOnlyTheCouplesToTheSoilMovementLoad) {
+    std::string input = Test_Data_Text("node_loads/soil_movement_side_resistance_si.vin");
+    input = case_run::Replaced(input, "1 0.0 0.0", "1 0.0 50.0");
+    input = case_run::Replaced(input, "2 3.15 0.0", "2 3.15 50.0");
+    EXPECT_EQ(Folder.Run_Input(input), 0) << Folder.Read("messages.txt");
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    ASSERT_EQ(n, 101);
+    const double unit = 50.0 * 1.0 * 1.0 / H;  // s b^2 / h
+    std::vector<double> couple(static_cast<std::size_t>(n + 1), 0.0);
+    for (int i = 2; i <= 9; ++i) couple[static_cast<std::size_t>(i)] = -(i % 2 == 0 ? 2.0 : -2.0) * unit;
+    couple[10] = -unit;
+    couple[11] = unit;
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double c = couple[static_cast<std::size_t>(i)];
+        const double movement_load = Subgrade_k * Linear_Movement((i - 1) * H);
+        EXPECT_NEAR(Node_Arrays.Side_Couple_Load_Node(i), c, 1e-9 * unit) << i;
+        EXPECT_NEAR(Node_Arrays.W_Node(i) - Node_Arrays.Side_Couple_Load_Node(i), movement_load, 1e-9 * 600.0) << i;
+        sum += Node_Arrays.Side_Couple_Load_Node(i);
+    }
+    EXPECT_NEAR(sum, 0.0, 1e-9 * unit);
+
+    fd_test::Pile pile;
+    pile.n = n;
+    pile.Length = 30.0;
+    pile.EI = [](int) { return 25000000.0 * 0.0490873852123; };
+    pile.Es = [](int) { return Subgrade_k; };
+    pile.W = [&couple](int k) { return Subgrade_k * Linear_Movement((k - 1) * H) + couple[static_cast<std::size_t>(k)]; };
+    const fd_test::Reference_Solution reference = fd_test::Solve_Reference(pile, 1, 0.0, 0.0);
+    for (int k = 3; k <= 11; k += 2) EXPECT_LT(reference.At(k + 1), reference.At(k - 1)) << k;  // the signs taken
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(Node_Arrays.Y_Node(i), reference.At(i), 1e-7 * 0.03) << i;
+    // the couples hold the head back against the movement
+    EXPECT_LT(Node_Arrays.Y_Node(1), Linear_Movement(0.0) - 1e-4);
 }
 
 // LRFD: a dead load of 5 kN/m along the whole pile factored by 1.25 moves the free pile by
