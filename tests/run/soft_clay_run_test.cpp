@@ -64,7 +64,9 @@ TEST_F(Soft_Clay_Run, TheResponseSoftensAndTheSoilCarriesTheHeadShear) {
         const double y = Case_Summary.Case_Ytop(c);
         EXPECT_GT(y, 0.0);
         // each doubling of the shear more than doubles the deflection: the clay softens
-        if (c > 1) EXPECT_GT(y, 2.05 * y_before);
+        if (c > 1) {
+            EXPECT_GT(y, 2.05 * y_before);
+        }
         y_before = y;
         // V + integral of p dx = 0 over the pile as a free body: summed over the nodes the
         // difference equations telescope into this sum, whatever the soil moduli
@@ -82,7 +84,9 @@ TEST_F(Soft_Clay_Run, ThePileInSoftClayWithJ) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(Is_True(Case_Summary.b_Case_Solved(c)));
         quarter_y.push_back(Case_Summary.Case_Ytop(c));
-        if (c > 1) EXPECT_GT(quarter_y[c - 1], 2.05 * quarter_y[c - 2]);
+        if (c > 1) {
+            EXPECT_GT(quarter_y[c - 1], 2.05 * quarter_y[c - 2]);
+        }
         EXPECT_NEAR(Head_Shears[c - 1] + Soil_Force(c), 0.0, 1.0e-6 * Head_Shears[c - 1]);
     }
     const std::vector<std::string> curve = Curve_Records(Folder.Lines("plot.txt"), "  0.6000000E+02");
