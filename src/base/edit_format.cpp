@@ -417,7 +417,9 @@ void Emit(Output_Unit& unit, const std::string& line) {
         unit.Memory_Lines.push_back(line);
         return;
     }
-    Platform_Write_Line(unit.File, line);
+    // After a failed write the file is incomplete: a later line would only hide the gap.
+    if (unit.Write_Failed) return;
+    if (!Platform_Write_Line(unit.File, line)) unit.Write_Failed = true;
 }
 }  // namespace
 
@@ -448,14 +450,26 @@ bool Open_Output_Unit(Output_Unit& unit, const std::string& path, Decimal_Symbol
     unit.Has_Open_Line = false;
     unit.Open_Line.clear();
     unit.Memory_Mode = false;
-    return Platform_Create_Output(unit.File, path);
+    unit.Write_Failed = false;
+    unit.Write_Failure_Reported = false;
+    return Platform_Open_Output(unit.File, path);
 }
 
-void Close_Output_Unit(Output_Unit& unit) {
+bool Empty_Output_Unit(Output_Unit& unit) { return Platform_Empty_Output(unit.File); }
+
+void Abandon_Output_Unit(Output_Unit& unit) { Platform_Abandon_Output(unit.File); }
+
+bool Flush_Output_Unit(Output_Unit& unit) {
+    if (!unit.Memory_Mode && !unit.Write_Failed && !Platform_Flush_Output(unit.File)) unit.Write_Failed = true;
+    return !unit.Write_Failed;
+}
+
+bool Close_Output_Unit(Output_Unit& unit) {
     if (unit.Has_Open_Line && Output_Unit_Is_Open(unit)) Emit(unit, unit.Open_Line);
     unit.Has_Open_Line = false;
     unit.Open_Line.clear();
-    Platform_Close_Output(unit.File);
+    if (!Platform_Close_Output(unit.File)) unit.Write_Failed = true;
+    return !unit.Write_Failed;
 }
 
 bool Rewind_Output_Unit(Output_Unit& unit) {
@@ -465,7 +479,8 @@ bool Rewind_Output_Unit(Output_Unit& unit) {
         unit.Memory_Lines.clear();
         return true;
     }
-    return Platform_Rewind_Output(unit.File);
+    if (!Platform_Rewind_Output(unit.File)) unit.Write_Failed = true;
+    return !unit.Write_Failed;
 }
 
 bool Output_Unit_Is_Open(const Output_Unit& unit) { return unit.Memory_Mode || unit.File.Handle != nullptr; }

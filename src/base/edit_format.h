@@ -78,6 +78,9 @@ struct Output_Unit {
     bool Has_Open_Line;
     bool Memory_Mode;
     std::vector<std::string> Memory_Lines;
+    bool Write_Failed;            // a write, rewind or close failed: the file is incomplete, and
+                                  // nothing more is written to it
+    bool Write_Failure_Reported;  // the run's driver has named the file in an error block
 };
 
 inline Output_Unit Unit_Report;    // the report (unit 6)
@@ -91,10 +94,21 @@ void Write_Formatted_List(Output_Unit& unit, std::string_view format, std::span<
 void Write_Text_Line(Output_Unit& unit, std::string_view text);
 void Write_Blank_Line(Output_Unit& unit);
 
+// Opens the file for writing, creating it when missing, without emptying it: the run empties its
+// outputs only once all of them are known to open, so a refused run leaves earlier files as they
+// were.
 bool Open_Output_Unit(Output_Unit& unit, const std::string& path, Decimal_Symbol symbol);
-// Ends a line left open, then closes the file.
-void Close_Output_Unit(Output_Unit& unit);
+// Empties a unit just opened. Returns false when the file could not be emptied.
+bool Empty_Output_Unit(Output_Unit& unit);
+// Closes a unit opened and not written to; a file the open created is removed.
+void Abandon_Output_Unit(Output_Unit& unit);
+// Writes out what the file holds in its buffer, so that a write the buffer hid fails now.
+// Returns false when the file is incomplete.
+bool Flush_Output_Unit(Output_Unit& unit);
+// Ends a line left open, then closes the file. Returns false when the file is incomplete: this
+// close, or a write or rewind before it, failed.
+bool Close_Output_Unit(Output_Unit& unit);
 // Discards everything written to the unit so far.
-// Returns false when the file could not be reopened.
+// Returns false, and marks the unit, when the file could not be emptied.
 bool Rewind_Output_Unit(Output_Unit& unit);
 bool Output_Unit_Is_Open(const Output_Unit& unit);

@@ -4,35 +4,108 @@
 
 #include <chrono>
 #include <climits>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-Platform_Output_File Platform_Standard_Error() { return {stderr, "", true}; }
+Platform_Output_File Platform_Standard_Error() { return {stderr, "", true, false, std::string()}; }
 
-bool Platform_Create_Output(Platform_Output_File& file, const std::string& path) {
-    file.Path = path;
-    file.Console = false;
-    file.Handle = std::fopen(path.c_str(), "wb");
-    return file.Handle != nullptr;
+namespace {
+
+// Where a path leads when it is a link: the link's text, taken from the link's own folder when it
+// is relative, followed again while it names a link. The last target may not exist. False for a
+// loop, more links than the system would follow, or a link that cannot be read.
+bool Follow_Links(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        if (hops == Platform_Max_Link_Hops) return false;
+        char buffer[PATH_MAX];
+        const ssize_t length = readlink(target.c_str(), buffer, sizeof buffer);
+        if (length <= 0 || length >= static_cast<ssize_t>(sizeof buffer)) return false;
+        std::string next(buffer, static_cast<std::size_t>(length));
+        const auto slash = target.find_last_of('/');
+        if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        target = next;
+    }
 }
 
-void Platform_Write_Line(Platform_Output_File& file, const std::string& line) {
+}  // namespace
+
+bool Platform_Open_Output(Platform_Output_File& file, const std::string& path) {
+    file = Platform_Output_File{nullptr, path, false, false, std::string()};
+    std::string target;
+    if (!Follow_Links(path, target)) return false;
+    // Created here only when it is not there: then, and only then, a refused run removes it.
+    // O_NONBLOCK makes the open of a pipe without a reader fail instead of waiting for one.
+    int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    const bool created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int flags = fcntl(fd, F_GETFL);
+    std::FILE* handle = flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ? nullptr : fdopen(fd, "wb");
+    if (handle == nullptr) {
+        close(fd);
+        if (created) unlink(target.c_str());
+        return false;
+    }
+    file.Handle = handle;
+    file.Created = created;
+    file.Target = target;
+    return true;
+}
+
+bool Platform_Empty_Output(Platform_Output_File& file) {
+    if (file.Handle == nullptr) return false;
+    struct stat info {};
+    if (fstat(fileno(file.Handle), &info) != 0) return false;
+    if (!S_ISREG(info.st_mode)) return true;
+    return ftruncate(fileno(file.Handle), 0) == 0;
+}
+
+void Platform_Abandon_Output(Platform_Output_File& file) {
     if (file.Handle == nullptr) return;
-    std::fwrite(line.data(), 1, line.size(), file.Handle);
-    std::fputs(file.Console ? "\n" : "\r\n", file.Handle);
+    std::fclose(file.Handle);
+    file.Handle = nullptr;
+    if (file.Created) unlink(file.Target.c_str());
+}
+
+bool Platform_Write_Line(Platform_Output_File& file, const std::string& line) {
+    // A file not open takes nothing and loses nothing.
+    if (file.Handle == nullptr) return true;
+    const bool line_written = std::fwrite(line.data(), 1, line.size(), file.Handle) == line.size();
+    return line_written && std::fputs(file.Console ? "\n" : "\r\n", file.Handle) != EOF;
 }
 
 bool Platform_Rewind_Output(Platform_Output_File& file) {
     if (file.Handle == nullptr) return false;
-    file.Handle = std::freopen(file.Path.c_str(), "wb", file.Handle);
-    return file.Handle != nullptr;
+    if (std::fflush(file.Handle) != 0) return false;
+    struct stat info {};
+    if (fstat(fileno(file.Handle), &info) != 0) return false;
+    // A device has nothing to take back.
+    if (!S_ISREG(info.st_mode)) return true;
+    return ftruncate(fileno(file.Handle), 0) == 0 && std::fseek(file.Handle, 0, SEEK_SET) == 0;
 }
 
-void Platform_Close_Output(Platform_Output_File& file) {
-    if (file.Handle != nullptr && !file.Console) std::fclose(file.Handle);
+bool Platform_Flush_Output(Platform_Output_File& file) {
+    if (file.Handle == nullptr) return true;
+    return std::fflush(file.Handle) == 0 && std::ferror(file.Handle) == 0;
+}
+
+bool Platform_Close_Output(Platform_Output_File& file) {
+    if (file.Handle == nullptr) return true;
+    bool closed = true;
+    if (!file.Console) {
+        // A write whose failure the buffer hid shows in the error flag or in the last flush.
+        const bool no_error = std::ferror(file.Handle) == 0;
+        closed = std::fclose(file.Handle) == 0 && no_error;
+    }
     file.Handle = nullptr;
+    return closed;
 }
 
 bool Platform_Open_Input(Platform_Input_File& file, const std::string& path) {
@@ -97,22 +170,28 @@ std::string Resolved_Path(const std::string& path) {
 
 Platform_File_Identity Platform_Identify_File(const std::string& path) {
     Platform_File_Identity id{};
-    const auto slash = path.find_last_of('/');
+    // A dangling link names the file that opening it would create, not a new file beside it.
+    std::string target;
+    if (!Follow_Links(path, target)) {
+        id.Link_Loop = true;
+        return id;
+    }
+    const auto slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".")
                                : slash == 0               ? std::string("/")
-                                                          : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+                                                          : target.substr(0, slash);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     struct stat info {};
     const std::string folder_resolved = Resolved_Path(folder);
     id.Folder_Exists = !folder_resolved.empty() && stat(folder_resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    if (stat(path.c_str(), &info) == 0) {
+    if (stat(target.c_str(), &info) == 0) {
         id.Exists = true;
         id.Is_Folder = S_ISDIR(info.st_mode);
         id.Is_Regular = S_ISREG(info.st_mode);
         id.Device = static_cast<unsigned long long>(info.st_dev);
         id.Number = static_cast<unsigned long long>(info.st_ino);
-        id.Resolved = Resolved_Path(path);
-        id.Writable = access(path.c_str(), W_OK) == 0;
+        id.Resolved = Resolved_Path(target);
+        id.Writable = access(target.c_str(), W_OK) == 0;
     } else if (id.Folder_Exists) {
         // Not there yet: the name in its resolved folder is the file it will be.
         id.Resolved = folder_resolved == "/" ? "/" + name : folder_resolved + "/" + name;

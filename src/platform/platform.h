@@ -11,18 +11,33 @@
 struct Platform_Output_File {
     std::FILE* Handle;
     std::string Path;
-    bool Console;  // the standard error stream: plain LF line ends for the terminal
+    bool Console;        // the standard error stream: plain LF line ends for the terminal
+    bool Created;        // the open created the file: it did not exist before the run
+    std::string Target;  // the file the path leads to, links followed
 };
 
 // The standard error stream as an output file, for the few messages written before the
 // engine's own files exist.
 Platform_Output_File Platform_Standard_Error();
 
-bool Platform_Create_Output(Platform_Output_File& file, const std::string& path);
-void Platform_Write_Line(Platform_Output_File& file, const std::string& line);
-// Discards everything written so far; the next line written is the file's first.
+// Opens the file a path leads to for writing, creating it when it does not exist, without
+// emptying it: a run that is refused after this open leaves an earlier file as it was. A pipe
+// without a reader is refused rather than waited for.
+bool Platform_Open_Output(Platform_Output_File& file, const std::string& path);
+// Empties a file opened by Platform_Open_Output; a device is left as it is.
+bool Platform_Empty_Output(Platform_Output_File& file);
+// Closes a file opened by Platform_Open_Output and not written to, and removes it when the open
+// created it.
+void Platform_Abandon_Output(Platform_Output_File& file);
+// False when the line could not be written in full (a full disk, a limit on the file size).
+bool Platform_Write_Line(Platform_Output_File& file, const std::string& line);
+// Discards everything written so far; the next line written is the file's first. False when what
+// was written could not be flushed or the file not emptied.
 bool Platform_Rewind_Output(Platform_Output_File& file);
-void Platform_Close_Output(Platform_Output_File& file);
+// Writes out the lines still buffered. False when they could not be written.
+bool Platform_Flush_Output(Platform_Output_File& file);
+// False when the lines still buffered could not be written or the close failed.
+bool Platform_Close_Output(Platform_Output_File& file);
 
 // A text file read line by line. A line may end with LF or CR LF; the end is not returned.
 struct Platform_Input_File {
@@ -44,19 +59,23 @@ void Platform_Close_Input(Platform_Input_File& file);
 bool Platform_File_Exists(const std::string& path);
 
 // What a path names, so that two paths naming one file can be told apart from two files before
-// anything is opened: the folder resolved (links, "." and ".." followed) with the file's name
-// after it, and, for an entry that exists, its device and file number, which two links to one
-// file share.
+// anything is opened. A path that is a link is followed to where it leads, link after link,
+// whether or not the last one exists, since opening it for writing creates that file. Then the
+// folder resolved (links, "." and ".." followed) with the file's name after it, and, for an entry
+// that exists, its device and file number, which two links to one file share.
 struct Platform_File_Identity {
     bool Folder_Exists;      // the path's folder is an existing folder
     bool Exists;             // the path names an existing entry
     bool Is_Folder;          // that entry is a folder
     bool Is_Regular;         // that entry is a plain file (not a device, pipe or socket)
     bool Writable;           // the file, or where it does not exist its folder, may be written
+    bool Link_Loop;          // links that lead round in a loop, or more than Platform_Max_Link_Hops
     std::string Resolved;    // resolved folder and name; empty when the folder does not exist
     unsigned long long Device;
     unsigned long long Number;
 };
+// The links followed from one path at most, as the system itself follows.
+inline constexpr int Platform_Max_Link_Hops = 40;
 Platform_File_Identity Platform_Identify_File(const std::string& path);
 // True when the two paths name one file, existing or still to be created.
 bool Platform_Same_File(const Platform_File_Identity& a, const Platform_File_Identity& b);

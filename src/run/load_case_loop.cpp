@@ -22,6 +22,7 @@
 #include "base/edit_format.h"
 #include "records/lrfd_factored_loads.h"
 #include "run/case_failure_reports.h"
+#include "run/run_files.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
 #include "run/vgo.h"
@@ -218,6 +219,8 @@ void Run_Load_Case_Loop(int& analysed_count, int& converged_count) {
     analysed_count = 0;
     converged_count = 0;
     for (int lc = 1; lc <= Run_Status.i_Number_of_Cases; ++lc) {
+        // No case is worth analysing once a file has lost part of its lines.
+        if (Output_Files_Failed()) return;
         Run_Status.i_Current_Case = lc;
         int it = 0;
         if (!Is_True(Load_Case_Table.b_Run_Analysis(lc))) {

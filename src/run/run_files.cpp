@@ -3,8 +3,10 @@
 // cut to the buffer would write a file the user did not name. The input is opened before any
 // output is created, and an output whose folder is missing is found before the others are
 // created, so a run refused for its files leaves every file as it was.
+// A write, rewind or close of an output that fails is named here too (Runtime Error 81), and a
+// run with such a file ends with that error's status whatever came after it.
 // Writes Run_Files, Unit_Input and the output units; records the codes of Runtime Errors 2 to 8,
-// 17 to 19, 64 and 80 and of Input Data Error 25.
+// 17 to 19, 51, 80 and 81 and of Input Data Error 25.
 #include "run/run_files.h"
 
 #include <string>
@@ -76,19 +78,30 @@ const Message_Block Paths_Name_One_File{
      "Solution: Give the input, report, plot and run-message files four different paths,",
      "          none of them the control file NAMES.DAT.", ""}};
 
-// A file that cannot be opened or created ends the run in order: the block goes to the standard
-// error stream and to whichever of the report and run-message files exist. The value is the path.
-const Message_Block Input_File_Not_Opened{Message_Kind::Runtime_Error, 18, Message_Files::Console_Messages_Report,
+// A file that cannot be opened or created ends the run in order. No output is open or emptied
+// yet, so the block goes to the standard error stream only. The value is the path.
+const Message_Block Input_File_Not_Opened{Message_Kind::Runtime_Error, 18, Message_Files::Console_Only,
                                           {"", "", "**** Runtime Error No. 18 ****",
                                            "Problem:  The input data file cannot be opened for reading.",
                                            "          File: {A}",
                                            "Solution: Check the file path in NAMES.DAT and the access rights of its folder.",
                                            ""}};
-const Message_Block Output_File_Not_Created{Message_Kind::Runtime_Error, 19, Message_Files::Console_Messages_Report,
+const Message_Block Output_File_Not_Created{Message_Kind::Runtime_Error, 19, Message_Files::Console_Only,
                                             {"", "", "**** Runtime Error No. 19 ****",
                                              "Problem:  An output file cannot be created.", "          File: {A}",
                                              "Solution: Check the file path in NAMES.DAT and the access rights of its folder.",
                                              ""}};
+
+// A write, rewind or close of an output that failed (a full disk, a limit on the file size):
+// the file is incomplete, and the run ends. The block goes to the standard error stream and to
+// whichever of the run-message and report files can still take it. Values: the file's role and
+// its path.
+const Message_Block Output_Write_Failed{
+    Message_Kind::Runtime_Error, 81, Message_Files::Console_Messages_Report,
+    {"", "", "**** Runtime Error No. 81 ****", "Problem:  A write or close of the {A} failed; the file is incomplete.",
+     "          File: {A}",
+     "Solution: Free space on its disk, or raise the limit on the size of files, and run the",
+     "          analysis again.", ""}};
 
 // The run-message file's block of an empty input file; recording the code adds the report's.
 const Message_Block Empty_Input_File{Message_Kind::Input_Error, 25, Message_Files::Messages_Only,
@@ -108,6 +121,14 @@ const Run_Path Run_Paths[4] = {{&Run_Files.Input_File_Name, "input data file"},
                                {&Run_Files.Report_File_Name, "output report file"},
                                {&Run_Files.Plot_File_Name, "plot output file"},
                                {&Run_Files.Message_File_Name, "runtime message file"}};
+
+// The three outputs in the order they are closed, with their paths and roles.
+struct Run_Output {
+    Output_Unit* Unit;
+    const Run_Path* Path;
+};
+const Run_Output Run_Outputs[3] = {{&Unit_Report, &Run_Paths[1]}, {&Unit_Plot, &Run_Paths[2]},
+                                   {&Unit_Messages, &Run_Paths[3]}};
 
 // Blank, too long or cut by a NUL: checked in the order of the control file's lines, the blank
 // paths first.
@@ -154,7 +175,7 @@ bool Paths_Are_Distinct() {
 }
 
 // An output that cannot be created, found before any output is: its folder is missing, it is a
-// folder itself, or it may not be written.
+// folder itself, it may not be written, or it is a link that leads round in a loop.
 const std::string* Output_That_Cannot_Be_Created() {
     for (const std::string* path :
          {&Run_Files.Report_File_Name, &Run_Files.Message_File_Name, &Run_Files.Plot_File_Name}) {
@@ -202,18 +223,28 @@ bool Open_Run_Files() {
         Report_Message_Block(Output_File_Not_Created, {*path});
         return false;
     }
+    // An earlier run's outputs are emptied only once all three are open: an output that passes
+    // every check above and still cannot be opened (a name too long for the file system) leaves
+    // them, and every other file, as they were.
     const Decimal_Symbol symbol =
         Run_Files.Decimal_Mode == "COMMA" ? Decimal_Symbol::Comma : Decimal_Symbol::Point;
-    const bool report_open = Open_Output_Unit(Unit_Report, Run_Files.Report_File_Name, symbol);
-    const bool messages_open = Open_Output_Unit(Unit_Messages, Run_Files.Message_File_Name, symbol);
-    const bool plot_open = Open_Output_Unit(Unit_Plot, Run_Files.Plot_File_Name, Decimal_Symbol::Point);
-    const std::string* failed = !report_open     ? &Run_Files.Report_File_Name
-                                : !messages_open ? &Run_Files.Message_File_Name
-                                : !plot_open     ? &Run_Files.Plot_File_Name
-                                                 : nullptr;
-    if (failed != nullptr) {
-        Report_Message_Block(Output_File_Not_Created, {*failed});
-        return false;
+    Output_Unit* const units[3] = {&Unit_Report, &Unit_Messages, &Unit_Plot};
+    const std::string* const paths[3] = {&Run_Files.Report_File_Name, &Run_Files.Message_File_Name,
+                                         &Run_Files.Plot_File_Name};
+    const Decimal_Symbol symbols[3] = {symbol, symbol, Decimal_Symbol::Point};
+    for (int k = 0; k < 3; ++k) {
+        if (!Open_Output_Unit(*units[k], *paths[k], symbols[k])) {
+            for (int j = 0; j < k; ++j) Abandon_Output_Unit(*units[j]);
+            Report_Message_Block(Output_File_Not_Created, {*paths[k]});
+            return false;
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (!Empty_Output_Unit(*units[k])) {
+            for (Output_Unit* unit : units) Abandon_Output_Unit(*unit);
+            Report_Message_Block(Output_File_Not_Created, {*paths[k]});
+            return false;
+        }
     }
     if (Platform_File_Size(Unit_Input) <= 0) {
         Report_Message_Block(Empty_Input_File);
@@ -224,6 +255,36 @@ bool Open_Run_Files() {
 
 bool Rewind_Report_File() {
     if (Rewind_Output_Unit(Unit_Report)) return true;
-    Report_Message_Block(Output_File_Not_Created, {Run_Files.Report_File_Name});
+    Output_Files_Failed();
     return false;
+}
+
+bool Output_Files_Failed() {
+    for (const Run_Output& output : Run_Outputs) Flush_Output_Unit(*output.Unit);
+    bool failed = false;
+    for (const Run_Output& output : Run_Outputs) {
+        Output_Unit& unit = *output.Unit;
+        if (!unit.Write_Failed) continue;
+        failed = true;
+        if (unit.Write_Failure_Reported) continue;
+        unit.Write_Failure_Reported = true;
+        Report_Message_Block(Output_Write_Failed, {output.Path->Role, *output.Path->Path});
+    }
+    return failed;
+}
+
+void Close_Output_Files() {
+    // The last lines are written out while every file is still open to be told of a failure;
+    // then a close that fails is told in the files still open after it.
+    Output_Files_Failed();
+    for (const Run_Output& output : Run_Outputs) {
+        Close_Output_Unit(*output.Unit);
+        Output_Files_Failed();
+    }
+}
+
+int Status_After_Writes(int status) {
+    for (const Run_Output& output : Run_Outputs)
+        if (output.Unit->Write_Failed) return Message_Code(Output_Write_Failed);
+    return status;
 }

@@ -85,6 +85,7 @@ void Run_Bending_Properties_Only() {
         Axial_Thrust_List = kept;
         Compute_Section_Properties();
         if (Run_Status.i_Error_Code > 0) return;
+        if (Output_Files_Failed()) return;
         // user thrusts are forces: they stand for later sections only where thrusts are forces
         if (Pile_Section(s).i_Section_Type == Section_User_Curves && Run_Options.i_Axial_Thrust_Mode > 1)
             kept = Axial_Thrust_List;
@@ -129,6 +130,7 @@ void Run_Section_Analysis() {
         Write_Formatted(Unit_Messages, "(A,I0,/)", {"Starting computation of nonlinear bending stiffness for section ", s});
         Compute_Section_Properties();
         if (Run_Status.i_Error_Code > 0) return;
+        if (Output_Files_Failed()) return;
         Write_Formatted(Unit_Messages, "(A,I0,/)",
                         {"Completed computation of nonlinear bending stiffness for section ", s});
     }
@@ -173,6 +175,7 @@ void Run_Pile_Analysis() {
 
     Run_Load_Case_Loop(Run_Sequence.i_Analysed_Cases, Run_Sequence.i_Converged_Cases);
     if (Run_Status.i_Error_Code > 0) return;
+    if (Output_Files_Failed()) return;
 
     Write_Pile_Head_Response_Summary();
     Write_Text_Line(Unit_Messages, "Completed Analysis of All Pile Loading Cases");
@@ -186,9 +189,11 @@ void Run_Pile_Analysis() {
     } else {
         Run_Options.i_PrintPYCurves = kept_print;
     }
+    if (Output_Files_Failed()) return;
 
     // The three studies run whatever code an earlier one left: the code standing at the end
-    // decides the status.
+    // decides the status. A failed write ends the run between them: the status is then 281
+    // whatever a later study records.
     if (Is_True(Run_Status.ib_ComputeKmatrix)) {
         const double condition1 = Load_Case_Table.Load_Condition1(1);
         const double condition2 = Load_Case_Table.Load_Condition2(1);
@@ -210,12 +215,14 @@ void Run_Pile_Analysis() {
         Kmatrix_Case1(2) = condition2;
         Kmatrix_Case1(3) = thrust;
     }
+    if (Output_Files_Failed()) return;
     if (Is_True(Run_Status.ib_ComputePushover)) {
         Run_Pushover_Analysis();
     } else {
         Write_Formatted(Unit_Plot, "(3I5,T120,A)",
                         {0, 0, 0, "Line 16: Number pushover steps computed, pushover BC type"});
     }
+    if (Output_Files_Failed()) return;
     if (Is_True(Run_Status.ib_ComputePileBuckling)) {
         Run_Pile_Buckling_Analysis();
     } else {
@@ -235,6 +242,7 @@ void Run_Analysis() {
         if (Run_Status.i_Error_Code > 0) return;
     }
     Write_Formatted(Unit_Messages, "(A,/)", {"Reading of input data completed"});
+    if (Output_Files_Failed()) return;
 
     if (Run_Options.IUNITS == 1) Run_Status.ib_Units_Converted = L_False;
     if (Run_Options.IUNITS == 2) Run_Status.ib_Units_Converted = L_True;
@@ -249,6 +257,7 @@ void Run_Analysis() {
 
     Write_Input_Echo();
     if (Run_Status.i_Error_Code > 0) return;
+    if (Output_Files_Failed()) return;
     if (Run_Options.IUNITS == 1) {
         Convert_Units_US();
     } else {
@@ -326,9 +335,7 @@ void Write_Run_Times() {
 
 void Close_Run_Files() {
     Platform_Close_Input(Unit_Input);
-    Close_Output_Unit(Unit_Report);
-    Close_Output_Unit(Unit_Plot);
-    Close_Output_Unit(Unit_Messages);
+    Close_Output_Files();
 }
 
 }  // namespace
@@ -349,9 +356,11 @@ extern "C" std::int32_t VGO(std::int32_t version_key, std::int32_t decimal_mode,
 
     Run_Analysis();
 
+    // A failed write the analysis did not stop at is named before the end lines.
+    Output_Files_Failed();
     Write_End_Of_Run();
     const int status = Run_Result();
     Write_Run_Times();
     Close_Run_Files();
-    return status;
+    return Status_After_Writes(status);
 }

@@ -1,13 +1,20 @@
 // Control files that a careless front end writes: two paths naming one file, the control file as
 // an output, a path longer than its buffer, a missing folder, a folder in place of a file, an
 // input that cannot be opened. Each is refused before any file is opened, and every file in the
-// folder is as it was, the input above all.
+// folder is as it was, the input above all. Then outputs that pass those checks and still cannot
+// be opened, or that cannot be written in full (a full device, a limit on the file size).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "support/reset_records.h"
@@ -38,12 +45,16 @@ protected:
         Folder.Write_File("NAMES.DAT", text + "user\r\ncompany\r\n");
     }
 
-    // Every file of the folder (below it too) with its bytes.
+    // Every file of the folder (below it too) with its bytes; a link with where it leads, a pipe
+    // as a pipe (reading it would wait for a writer).
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(Folder.Path)) {
-            const std::string name = fs::relative(entry.path(), Folder.Path).string();
-            files[name] = entry.is_directory() ? std::string("<folder>") : Folder.Read(name);
+            const std::string name = entry.path().lexically_relative(Folder.Path).string();
+            files[name] = entry.is_symlink()     ? "<link to " + fs::read_symlink(entry.path()).string() + ">"
+                          : entry.is_fifo()      ? std::string("<pipe>")
+                          : entry.is_directory() ? std::string("<folder>")
+                                                 : Folder.Read(name);
         }
         return files;
     }
@@ -173,6 +184,123 @@ TEST_F(Control_File, ControlFileMayBeReadAsTheInput) {
     Write_Earlier_Files();
     Write_Names({"NAMES.DAT", "report.txt", "plot.txt", "messages.txt"});
     EXPECT_EQ(Folder.Run(), 117);
+}
+
+// VGO in a child process whose files may not grow beyond limit bytes. SIGXFSZ is ignored there,
+// so a write past the limit fails as on a full disk instead of ending the process. The status
+// comes back through a pipe; -1 when the child did not report one.
+int Run_Under_File_Size_Limit(Run_Folder& folder, rlim_t limit) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit bound{limit, limit};
+        int status = -1;
+        if (setrlimit(RLIMIT_FSIZE, &bound) == 0) status = folder.Run();
+        const bool sent = write(ends[1], &status, sizeof status) == static_cast<ssize_t>(sizeof status);
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    int status = -1;
+    const bool received = child > 0 && read(ends[0], &status, sizeof status) == static_cast<ssize_t>(sizeof status);
+    close(ends[0]);
+    int ended = 0;
+    if (child > 0) waitpid(child, &ended, 0);
+    return received && WIFEXITED(ended) && WEXITSTATUS(ended) == 0 ? status : -1;
+}
+
+// Outputs that pass the checks of the control file and still cannot be opened are refused before
+// any output is emptied: every file of the folder stays as it was. Outputs that open and then
+// cannot be written in full end the run with Runtime Error 81, never with 0 or a warning status,
+// and the files that still take lines say which file is incomplete.
+TEST_F(Control_File, OutputsThatCannotBeOpenedOrWrittenInFull) {
+    const std::string input = Test_Data_Text("analysis/elastic_subgrade_si.vin");
+    ASSERT_FALSE(input.empty());
+    const std::string long_plot_name = std::string(256 - 4, 'p') + ".txt";  // one name over the 255 of the file system
+    using Links = std::vector<std::pair<std::string, std::string>>;  // link, where it leads
+    struct Failed_File {
+        const char* Role;
+        const char* Path;
+    };
+    struct Case {
+        const char* What;
+        Links Made;
+        std::vector<std::string> Paths;       // input, report, plot, run messages
+        rlim_t File_Size_Limit;               // bytes, 0 for none; the call then runs in a child process
+        int Status;
+        std::vector<std::string> Unchanged;   // files as they were; empty: every file of the folder
+        Failed_File Failed;                   // the file Runtime Error 81 names
+        std::vector<std::string> Told_In;     // outputs that must hold that block
+    };
+    const std::vector<std::string> input_and_names = {"input.vin", "NAMES.DAT"};
+    const Case cases[] = {
+        {"nothing in the way", {}, {"input.vin", "report.txt", "plot.txt", "messages.txt"}, 0, 0, input_and_names,
+         {}, {}},
+        {"dangling link from the report to the plot path", {{"rlink", "new-plot.txt"}},
+         {"input.vin", "rlink", "new-plot.txt", "messages.txt"}, 0, 251, {}, {}, {}},
+        {"dangling link from the report to the run-message path", {{"rlink", "new-messages.txt"}},
+         {"input.vin", "rlink", "plot.txt", "new-messages.txt"}, 0, 251, {}, {}, {}},
+        {"two dangling links, one relative to its own folder", {{"sub/rlink", "../rlink2"}, {"rlink2", "new-plot.txt"}},
+         {"input.vin", "sub/rlink", "new-plot.txt", "messages.txt"}, 0, 251, {}, {}, {}},
+        {"256-character plot name", {}, {"input.vin", "report.txt", long_plot_name, "messages.txt"}, 0, 219, {}, {}, {}},
+        {"link into a missing folder", {{"plink", "no-such-folder/plot.txt"}},
+         {"input.vin", "report.txt", "plink", "messages.txt"}, 0, 219, {}, {}, {}},
+        {"links in a loop", {{"loop1", "loop2"}, {"loop2", "loop1"}}, {"input.vin", "report.txt", "loop1", "messages.txt"},
+         0, 219, {}, {}, {}},
+        {"pipe without a reader", {}, {"input.vin", "report.txt", "pipe", "messages.txt"}, 0, 219, {}, {}, {}},
+        {"/dev/full as the report", {}, {"input.vin", "/dev/full", "plot.txt", "messages.txt"}, 0, 281, input_and_names,
+         {"output report file", "/dev/full"}, {"messages.txt"}},
+        {"/dev/full as the plot", {}, {"input.vin", "report.txt", "/dev/full", "messages.txt"}, 0, 281, input_and_names,
+         {"plot output file", "/dev/full"}, {"report.txt", "messages.txt"}},
+        {"/dev/full as the run messages", {}, {"input.vin", "report.txt", "plot.txt", "/dev/full"}, 0, 281,
+         input_and_names, {"runtime message file", "/dev/full"}, {"report.txt"}},
+        // The report (about 14 KB) and the run messages fit; the plot (about 88 KB) does not.
+        {"files limited to 20 KB", {}, {"input.vin", "report.txt", "plot.txt", "messages.txt"}, 20480, 281,
+         input_and_names, {"plot output file", "plot.txt"}, {"report.txt", "messages.txt"}},
+    };
+    for (const Case& c : cases) {
+        Reset_All_Records();
+        fs::remove_all(Folder.Path);
+        fs::create_directory(Folder.Path);
+        Write_Earlier_Files();
+        Folder.Write_File("input.vin", input);
+        for (const auto& [link, target] : c.Made) fs::create_symlink(target, fs::path(Folder.Path) / link);
+        if (c.Paths[2] == "pipe") {
+            ASSERT_EQ(mkfifo((Folder.Path + "/pipe").c_str(), 0666), 0);
+        }
+        Write_Names(c.Paths);
+        const auto before = Snapshot();
+
+        const int status = c.File_Size_Limit > 0 ? Run_Under_File_Size_Limit(Folder, c.File_Size_Limit) : Folder.Run();
+        EXPECT_EQ(status, c.Status) << c.What;
+
+        const auto after = Snapshot();
+        if (c.Unchanged.empty()) {
+            EXPECT_EQ(after, before) << c.What;
+        } else {
+            for (const std::string& name : c.Unchanged) EXPECT_EQ(after.at(name), before.at(name)) << c.What << ": " << name;
+        }
+        const std::string heading = "**** Runtime Error No. " + std::to_string(c.Status - 200) + " ****";
+        if (c.Status > 200 && c.File_Size_Limit == 0) {
+            EXPECT_TRUE(Console_Has(heading)) << c.What;
+        }
+        for (const std::string& name : c.Told_In) {
+            const std::vector<std::string> lines = Folder.Lines(name);
+            const std::vector<std::string> block = {
+                "", "", "**** Runtime Error No. 81 ****",
+                std::string("Problem:  A write or close of the ") + c.Failed.Role + " failed; the file is incomplete.",
+                std::string("          File: ") + c.Failed.Path,
+                "Solution: Free space on its disk, or raise the limit on the size of files, and run the",
+                "          analysis again.", ""};
+            EXPECT_NE(std::search(lines.begin(), lines.end(), block.begin(), block.end()), lines.end())
+                << c.What << ": " << name;
+        }
+        if (c.File_Size_Limit > 0) {
+            EXPECT_LE(fs::file_size(fs::path(Folder.Path) / c.Failed.Path), c.File_Size_Limit) << c.What;
+        }
+    }
 }
 
 }  // namespace
