@@ -10,6 +10,16 @@ const Section_Message_Table Section_Messages{
                                "Problem:  The {A} of pile section {I0} is {E12.4}.",
                                "          The bending curves of the section need a value greater than zero.", "",
                                "Solution: Correct the data of the section in the input file.", ""}},
+    // The cracking strain of the concrete law is taken from the root of 1 + fr / f'c: below the
+    // strength at which the rupture stress fr equals f'c the law has no cracking strain, and
+    // every curve, capacity and cracking load computed from it would be not a number.
+    .Error_71_Concrete_Law = {Message_Kind::Runtime_Error, 71, Message_Files::Report_Then_Messages,
+                              {"", "", "**** Runtime Error No. 71 ****", "",
+                               "Problem:  The compressive strength of concrete of pile section {I0} is {E12.4} {A}.",
+                               "          The stress-strain law of the concrete needs a strength of at least",
+                               "          {E12.4} {A}, at which the modulus of rupture equals the strength.", "",
+                               "Solution: Correct the compressive strength of concrete of the section in the input file.",
+                               ""}},
     // A curve is drawn through at least two points: the input points, with a point of zero
     // moment before a first point of non-zero moment.
     .Error_72_Too_Few_Points = {Message_Kind::Runtime_Error, 72, Message_Files::Report_Then_Messages,
