@@ -88,4 +88,13 @@ TEST_F(Prestressed_Run, ConcreteStrengthBelowTheLawIsRefused) {
     EXPECT_EQ(Count_Lines("report.txt", "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:"), 0);
 }
 
+// The 14 in square pile with a chamfer of 7 in: its cut corners would meet at the middle of
+// every side and the outline cross itself; the reader refuses it with Input Data Error 80.
+TEST_F(Prestressed_Run, ChamferOfHalfTheWidthIsRefused) {
+    EXPECT_EQ(Run_Fixture("square_prestressed_half_width_chamfer.vin"), 180);
+    EXPECT_EQ(Count_Lines("report.txt", "**** Input Data Error No. 80 ****"), 1);
+    EXPECT_EQ(Count_Lines("messages.txt", "**** Input Data Error No. 80 ****"), 1);
+    EXPECT_EQ(Count_Lines("report.txt", "Computation of Loss of Prestress:"), 0);
+}
+
 }  // namespace
