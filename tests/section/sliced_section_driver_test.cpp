@@ -163,4 +163,40 @@ TEST_F(Sliced_Section_Driver, ConcreteStrengthWithoutALawIsRefused) {
     EXPECT_NE(Run_Status.i_Error_Code, 271);
 }
 
+// A bar of negative area, and an aggregate size below zero or too small to divide the bar spacing
+// by (a subnormal 1E-320 in), end the section with Runtime Error 71 before its block.
+TEST_F(Sliced_Section_Driver, BarAreaAndAggregateSizeWithoutMeaningAreRefused) {
+    struct Case {
+        const char* Name;
+        double Bar_Area, Aggregate;
+        std::string Problem;
+    };
+    const Case cases[] = {
+        {"negative bar area", -1.0, 0.75, "Problem:  The area of each reinforcing bar of pile section 1 is  -0.1000E+01."},
+        {"bar area of -1E308", -1e308, 0.75, "Problem:  The area of each reinforcing bar of pile section 1 is  -0.1000+309."},
+        {"negative aggregate", 1.0, -0.75, "Problem:  The maximum aggregate size of pile section 1 is  -0.7500E+00 in."},
+        {"subnormal aggregate", 1.0, 1e-320, "Problem:  The maximum aggregate size of pile section 1 is   0.1000-319 in."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart(1);
+        Pile_Section_Type& s = Use_Acceptance_Shaft();
+        s.Bar_Area = c.Bar_Area;
+        s.Max_Aggregate = c.Aggregate;
+        EXPECT_FALSE(Compute_For({0.0}));
+        EXPECT_EQ(Run_Status.i_Error_Code, 271);
+        ASSERT_GE(Report().size(), 5u);
+        EXPECT_EQ(Report()[2], "**** Runtime Error No. 71 ****");
+        EXPECT_EQ(Report()[4], c.Problem);
+        for (const std::string& line : Report()) EXPECT_EQ(line.find("Dimensions and Properties"), std::string::npos);
+    }
+    // no aggregate size given: no ratio, and the section runs; so does a bar of no area
+    Restart(1);
+    Use_Acceptance_Shaft().Max_Aggregate = 0.0;
+    EXPECT_TRUE(Compute_For({0.0}));
+    Restart(1);
+    Use_Acceptance_Shaft().Bar_Area = 0.0;
+    EXPECT_TRUE(Compute_For({0.0}));
+}
+
 }  // namespace
