@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/analysis_phases.h"
+#include "analysis/iteration_steps.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
 #include "base/message_block.h"
@@ -138,9 +139,9 @@ void Store_Step_Results(int k) {
     Kmatrix_Values.b_Step_Solved(k) = finite ? L_True : L_False;
 }
 
-void Report_Step_Failed(int k, int it) {
+void Report_Step_Failed(int k, int it, Trial_Outcome outcome) {
     Write_Message_Block(Step_Failed, {k, it});
-    if (it >= Run_Options.i_Iterations_Limit) {
+    if (outcome == Trial_Outcome::Iteration_Limit) {
         Report_Message_Block(Step_Iterations_Exhausted);
     } else {
         Write_Message_Block(Step_Deflection_Limit, {Load_Case_Table.Load_Condition1(k), Load_Case_Table.Load_Condition2(k)});
@@ -272,6 +273,12 @@ void Run_Head_Stiffness_Analysis() {
         const Trial_Result result = Iterate_Trial(6, countdown);
         switch (result.Outcome) {
             case Trial_Outcome::Converged:
+                // A step that converges with its head past the deflection limit gives no stiffness:
+                // it ends the study as the limit reached in the iterations does.
+                if (Head_Deflection_At_Limit()) {
+                    Report_Step_Failed(k, result.Iterations, Trial_Outcome::Deflection_Limit);
+                    return;
+                }
                 Store_Step_Results(k);
                 break;
             case Trial_Outcome::Not_A_Number:
@@ -279,7 +286,7 @@ void Run_Head_Stiffness_Analysis() {
                 return;
             case Trial_Outcome::Deflection_Limit:
             case Trial_Outcome::Iteration_Limit:
-                Report_Step_Failed(k, result.Iterations);
+                Report_Step_Failed(k, result.Iterations, result.Outcome);
                 return;
             case Trial_Outcome::Error_Raised:
                 return;

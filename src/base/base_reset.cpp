@@ -1,6 +1,6 @@
 // The reset of the records of src/base: Run_Status, Run_Options, Run_Files, PY_Type_Names,
-// Warning_Log, Report_Clock and the output units Unit_Report, Unit_Plot, Unit_Messages and
-// Unit_Console.
+// Warning_Log, Report_Clock, the output units Unit_Report, Unit_Plot, Unit_Messages and
+// Unit_Console, and Not_Finite_Output.
 #include "base/base_reset.h"
 
 #include "base/edit_format.h"
@@ -35,4 +35,5 @@ void Reset_Base_Records() {
     Reset_Output_Unit(Unit_Plot);
     Reset_Output_Unit(Unit_Messages);
     Reset_Output_Unit(Unit_Console);
+    Reset_Record(Not_Finite_Output);
 }

@@ -163,6 +163,7 @@ std::string Right_Justify(const std::string& body, int width) {
 // columns; "Infinity" where it fits with its sign, "Inf" where only that does, and the short
 // form in a free-width field.
 bool Special_Real(double value, int width, std::string& out) {
+    if (!std::isfinite(value)) Note_Not_Finite_Text();
     if (std::isnan(value)) {
         out = (width > 0 && width < 3) ? Asterisks(width) : Right_Justify("NaN", width);
         return true;
@@ -281,6 +282,7 @@ struct Writer {
     bool Stopped = false;
     bool Data_Used = false;
     bool Dollar_Seen = false;  // after a "$" the write ends no more lines
+    bool Text_Not_Finite = false;  // a value not finite was set into text before this write
 
     void Put(const std::string& text) {
         if (Record.size() < Position) Record.resize(Position, ' ');
@@ -330,6 +332,13 @@ struct Writer {
         }
     }
 
+    bool Not_Finite(const Edit_Value& v) {
+        if (v.Value_Kind == Edit_Value::Kind::Real) return !std::isfinite(v.Real);
+        if (v.Value_Kind != Edit_Value::Kind::Text || !Text_Not_Finite) return false;
+        Text_Not_Finite = false;
+        return true;
+    }
+
     void Run(const std::vector<Item>& items, std::size_t first = 0) {
         for (std::size_t k = first; k < items.size() && !Stopped; ++k) {
             const Item& item = items[k];
@@ -359,6 +368,8 @@ struct Writer {
                             break;
                         }
                         Put(Field(item, *Next));
+                        if (Result.Not_Finite_Line < 0 && Not_Finite(*Next))
+                            Result.Not_Finite_Line = static_cast<int>(Result.Lines.size());
                         ++Next;
                         Data_Used = true;
                         break;
@@ -382,6 +393,7 @@ Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value
     const std::vector<Item> items = Parse(format);
     Writer w{values.data(), values.data() + values.size(), symbol, format, {}, continue_line};
     w.Position = w.Tab_Base = continue_line.size();
+    w.Text_Not_Finite = Not_Finite_Output.i_Values_Pending > 0;
     w.Run(items);
     const std::size_t restart = Reversion_Point(items);
     while (!w.Stopped && w.Next != w.End && w.Data_Used) {
@@ -411,8 +423,24 @@ std::string Format_Text(std::string_view format, Edit_Values values) {
     return joined;
 }
 
+void Note_Not_Finite_Text() { ++Not_Finite_Output.i_Values_Pending; }
+
 namespace {
-void Emit(Output_Unit& unit, const std::string& line) {
+const char* Result_File_Name(const Output_Unit& unit) {
+    if (&unit == &Unit_Report) return "report";
+    if (&unit == &Unit_Plot) return "plot";
+    return nullptr;
+}
+
+// Every line of a unit passes here; not_finite: the line holds a value that is not finite.
+void Emit(Output_Unit& unit, const std::string& line, bool not_finite) {
+    ++unit.Lines_Written;
+    const char* file = Result_File_Name(unit);
+    if (not_finite && file != nullptr && Not_Finite_Output.Line_Number == 0) {
+        Not_Finite_Output.Line_Number = unit.Lines_Written;
+        Not_Finite_Output.File_Name = file;
+        Not_Finite_Output.Line_Text = Trimmed(line);
+    }
     if (unit.Memory_Mode) {
         unit.Memory_Lines.push_back(line);
         return;
@@ -430,15 +458,20 @@ void Write_Formatted(Output_Unit& unit, std::string_view format, Edit_Values val
 void Write_Formatted_List(Output_Unit& unit, std::string_view format, std::span<const Edit_Value> values) {
     const std::string carried = unit.Has_Open_Line ? unit.Open_Line : std::string();
     Edit_Result r = Format_Edit_List(format, values, unit.Symbol, carried);
+    Not_Finite_Output.i_Values_Pending = 0;  // this write's values, and the text set before it
+    // a line carried open (line 0 here) keeps what was noted when it was written
+    const int not_finite = (unit.Has_Open_Line && unit.Open_Line_Not_Finite) ? 0 : r.Not_Finite_Line;
     const std::size_t complete = r.Line_Left_Open ? r.Lines.size() - 1 : r.Lines.size();
     if (!Output_Unit_Is_Open(unit)) {
         unit.Has_Open_Line = false;
         unit.Open_Line.clear();
+        unit.Open_Line_Not_Finite = false;
         return;
     }
-    for (std::size_t i = 0; i < complete; ++i) Emit(unit, r.Lines[i]);
+    for (std::size_t i = 0; i < complete; ++i) Emit(unit, r.Lines[i], static_cast<int>(i) == not_finite);
     unit.Has_Open_Line = r.Line_Left_Open;
     unit.Open_Line = r.Line_Left_Open ? r.Lines.back() : std::string();
+    unit.Open_Line_Not_Finite = r.Line_Left_Open && not_finite == static_cast<int>(r.Lines.size()) - 1;
 }
 
 void Write_Text_Line(Output_Unit& unit, std::string_view text) { Write_Formatted(unit, "(A)", {text}); }
@@ -449,6 +482,8 @@ bool Open_Output_Unit(Output_Unit& unit, const std::string& path, Decimal_Symbol
     unit.Symbol = symbol;
     unit.Has_Open_Line = false;
     unit.Open_Line.clear();
+    unit.Open_Line_Not_Finite = false;
+    unit.Lines_Written = 0;
     unit.Memory_Mode = false;
     unit.Write_Failed = false;
     unit.Write_Failure_Reported = false;
@@ -465,9 +500,10 @@ bool Flush_Output_Unit(Output_Unit& unit) {
 }
 
 bool Close_Output_Unit(Output_Unit& unit) {
-    if (unit.Has_Open_Line && Output_Unit_Is_Open(unit)) Emit(unit, unit.Open_Line);
+    if (unit.Has_Open_Line && Output_Unit_Is_Open(unit)) Emit(unit, unit.Open_Line, unit.Open_Line_Not_Finite);
     unit.Has_Open_Line = false;
     unit.Open_Line.clear();
+    unit.Open_Line_Not_Finite = false;
     if (!Platform_Close_Output(unit.File)) unit.Write_Failed = true;
     return !unit.Write_Failed;
 }
@@ -475,6 +511,15 @@ bool Close_Output_Unit(Output_Unit& unit) {
 bool Rewind_Output_Unit(Output_Unit& unit) {
     unit.Has_Open_Line = false;
     unit.Open_Line.clear();
+    unit.Open_Line_Not_Finite = false;
+    unit.Lines_Written = 0;
+    // what was noted in the lines discarded is no longer in the file
+    const char* file = Result_File_Name(unit);
+    if (file != nullptr && Not_Finite_Output.File_Name == file) {
+        Not_Finite_Output.Line_Number = 0;
+        Not_Finite_Output.File_Name.clear();
+        Not_Finite_Output.Line_Text.clear();
+    }
     if (unit.Memory_Mode) {
         unit.Memory_Lines.clear();
         return true;

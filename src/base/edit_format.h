@@ -41,6 +41,7 @@ using Edit_Values = std::initializer_list<Edit_Value>;
 struct Edit_Result {
     std::vector<std::string> Lines;
     bool Line_Left_Open = false;
+    int Not_Finite_Line = -1;  // the first of Lines holding a value not finite, -1 for none
 };
 
 // Renders one write. Continue_Line is the text of a line left open by an earlier "$" write;
@@ -81,12 +82,30 @@ struct Output_Unit {
     bool Write_Failed;            // a write, rewind or close failed: the file is incomplete, and
                                   // nothing more is written to it
     bool Write_Failure_Reported;  // the run's driver has named the file in an error block
+    long Lines_Written;          // since the file was opened or rewound
+    bool Open_Line_Not_Finite;   // the open line holds a value not finite
 };
 
 inline Output_Unit Unit_Report;    // the report (unit 6)
 inline Output_Unit Unit_Plot;      // the plot file (unit 7)
 inline Output_Unit Unit_Messages;  // the run-message file (unit 8)
 inline Output_Unit Unit_Console;   // the standard error stream, before the files exist
+
+// The first value that is not a finite number (not a number, or infinite) written to the report
+// or the plot file, noted where it is written: such a number is no result, and the run that
+// wrote it must not end as if it were one. Values set into text before their write (the report
+// cells, numbers inside a sentence) are counted as they are formatted and belong to the first
+// text field of the next write.
+struct Not_Finite_Output_Type {
+    int i_Values_Pending;   // values not finite set into text since the last write to a unit
+    long Line_Number;       // the line of the first in its file, from 1; 0 while none was written
+    std::string File_Name;  // "report" or "plot"
+    std::string Line_Text;  // that line, without its trailing blanks
+};
+inline Not_Finite_Output_Type Not_Finite_Output;
+
+// Counts a value not finite set into text outside the formatter's fields ("Not-a-Number").
+void Note_Not_Finite_Text();
 
 void Write_Formatted(Output_Unit& unit, std::string_view format, Edit_Values values = {});
 void Write_Formatted_List(Output_Unit& unit, std::string_view format, std::span<const Edit_Value> values);

@@ -33,6 +33,7 @@ std::string Real_Field_Text(double x, int width, bool comma) {
     const int w = width;
     const int d_zero = w - 8 > 0 ? w - 8 : 0;
     if (std::isnan(x)) {
+        Note_Not_Finite_Text();
         const std::string text(Not_A_Number_Text);
         if (w <= 14) return text.substr(0, static_cast<std::size_t>(w > 0 ? w : 0));
         return std::string(static_cast<std::size_t>(w - 14), ' ') + text;
@@ -52,7 +53,10 @@ std::string Real_Field_Text(double x, int width, bool comma) {
 
 std::string PY_Cell_Text(double v, bool comma) {
     const Decimal_Symbol symbol = Symbol_Of(comma);
-    if (std::isnan(v)) return "Not-a-Number";
+    if (std::isnan(v)) {
+        Note_Not_Finite_Text();
+        return "Not-a-Number";
+    }
     double a = std::fabs(v);
     if (a < 1e-12) {
         v = 0.0;

@@ -31,6 +31,18 @@ const Message_Block Section_Out_Of_Order{
     {"SECTION DATA OUT-OF-ORDER", "", "Expecting section number {I0}, but section number {I0} was found", "", "",
      "***** Input Error No. 99 *****", "", "The input line was unrecognized or is out-of-order", "", ""}};
 
+// Input Data Error 80: a corner chamfer below zero, or of half the pile width or more, cuts
+// corners that cross one another: the outline of the section would cross itself and its areas
+// and slices would mean nothing. Values: the section, the chamfer and the width with their unit
+// as entered (in, or mm in SI runs).
+const Message_Block Chamfer_Error{
+    Message_Kind::Input_Error, 80, Message_Files::Report_Then_Messages,
+    {"", "**** Input Data Error No. 80 ****", "",
+     "Problem:  The corner chamfer of pile section {I0} is {E12.4} {A} and the pile width is {E12.4} {A}.",
+     "          A chamfer below zero, or of half the pile width or more, cuts corners that cross",
+     "          one another, and the section has no outline.", "",
+     "Solution: Enter a corner chamfer of zero or more and less than half the pile width.", ""}};
+
 // Runs the sub-readers of a section in order, stopping at the first that records an error.
 void Call_Sub_Readers(std::initializer_list<void (*)()> readers) {
     for (void (*reader)() : readers) {
@@ -79,6 +91,7 @@ void Read_Steel_Pipe_Lines(Pile_Section_Type& section) {
 void Read_Prestressed_Lines(Pile_Section_Type& section) {
     const int type = section.i_Section_Type;
     if (!Read_Lines({section.Section_Diameter})) return;
+    const double width = section.Section_Diameter;  // as entered
     Scale_Length(section.Section_Diameter);
     const bool has_void = type == Section_Round_Prestressed_Void || type == Section_Square_Prestressed_Void ||
                           type == Section_Octagonal_Prestressed_Void;
@@ -88,6 +101,13 @@ void Read_Prestressed_Lines(Pile_Section_Type& section) {
     }
     if (type == Section_Square_Prestressed || type == Section_Square_Prestressed_Void) {
         if (!Read_Lines({section.Corner_Chamfer})) return;
+        // a chamfer of zero is a plain square
+        const double c = section.Corner_Chamfer;
+        if (c != 0.0 && !(c > 0.0 && c < width / 2.0)) {
+            Report_Message_Block(Chamfer_Error, {Run_Status.i_Current_Section, c, Is_SI_Input() ? "mm" : "in", width,
+                                                 Is_SI_Input() ? "mm" : "in"});
+            return;
+        }
         Scale_Length(section.Corner_Chamfer);
     }
     Call_Sub_Readers({Read_Concrete_Data, Read_Strand_Data, Read_Elastoplastic_Option, Read_Softening_Option});

@@ -162,6 +162,12 @@ Case_End Iterate_Case(int lc, int& it) {
                 Report_Result_Not_Finite(lc, it, node, what);
                 return Case_End::No_Solution;
             }
+            // A linear case converges by its sixth pass, before the deflection limit is tested in
+            // the iterations: a head deflection past the limit is no result, whenever it is found.
+            if (Head_Deflection_At_Limit()) {
+                Report_Deflection_Limit_Exceeded(lc);
+                return Case_End::No_Solution;
+            }
             return Case_End::Converged;
         }
         if (it > 10 && Head_Deflection_At_Limit()) {

@@ -1,6 +1,7 @@
 // The entry point VGO and its run sequence: version check, control file, the four files, the
 // reader, echo and unit conversion, the section analysis, the load cases and the studies after
-// them, the end lines, the warning summary, the run times and the status.
+// them, Runtime Error 82 for a value not finite in the report or the plot file, the end lines,
+// the warning summary, the run times and the status.
 // Writes Run_Status, Run_Options constants, Run_Files, PY_Type_Names and Run_Sequence; starts
 // every call from the reset of all records (run_reset.cpp).
 #include "run/vgo.h"
@@ -273,6 +274,18 @@ void Run_Analysis() {
     Run_Pile_Analysis();
 }
 
+// Runtime Error 82: a value that is not a finite number was written to the report or the plot
+// file. Values: the line, the file, the line's text (the report line, or the plot record's label
+// from column 120).
+const Message_Block Not_Finite_Written{
+    Message_Kind::Runtime_Error, 82, Message_Files::Report_Then_Messages,
+    {"", "", "**** Runtime Error No. 82 ****", "", "An error in the analysis was detected by the program. ", "",
+     "Problem:  A computed value that is not a finite number (Not-a-Number or infinite)",
+     "          was written in line {I0} of the {A} file:", "          {A}",
+     "          Results that hold such a value cannot be used.", "",
+     "Solution: Please check the input data for values that are too large, too small or out of",
+     "          proportion (dimensions, areas, strengths, loads), and repeat the analysis.", ""}};
+
 void Write_End_Line(const char* text) {
     Write_Formatted(Unit_Messages, "(/,A,/)", {text});
     Write_Formatted(Unit_Report, "(/,A,/)", {text});
@@ -340,6 +353,19 @@ void Close_Run_Files() {
 
 }  // namespace
 
+// A run whose report or plot file holds a value that is not finite has no result to stand on,
+// whatever else it computed.
+void End_Run_With_Not_Finite_Output() {
+    const Not_Finite_Output_Type& note = Not_Finite_Output;
+    if (Run_Status.i_Error_Code > 0 || note.Line_Number == 0) return;
+    std::string where = note.Line_Text;
+    constexpr std::size_t Plot_Label_Column = 120;
+    if (note.File_Name == "plot" && where.size() >= Plot_Label_Column) where = where.substr(Plot_Label_Column - 1);
+    const std::size_t first = where.find_first_not_of(' ');
+    where = first == std::string::npos ? std::string() : where.substr(first);
+    Report_Message_Block(Not_Finite_Written, {note.Line_Number, note.File_Name, where});
+}
+
 extern "C" std::int32_t VGO(std::int32_t version_key, std::int32_t decimal_mode, std::int32_t /*unused*/) {
     if (version_key != Version_Key) return 99;
     // Every call starts from a fresh process's records, options included.
@@ -355,6 +381,7 @@ extern "C" std::int32_t VGO(std::int32_t version_key, std::int32_t decimal_mode,
     Set_Up_Call();
 
     Run_Analysis();
+    End_Run_With_Not_Finite_Output();
 
     // A failed write the analysis did not stop at is named before the end lines.
     Output_Files_Failed();

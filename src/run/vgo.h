@@ -20,3 +20,8 @@ struct Run_Sequence_Type {
     int i_Converged_Cases;
 };
 inline Run_Sequence_Type Run_Sequence;
+
+// The end of a run that wrote a value that is not a finite number to the report or the plot file
+// (Not_Finite_Output): Runtime Error 82 on the report and the run-message file, naming the line
+// and the file, unless an error already ends the run.
+void End_Run_With_Not_Finite_Output();

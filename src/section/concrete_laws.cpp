@@ -16,6 +16,10 @@ namespace {
 constexpr double Kpa_Per_Ksi = 6894.757291;
 bool SI_Section() { return Section_Codes.i_MC_Units == MC_Units_SI; }
 
+// ACI 318: the rupture stress is 7.5 root f'c (psi) for reinforced concrete and 4 root f'c for
+// prestressed concrete; with f'c in ksi the factors of root (1000 f'c) are these.
+double Rupture_Factor(bool bar_reinforced) { return bar_reinforced ? 0.0075 : 0.004; }
+
 double Current_Curvature() {
     const Section_Strain_State_Type& st = Section_Strain_State;
     return MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
@@ -49,8 +53,7 @@ void Set_Concrete_Model(int& model) {
     const double fc = m.Conc_Fc;
     const double s = std::sqrt(1000.0 * fc);  // root of f'c in psi
     m.Conc_Ec = 57.0 * s;
-    // ACI 318: 7.5 root f'c (psi) for reinforced concrete, 4 root f'c for prestressed concrete
-    m.Conc_Fr = Section_Codes.i_Reinforcement_Kind == Reinforcement_Bars ? -0.0075 * s : -0.004 * s;
+    m.Conc_Fr = -Rupture_Factor(Section_Codes.i_Reinforcement_Kind == Reinforcement_Bars) * s;
     m.Conc_Eps0 = 1.7 * fc / m.Conc_Ec;
     m.Conc_Eps_Cr = -(1.0 - std::sqrt(1.0 + m.Conc_Fr / fc)) * m.Conc_Eps0;
     if (si) {
@@ -60,6 +63,21 @@ void Set_Concrete_Model(int& model) {
         m.Bar_Fy = m.Bar_Fy * Kpa_Per_Ksi;
         m.Bar_Es = m.Bar_Es * Kpa_Per_Ksi;
     }
+}
+
+bool Concrete_Law_Can_Be_Formed(double fc, bool bar_reinforced) {
+    if (!(fc > 0.0) || !std::isfinite(fc)) return false;
+    // the arithmetic of the set-up, so that every strength accepted here gives a cracking strain
+    const double ksi = SI_Section() ? fc / Kpa_Per_Ksi : fc;
+    const double fr = -Rupture_Factor(bar_reinforced) * std::sqrt(1000.0 * ksi);
+    return 1.0 + fr / ksi >= 0.0;
+}
+
+double Least_Concrete_Strength(bool bar_reinforced) {
+    // k root (1000 f'c) = f'c at f'c = 1000 k^2 ksi
+    const double k = Rupture_Factor(bar_reinforced);
+    const double ksi = 1000.0 * k * k;
+    return SI_Section() ? ksi * Kpa_Per_Ksi : ksi;
 }
 
 void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool keep_crack) {

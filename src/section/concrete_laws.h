@@ -37,6 +37,14 @@ void Compute_Slice_Strains(double& curvature, double& na_depth);
 // converted to ksi for them, and they and the results converted back to kPa.
 void Set_Concrete_Model(int& model);
 
+// Whether the standard law can be formed from a concrete strength fc in the working unit (ksi in
+// US sections, kPa in SI sections), with the rupture stress of bar-reinforced concrete or of
+// prestressed concrete: fc above zero and a rupture stress not larger than fc, whose ratio is
+// taken under the root of the cracking strain.
+bool Concrete_Law_Can_Be_Formed(double fc, bool bar_reinforced);
+// The least such strength in the working unit: 56.25 psi with bars, 16 psi with strands.
+double Least_Concrete_Strength(bool bar_reinforced);
+
 // ConcSliceStress by i_Concrete_Model: the standard law, or all zero without concrete.
 void Concrete_Stress();
 

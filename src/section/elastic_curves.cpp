@@ -58,11 +58,21 @@ Elastic_End Bottom_End() {
     return {t.MC_Curvature_Bot, t.MC_Moment_Bot, t.MC_EI_Bot, t.i_MC_Num_Points_Bot, t.MC_Mn_Bot};
 }
 
+constexpr double Curvature_Step = 10.0;  // the curvature of point i is 10 i
+
+// The largest moment of the line, as Store_Line computes it, and its stiffness are numbers.
+bool Line_Is_Finite(double e, double inertia, const char* end, int s) {
+    const double phi = Curvature_Step * Max_MC_Points;
+    if (std::isfinite(e * inertia) && std::isfinite(phi * e * inertia)) return true;
+    Report_Message_Block(Section_Messages.Error_71_Beyond_Largest, {s, e, end, inertia});
+    return false;
+}
+
 // The straight line of thrust j: curvature 10 i, stiffness E I and moment phi E I, stored in kip
 // units in US runs; the nominal moment is the moment of point 150, in in-lbs in US runs.
 void Store_Line(const Elastic_End& end, int s, int j, double e, double inertia, bool us) {
     for (int i = 1; i <= Max_MC_Points; ++i) {
-        const double phi = 10.0 * i;
+        const double phi = Curvature_Step * i;
         const double ei = e * inertia;
         const double moment = Moment_Or_Zero(phi * e * inertia);
         end.Curvature(s, j, i) = phi;
@@ -113,6 +123,8 @@ void Compute_Elastic_Curves(int s) {
     if (!Require_Positive("elastic modulus", section.Elastic_E, s)) return;
     if (!Require_Positive("moment of inertia at the top", section.Shape_Inertia_Top, s)) return;
     if (bottom && !Require_Positive("moment of inertia at the bottom", section.Shape_Inertia_Bottom, s)) return;
+    if (!Line_Is_Finite(section.Elastic_E, section.Shape_Inertia_Top, "at the top", s)) return;
+    if (bottom && !Line_Is_Finite(section.Elastic_E, section.Shape_Inertia_Bottom, "at the bottom", s)) return;
 
     const bool us = Section_Units_Are_US();
     const int n = Number_of_Section_Curves();

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "base/edit_format.h"
-#include "base/message_block.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
@@ -16,7 +15,6 @@
 #include "section/prestressed_sections.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
-#include "section/section_messages.h"
 #include "section/section_report_lines.h"
 
 namespace {
@@ -156,14 +154,8 @@ void Set_Prestressed_Codes(const Pile_Section_Type& section) {
 }
 
 void Load_Prestressed_Pile(int s) {
+    // The driver has refused a concrete strength from which the concrete law cannot be formed.
     const Pile_Section_Type& section = Pile_Section(s);
-    // Without a concrete strength the concrete has no modulus: the prestrain Pe/(Ac Ec) and the
-    // capacities would come out infinite or not a number, every thrust would then be dropped
-    // and the run would end as if all were well.
-    if (!(section.Concrete_Fc > 0.0)) {
-        Report_Message_Block(Section_Messages.Error_71_Not_Positive, {"compressive strength of concrete", s, section.Concrete_Fc});
-        return;
-    }
     Load_Working_Data(section);
     Write_Property_Block(section);
     Write_Strand_Details();

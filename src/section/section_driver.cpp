@@ -7,6 +7,7 @@
 // Pile_Section, IUNITS, ib_UseLRFD, Axial_Thrust_List and the LRFD thrusts.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/run_status.h"
 #include "records/lrfd_factored_loads.h"
@@ -16,6 +17,8 @@
 #include "records/problem_data.h"
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
+#include "base/edit_format.h"
+#include "section/concrete_laws.h"
 #include "section/mc_request.h"
 #include "section/prestressed_sections.h"
 #include "section/section_analysis.h"
@@ -28,12 +31,16 @@
 
 namespace {
 
+// The concrete whose law a family's curves evaluate, by the rupture stress of its law.
+enum class Branch_Concrete { None, Bar_Reinforced, Prestressed };
+
 // The work of one family of section types after the common set-up. A step a family does not
 // have is empty (nullptr).
 struct Section_Branch {
     void (*Set_Codes)(const Pile_Section_Type& section);  // kind, slice shape, kinds and curve flags
     void (*Load_And_Report)(int s);  // working data, property block, capacities and details
     void (*Compute_Curves)(int s);   // the bending curves into MC_Curve_Tables
+    Branch_Concrete Concrete = Branch_Concrete::None;
 };
 
 // --- elastic, elastic-plastic and user-curve sections: curves by rule, no property block ---
@@ -55,14 +62,18 @@ void Elastic_Plastic_Curves(int s) {
 void Set_Micropile_Codes(const Pile_Section_Type&) { Run_Status.i_Section_Kind = Section_Micropile; }
 void Refuse_Micropile_Section(int s) { Report_Message_Block(Section_Messages.Error_74_Micropile, {s}); }
 
-constexpr Section_Branch Concrete_Branch{Set_Rectangular_Codes, Load_Rectangular, Compute_Sliced_Curves};
-constexpr Section_Branch Cased_Shaft_Branch{Set_Cased_Shaft_Codes, Load_Cased_Shaft, Compute_Sliced_Curves};
+constexpr Section_Branch Concrete_Branch{Set_Rectangular_Codes, Load_Rectangular, Compute_Sliced_Curves,
+                                         Branch_Concrete::Bar_Reinforced};
+constexpr Section_Branch Cased_Shaft_Branch{Set_Cased_Shaft_Codes, Load_Cased_Shaft, Compute_Sliced_Curves,
+                                            Branch_Concrete::Bar_Reinforced};
 constexpr Section_Branch Cored_Shaft_Branch{Set_Cased_Shaft_With_Core_Codes, Load_Cased_Shaft_With_Core,
-                                            Compute_Sliced_Curves};
-constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Drilled_Shaft, Compute_Sliced_Curves};
+                                            Compute_Sliced_Curves, Branch_Concrete::Bar_Reinforced};
+constexpr Section_Branch Drilled_Shaft_Branch{Set_Drilled_Shaft_Codes, Load_Drilled_Shaft, Compute_Sliced_Curves,
+                                              Branch_Concrete::Bar_Reinforced};
 constexpr Section_Branch Steel_Pipe_Branch{Set_Steel_Pipe_Codes, Load_Steel_Pipe, Compute_Sliced_Curves};
 constexpr Section_Branch Steel_Branch{Set_Steel_Shape_Codes, Load_Steel_Shape, Compute_Sliced_Curves};
-constexpr Section_Branch Prestressed_Branch{Set_Prestressed_Codes, Load_Prestressed_Pile, Compute_Sliced_Curves};
+constexpr Section_Branch Prestressed_Branch{Set_Prestressed_Codes, Load_Prestressed_Pile, Compute_Sliced_Curves,
+                                            Branch_Concrete::Prestressed};
 constexpr Section_Branch Micropile_Branch{Set_Micropile_Codes, Refuse_Micropile_Section, nullptr};
 constexpr Section_Branch Elastic_Branch{Set_Elastic_Codes, nullptr, Compute_Elastic_Curves};
 constexpr Section_Branch Elastic_Plastic_Branch{Set_Elastic_Plastic_Codes, nullptr, Elastic_Plastic_Curves};
@@ -122,6 +133,26 @@ bool Set_Section_Units() {
     return true;
 }
 
+// The concrete strength of a section whose curves evaluate the concrete law, refused (Runtime
+// Error 71) when the law cannot be formed from it. False after the refusal.
+bool Concrete_Strength_Accepted(const Pile_Section_Type& section, int s, Branch_Concrete concrete) {
+    if (concrete == Branch_Concrete::None) return true;
+    const double fc = section.Concrete_Fc;
+    // Without a strength the concrete has no modulus: the prestrain Pe/(Ac Ec), the capacities
+    // and the curves would come out infinite or not a number.
+    if (!(fc > 0.0)) {
+        Report_Message_Block(Section_Messages.Error_71_Not_Positive, {"compressive strength of concrete", s, fc});
+        return false;
+    }
+    const bool bars = concrete == Branch_Concrete::Bar_Reinforced;
+    if (Concrete_Law_Can_Be_Formed(Section_Working_Stress(fc), bars)) return true;
+    // the strength as entered: psi in US runs, kPa in SI runs
+    const double least = Least_Concrete_Strength(bars) * (Section_Units_Are_US() ? 1000.0 : 1.0);
+    const std::string unit = Trimmed(Unit_Labels.Label_Stress);
+    Report_Message_Block(Section_Messages.Error_71_Concrete_Law, {s, fc, unit, least, unit});
+    return false;
+}
+
 // The bar layout flags every type's working data carry, then the request's station, the
 // standard concrete model, the concrete strength and the capacities that the capacity routines
 // of the type store again. No prestrain is carried from an earlier prestressed section: the
@@ -162,6 +193,7 @@ void Compute_Section_Properties() {
     const Section_Branch& branch = Branch_Of_Type(section.i_Section_Type);
     if (branch.Set_Codes != nullptr) branch.Set_Codes(section);
     if (!Set_Section_Units()) return;
+    if (!Concrete_Strength_Accepted(section, s, branch.Concrete)) return;
     Load_Common_Values(section);
     if (branch.Load_And_Report != nullptr) {
         branch.Load_And_Report(s);

@@ -10,6 +10,39 @@ const Section_Message_Table Section_Messages{
                                "Problem:  The {A} of pile section {I0} is {E12.4}.",
                                "          The bending curves of the section need a value greater than zero.", "",
                                "Solution: Correct the data of the section in the input file.", ""}},
+    // A bar of negative area would pull where it should push: the steel area, the capacities
+    // and the curves would mean nothing (an area of -1E308 made them infinite).
+    .Error_71_Negative = {Message_Kind::Runtime_Error, 71, Message_Files::Report_Then_Messages,
+                          {"", "", "**** Runtime Error No. 71 ****", "",
+                           "Problem:  The {A} of pile section {I0} is {E12.4}.",
+                           "          The bending curves of the section need a value of zero or more.", "",
+                           "Solution: Correct the data of the section in the input file.", ""}},
+    // The cracking strain of the concrete law is taken from the root of 1 + fr / f'c: below the
+    // strength at which the rupture stress fr equals f'c the law has no cracking strain, and
+    // every curve, capacity and cracking load computed from it would be not a number.
+    .Error_71_Concrete_Law = {Message_Kind::Runtime_Error, 71, Message_Files::Report_Then_Messages,
+                              {"", "", "**** Runtime Error No. 71 ****", "",
+                               "Problem:  The compressive strength of concrete of pile section {I0} is {E12.4} {A}.",
+                               "          The stress-strain law of the concrete needs a strength of at least",
+                               "          {E12.4} {A}, at which the modulus of rupture equals the strength.", "",
+                               "Solution: Correct the compressive strength of concrete of the section in the input file.",
+                               ""}},
+    // The report gives the ratio of the bar spacing to the aggregate size; a size below zero has
+    // no meaning, and one so small that the ratio is infinite gives no number.
+    .Error_71_Aggregate = {Message_Kind::Runtime_Error, 71, Message_Files::Report_Then_Messages,
+                           {"", "", "**** Runtime Error No. 71 ****", "",
+                            "Problem:  The maximum aggregate size of pile section {I0} is {E12.4} {A}.",
+                            "          The bar spacing is divided by it: the size must be zero (not given)",
+                            "          or a positive length large enough for that ratio to be a number.", "",
+                            "Solution: Correct the maximum aggregate size of the section in the input file.", ""}},
+    // The straight curves of an elastic section reach 1500 times its bending stiffness E I; past
+    // the largest number the moments and stiffnesses of the curves are infinite.
+    .Error_71_Beyond_Largest = {Message_Kind::Runtime_Error, 71, Message_Files::Report_Then_Messages,
+                                {"", "", "**** Runtime Error No. 71 ****", "",
+                                 "Problem:  The elastic modulus of pile section {I0}, {E12.4}, times its moment of inertia",
+                                 "          {A}, {E12.4}, gives bending curves with moments beyond the largest number.",
+                                 "",
+                                 "Solution: Correct the data of the section in the input file.", ""}},
     // A curve is drawn through at least two points: the input points, with a point of zero
     // moment before a first point of non-zero moment.
     .Error_72_Too_Few_Points = {Message_Kind::Runtime_Error, 72, Message_Files::Report_Then_Messages,

@@ -9,6 +9,15 @@ struct Section_Message_Table {
     Message_Block Error_71_Not_Positive;  // a value of an elastic or elastic-plastic section, or the
                                           // concrete strength of a prestressed pile, that is not
                                           // above zero: its name, the section, the value
+    Message_Block Error_71_Negative;      // a value of the section below zero: its name, the
+                                          // section, the value
+    Message_Block Error_71_Concrete_Law;  // a concrete strength from which the concrete law cannot
+                                          // be formed: the section, the strength and the stress
+                                          // label, the least strength and the stress label
+    Message_Block Error_71_Aggregate;     // an aggregate size below zero, or too small to divide the
+                                          // bar spacing by: the section, the size and the length label
+    Message_Block Error_71_Beyond_Largest;  // an elastic section whose curve moments pass the largest
+                                            // number: the section, the modulus, which end, the inertia
     Message_Block Error_72_Too_Few_Points;  // a user curve without two points to join: the curve,
                                             // the section, its points
     Message_Block Error_72_Zero_EI;       // a user curve point of zero stiffness: the point of the

@@ -2,15 +2,22 @@
 // generated layout all alike, the positions of a circle placed again within the pile (or within
 // its casing), those of other layouts as read. Also the storing of the axial capacities.
 // Writes the bar list of Section_Geometry, Section_Bar_X and Section_Bar_Y of the section record
-// (circle layouts) and its capacities; reads the section record, Section_Strain_State and the
-// section units.
+// (circle layouts) and its capacities; refuses a bar area below zero and an aggregate size the
+// bar spacings cannot be divided by (Runtime Error 71); reads the section record,
+// Section_Strain_State and the section units.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "base/edit_format.h"
+#include "base/message_block.h"
 #include "base/run_status.h"
 #include "records/bar_placement.h"
 #include "records/section_codes.h"
+#include "section/bar_positions_report.h"
 #include "section/section_geometry.h"
+#include "section/section_messages.h"
+#include "section/section_report_labels.h"
 #include "section/section_strain_state.h"
 #include "section/sliced_sections.h"
 
@@ -31,6 +38,38 @@ double Circle_Bar_Spacing(const Pile_Section_Type& section) {
     return Centre_Distance(section, p, q) - section.Bar_Diameter;
 }
 
+// No bar of the working list has a negative area: the steel area, the capacities and every
+// curve would mean nothing. (A bar of no area carries nothing and changes nothing.) False after
+// the refusal (Runtime Error 71).
+bool Bar_Areas_Accepted(bool uniform, int listed) {
+    const Section_Geometry_Type& g = Section_Geometry;
+    const int s = Run_Status.i_Current_Section;
+    for (int k = 1; k <= listed; ++k) {
+        if (g.BarArea(k) >= 0.0) continue;
+        const std::string name =
+            uniform ? std::string("area of each reinforcing bar") : Format_Text("(A,I0)", {"area of reinforcing bar ", k});
+        Report_Message_Block(Section_Messages.Error_71_Negative, {name, s, g.BarArea(k)});
+        return false;
+    }
+    return true;
+}
+
+// The aggregate size is zero (not given) or a length the bar spacings of the report (the
+// spacing on the circle, the least clear spacing) can be divided by. False after the refusal.
+bool Aggregate_Size_Accepted(double circle_spacing) {
+    const Section_Geometry_Type& g = Section_Geometry;
+    const double a = g.Aggregate_Size;
+    if (a == 0.0) return true;
+    double least = 0.0;
+    int i = 0;
+    int j = 0;
+    if (g.NumBars >= 2) fn_Min_Bar_Clear_Spacing(least, i, j);
+    if (a > 0.0 && std::isfinite(circle_spacing / a) && std::isfinite(least / a)) return true;
+    Report_Message_Block(Section_Messages.Error_71_Aggregate,
+                         {Run_Status.i_Current_Section, a, Trimmed(Section_Report_Labels.Label_Section_Length)});
+    return false;
+}
+
 }  // namespace
 
 bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_on_circle, double circle_diameter,
@@ -49,6 +88,7 @@ bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_
         if (!uniform) total_area += g.BarArea(k);
     }
     if (uniform) total_area = n * section.Bar_Area;
+    if (!Bar_Areas_Accepted(uniform, listed)) return false;
     if (place_on_circle) {
         // the bundle count is the bar count over the bars per bundle, which must be one of 1..3
         if (!Bars_Per_Bundle_Accepted(section.i_Bars_per_Bundle)) return false;
@@ -62,13 +102,13 @@ bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_
             g.Ybar(k) = section.Section_Bar_Y(k) + section.Cage_Offset;
         }
         spacing = Circle_Bar_Spacing(section);
-        return true;
+        return Aggregate_Size_Accepted(spacing);
     }
     for (int k = 1; k <= listed; ++k) {
         g.Xbar(k) = section.Section_Bar_X(k);
         g.Ybar(k) = section.Section_Bar_Y(k);
     }
-    return true;
+    return Aggregate_Size_Accepted(spacing);
 }
 
 void Store_Axial_Capacities(Pile_Section_Type& section) {

@@ -249,6 +249,30 @@ TEST(Stiffness_Matrix, StepsNotSolvedAreReportedAsNotComputed) {
     EXPECT_EQ(case_run::Count_Prefix(Unit_Plot.Memory_Lines, ""), 1);
 }
 
+// The linear pile converges at the sixth pass; a step that does so with its head past the
+// deflection limit (15 m against 1 m) gives no stiffness: it ends the study as a step that
+// reaches the limit in its iterations does, and its slots are reported as not computed.
+TEST(Stiffness_Matrix, StepConvergedPastTheDeflectionLimitEndsTheStudy) {
+    Load_Study(2, 2, 1, 30.0);  // first step: a head deflection of 15 m
+    Run_Options.Max_Deflection_Limit = 1.0;
+    Run_Head_Stiffness_Analysis();
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(Run_Status.i_Kmatrix_Step, 1);
+    EXPECT_FALSE(Is_True(Kmatrix_Values.b_Step_Solved(1)));
+    const std::vector<std::string> failure = {"",
+                                              "",
+                                              "",
+                                              "A computational error occurred when computing the pile-head stiffness matrix",
+                                              "",
+                                              "Loading step = 1",
+                                              "Iteration Count = 6",
+                                              "",
+                                              "Shear Force =           15.00",
+                                              "Moment      =            0.00",
+                                              ""};
+    EXPECT_EQ(Unit_Report.Memory_Lines, failure);
+}
+
 // A step that runs out of iterations: the failure block with the advice, and Runtime Error 45
 // recorded (code 245); the report routine still writes the section.
 TEST(Stiffness_Matrix, IterationLimitEndsTheStudyWithRuntimeError45) {

@@ -225,4 +225,47 @@ TEST_F(Sections_Strands, MoreStrandsThanSizeCodes) {
     EXPECT_NE(S.Section_Bar_X(200), 0.0);
 }
 
+// The corners of a square pile are cut by the chamfer along each side: a chamfer below zero or
+// of half the width or more makes corners that cross, and the reader refuses it (Input Data
+// Error 80, code 180) with the values as entered; zero (a plain square) and anything in between
+// are read. Types 7 and 8 (the second with a void line), US and SI (millimetres).
+TEST_F(Sections_Strands, ChamferOfHalfTheWidthOrBelowZeroIsRefused) {
+    struct Case {
+        int Units, Type;
+        double Width, Chamfer;
+        int Code;
+        const char* Problem;  // the report's problem line, when refused
+    };
+    const Case cases[] = {
+        {1, 7, 14.0, 7.0, 180,
+         "Problem:  The corner chamfer of pile section 1 is   0.7000E+01 in and the pile width is   0.1400E+02 in."},
+        {1, 7, 14.0, 9.0, 180, nullptr},
+        {1, 7, 14.0, -1.0, 180, nullptr},
+        {1, 7, 14.0, 6.99, 0, nullptr},
+        {1, 7, 14.0, 0.0, 0, nullptr},
+        {1, 8, 14.0, 7.0, 180, nullptr},
+        {2, 7, 356.0, 178.0, 180,
+         "Problem:  The corner chamfer of pile section 1 is   0.1780E+03 mm and the pile width is   0.3560E+03 mm."},
+        {2, 7, 356.0, 25.0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Units) + " type " + std::to_string(c.Type) + " chamfer " + std::to_string(c.Chamfer));
+        Fresh_Run(c.Units);
+        const std::string strands = Lines({"Autoposition strands", "1", "3", "8", "247860", "0.2", "2", "1"});
+        Use_Input(Lines({"1"}) + Section_Head(1, c.Type, 40) + Lines({std::to_string(c.Width)}) +
+                  (c.Type == 8 ? Lines({"4"}) : std::string()) + Lines({std::to_string(c.Chamfer)}) +
+                  Default_Concrete() + strands + Options_Off() + Lines({"END"}));
+        Read_Sections_Block();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Code);
+        if (c.Code == 0) continue;
+        bool header = false;
+        for (const std::string& line : Report()) header = header || line == "**** Input Data Error No. 80 ****";
+        EXPECT_TRUE(header);
+        if (c.Problem == nullptr) continue;
+        bool problem = false;
+        for (const std::string& line : Report()) problem = problem || line == c.Problem;
+        EXPECT_TRUE(problem);
+    }
+}
+
 }  // namespace

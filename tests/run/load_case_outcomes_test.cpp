@@ -169,6 +169,38 @@ TEST_F(Load_Case_Outcomes, DeflectionLimitEndsTheCaseAtIteration11AndTheNextCase
     EXPECT_EQ(Count_Lines(Messages, No_Solution_End), 1);
 }
 
+// A pile of 41 increments whose only node in the soil is its tip: the case is linear and
+// converges at the sixth pass with the head some 2.7E+08 m away, far past the limit of 2.54 m.
+// Passing the convergence test before the deflection test of the iterations does not make it a
+// result: the case ends with Runtime Error 9 as one found past the limit in the iterations does.
+TEST_F(Load_Case_Outcomes, DeflectionLimitAppliesToACaseThatConvergesBeforeIteration11) {
+    EXPECT_EQ(Run_File("deflection_limit_at_convergence_si.vin"), -500);
+    EXPECT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_FALSE(Is_True(Case_Summary.b_Case_Solved(1)));
+
+    const std::size_t start = Find_Line(Messages, "Computing lateral response of pile for load number 1");
+    ASSERT_NE(start, Not_Found);
+    EXPECT_EQ(Find_Prefix(Messages, Iteration_Lead(6, "Y(top) ="), start), start + 6);
+    EXPECT_EQ(Find_Prefix(Messages, Iteration_Lead(7, "Y(top) ="), start), Not_Found);
+    const std::string computed_label = "          The computed deflection of the pile head is ";
+    const std::size_t computed_at = Find_Prefix(Messages, computed_label, start);
+    ASSERT_EQ(computed_at, start + 6 + 9);
+    EXPECT_GE(std::fabs(Field_Value(Messages[computed_at], computed_label.size())), 2.54);
+    EXPECT_EQ(Messages[computed_at + 1], "          The specified deflection iteration limit is    " "  0.2540E+01" " m  ");
+    EXPECT_EQ(Messages[computed_at - 6], "**** Runtime Error No. 9 ****");
+
+    const std::size_t heading = Find_Line(Report, Case_Line(1));
+    ASSERT_NE(heading, Not_Found);
+    EXPECT_EQ(Slice(Report, heading - 3, 6), Case_Heading(1));
+    EXPECT_EQ(Find_Line(Report, "**** Runtime Error No. 9 ****", heading), heading + 5);
+    EXPECT_NE(Find_Line(Report, "The analysis ended due to runtime error No. 9.", heading), Not_Found);
+    EXPECT_EQ(Find_Line(Report, std::string(19, ' ') + "for Lateral Loading for Load Case Number 1"), Not_Found);
+    const auto codes = case_run::Plot_Records(Plot, "Line 9a:");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].substr(0, 10), "    1    0");
+    EXPECT_EQ(Count_Lines(Report, No_Solution_End), 1);
+}
+
 // Both cases switched off by their run item: each gets the "not performed" block, no case is
 // analysed, and the run ends with "No analysis was performed. " and status -502.
 TEST_F(Load_Case_Outcomes, EveryCaseSwitchedOffIsNoAnalysis) {

@@ -188,4 +188,39 @@ TEST_F(Elastic_Curves, ZeroStiffnessIsRefused) {
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
 }
 
+// The curves reach 1500 E I: a stiffness whose moments pass the largest number, about 1.8E308
+// (1E300 x 1E9 itself; 1E300 x 1E6 x 1500 = 1.5E309; not 1E300 x 1E-4 x 1500), is refused before
+// any record is written, naming the modulus and the inertia of the end; infinite curves would
+// otherwise reach the plot file.
+TEST_F(Elastic_Curves, StiffnessBeyondTheLargestNumberIsRefused) {
+    struct Case {
+        double E, Top, Bottom;
+        int Shape;
+        int Code;
+        const char* Problem;
+    };
+    const Case cases[] = {
+        {1e300, 1e9, 50.0, 1, 271, "Problem:  The elastic modulus of pile section 1,   0.1000+301, times its moment of inertia"},
+        {1e300, 1e-4, 1e6, 2, 271, "          at the bottom,   0.1000E+07, gives bending curves with moments beyond the largest number."},
+        {1e300, 1e6, 1e6, 4, 271, "          at the top,   0.1000E+07, gives bending curves with moments beyond the largest number."},
+        {1e300, 1e-4, 1e-4, 1, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Top) + " " + std::to_string(c.Bottom));
+        Restart(1);
+        Pile_Section_Type& section = Use_Elastic(c.Shape);
+        section.Elastic_E = c.E;
+        section.Shape_Inertia_Top = c.Top;
+        section.Shape_Inertia_Bottom = c.Bottom;
+        Compute_Section_Properties();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Code);
+        if (c.Code == 0) continue;
+        EXPECT_TRUE(Plot().empty());
+        EXPECT_EQ(MC_Curve_Tables.i_MC_Num_Points(1, 1), 0);
+        bool found = false;
+        for (const std::string& line : Messages()) found = found || line == c.Problem;
+        EXPECT_TRUE(found);
+    }
+}
+
 }  // namespace

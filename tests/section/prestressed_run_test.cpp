@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "records/mc_curve_tables.h"
 #include "records/pile_section.h"
@@ -58,6 +59,42 @@ TEST_F(Prestressed_Run, HollowOctagonalPileBendingOnlyEndsNormally) {
     for (int j = 1; j <= 2; ++j) EXPECT_GT(MC_Curve_Tables.i_MC_Num_Points(1, j), 2) << j;
     EXPECT_EQ(Count_Lines("report.txt", "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:"), 1);
     EXPECT_EQ(Count_Lines("report.txt", "Computation of Loss of Prestress:"), 1);
+}
+
+// The hollow octagon with f'c = 100 kPa: below 16 psi (0.016 ksi x 6894.757 = 110.32 kPa) the
+// rupture stress 4 root f'c exceeds f'c, and the cracking strain of the law, the root of
+// 1 + fr / f'c, is not a number (the cracking load printed "NaN" and the run ended normally).
+// The section is refused with Runtime Error 71 before its property block.
+TEST_F(Prestressed_Run, ConcreteStrengthBelowTheLawIsRefused) {
+    EXPECT_EQ(Run_Fixture("hollow_octagon_weak_concrete_si.vin"), 271);
+    const std::vector<std::string> block = {
+        "**** Runtime Error No. 71 ****", "",
+        "Problem:  The compressive strength of concrete of pile section 1 is   0.1000E+03 kPa.",
+        "          The stress-strain law of the concrete needs a strength of at least",
+        "            0.1103E+03 kPa, at which the modulus of rupture equals the strength.", "",
+        "Solution: Correct the compressive strength of concrete of the section in the input file."};
+    for (const char* file : {"report.txt", "messages.txt"}) {
+        SCOPED_TRACE(file);
+        const std::vector<std::string> lines = Folder.Lines(file);
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at] != block[0]) ++at;
+        ASSERT_LT(at + block.size(), lines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(at),
+                                           lines.begin() + static_cast<long>(at + block.size())),
+                  block);
+        for (const std::string& line : lines) EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+    }
+    EXPECT_EQ(Count_Lines("report.txt", "Computation of Loss of Prestress:"), 0);
+    EXPECT_EQ(Count_Lines("report.txt", "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:"), 0);
+}
+
+// The 14 in square pile with a chamfer of 7 in: its cut corners would meet at the middle of
+// every side and the outline cross itself; the reader refuses it with Input Data Error 80.
+TEST_F(Prestressed_Run, ChamferOfHalfTheWidthIsRefused) {
+    EXPECT_EQ(Run_Fixture("square_prestressed_half_width_chamfer.vin"), 180);
+    EXPECT_EQ(Count_Lines("report.txt", "**** Input Data Error No. 80 ****"), 1);
+    EXPECT_EQ(Count_Lines("messages.txt", "**** Input Data Error No. 80 ****"), 1);
+    EXPECT_EQ(Count_Lines("report.txt", "Computation of Loss of Prestress:"), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "records/section_codes.h"
@@ -72,6 +73,37 @@ TEST_F(Section_Laws, ConcreteConstantsFromTheStrength) {
         EXPECT_NEAR(si.Conc_Ec / (us.Conc_Ec * Kpa_Per_Ksi), 1.0, 1e-14);
         EXPECT_NEAR(si.Conc_Fr / (us.Conc_Fr * Kpa_Per_Ksi), 1.0, 1e-14);
         EXPECT_EQ(si.Conc_Fc, 4.0 * Kpa_Per_Ksi / Kpa_Per_Ksi * Kpa_Per_Ksi);  // to ksi and back
+    }
+}
+
+// The cracking strain takes the root of 1 + fr / f'c: the law is formed down to the strength at
+// which k root(1000 f'c) = f'c, f'c = 1000 k^2 ksi: 0.05625 ksi (56.25 psi, 387.83 kPa) with
+// bars (k = 0.0075), 0.016 ksi (16 psi, 110.32 kPa) with strands (k = 0.004); not at zero, below
+// it, or just under the least strength.
+TEST_F(Section_Laws, LeastConcreteStrengthOfTheLaw) {
+    struct Case {
+        int Units;
+        bool Bars;
+        double Least;  // working unit, by hand
+    };
+    const Case cases[] = {{1, true, 0.05625}, {1, false, 0.016}, {2, true, 0.05625 * Kpa_Per_Ksi},
+                          {2, false, 0.016 * Kpa_Per_Ksi}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Units) + (c.Bars ? " bars" : " strands"));
+        Restart(c.Units);
+        Section_Codes.i_MC_Units = c.Units;
+        EXPECT_NEAR(Least_Concrete_Strength(c.Bars), c.Least, 1e-12 * c.Least);
+        EXPECT_TRUE(Concrete_Law_Can_Be_Formed(c.Least * 1.000001, c.Bars));
+        EXPECT_TRUE(Concrete_Law_Can_Be_Formed(100.0 * c.Least, c.Bars));
+        EXPECT_FALSE(Concrete_Law_Can_Be_Formed(c.Least * 0.999999, c.Bars));
+        EXPECT_FALSE(Concrete_Law_Can_Be_Formed(0.0, c.Bars));
+        EXPECT_FALSE(Concrete_Law_Can_Be_Formed(-c.Least, c.Bars));
+        // just above the least strength the set-up gives a cracking strain that is a number
+        Section_Codes.i_Reinforcement_Kind = c.Bars ? Reinforcement_Bars : Reinforcement_First_Strand + 1;
+        Section_Materials.Conc_Fc = c.Least * 1.000001;
+        int model = Concrete_Model_Standard;
+        Set_Concrete_Model(model);
+        EXPECT_TRUE(std::isfinite(Section_Materials.Conc_Eps_Cr));
     }
 }
 

@@ -127,4 +127,76 @@ TEST_F(Sliced_Section_Driver, RefusalsEndTheSectionBeforeItsBlock) {
     }
 }
 
+// A concrete strength from which the concrete law cannot be formed (below 56.25 psi with bars)
+// ends the section with Runtime Error 71 before its block, naming the strength as entered and
+// the least one; a strength not above zero with the block of a value not above zero.
+TEST_F(Sliced_Section_Driver, ConcreteStrengthWithoutALawIsRefused) {
+    struct Case {
+        double Fc;  // psi
+        Lines Problem;
+    };
+    const Case cases[] = {
+        {50.0,
+         {"Problem:  The compressive strength of concrete of pile section 1 is   0.5000E+02 psi.",
+          "          The stress-strain law of the concrete needs a strength of at least",
+          "            0.5625E+02 psi, at which the modulus of rupture equals the strength."}},
+        {0.0, {"Problem:  The compressive strength of concrete of pile section 1 is   0.0000E+00.",
+               "          The bending curves of the section need a value greater than zero."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Fc);
+        Restart(1);
+        Pile_Section_Type& s = Use_Acceptance_Shaft();
+        s.Concrete_Fc = c.Fc;
+        EXPECT_FALSE(Compute_For({0.0}));
+        EXPECT_EQ(Run_Status.i_Error_Code, 271);
+        ASSERT_GE(Report().size(), 4 + c.Problem.size());
+        EXPECT_EQ(Report()[2], "**** Runtime Error No. 71 ****");
+        EXPECT_EQ(Lines(Report().begin() + 4, Report().begin() + 4 + static_cast<long>(c.Problem.size())), c.Problem);
+        for (const std::string& line : Report()) EXPECT_EQ(line.find("Dimensions and Properties"), std::string::npos);
+        EXPECT_EQ(Points(1), 0);
+    }
+    // 56.25 psi itself forms the law
+    Restart(1);
+    Use_Acceptance_Shaft().Concrete_Fc = 56.25;
+    Compute_For({0.0});
+    EXPECT_NE(Run_Status.i_Error_Code, 271);
+}
+
+// A bar of negative area, and an aggregate size below zero or too small to divide the bar spacing
+// by (a subnormal 1E-320 in), end the section with Runtime Error 71 before its block.
+TEST_F(Sliced_Section_Driver, BarAreaAndAggregateSizeWithoutMeaningAreRefused) {
+    struct Case {
+        const char* Name;
+        double Bar_Area, Aggregate;
+        std::string Problem;
+    };
+    const Case cases[] = {
+        {"negative bar area", -1.0, 0.75, "Problem:  The area of each reinforcing bar of pile section 1 is  -0.1000E+01."},
+        {"bar area of -1E308", -1e308, 0.75, "Problem:  The area of each reinforcing bar of pile section 1 is  -0.1000+309."},
+        {"negative aggregate", 1.0, -0.75, "Problem:  The maximum aggregate size of pile section 1 is  -0.7500E+00 in."},
+        {"subnormal aggregate", 1.0, 1e-320, "Problem:  The maximum aggregate size of pile section 1 is   0.1000-319 in."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart(1);
+        Pile_Section_Type& s = Use_Acceptance_Shaft();
+        s.Bar_Area = c.Bar_Area;
+        s.Max_Aggregate = c.Aggregate;
+        EXPECT_FALSE(Compute_For({0.0}));
+        EXPECT_EQ(Run_Status.i_Error_Code, 271);
+        ASSERT_GE(Report().size(), 5u);
+        EXPECT_EQ(Report()[2], "**** Runtime Error No. 71 ****");
+        EXPECT_EQ(Report()[4], c.Problem);
+        for (const std::string& line : Report()) EXPECT_EQ(line.find("Dimensions and Properties"), std::string::npos);
+    }
+    // no aggregate size given: no ratio, and the section runs; so does a bar of no area
+    Restart(1);
+    Use_Acceptance_Shaft().Max_Aggregate = 0.0;
+    EXPECT_TRUE(Compute_For({0.0}));
+    Restart(1);
+    Use_Acceptance_Shaft().Bar_Area = 0.0;
+    EXPECT_TRUE(Compute_For({0.0}));
+}
+
 }  // namespace
