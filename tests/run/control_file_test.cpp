@@ -26,6 +26,14 @@ namespace {
 
 const std::string Input_Text = "DUZAVA11 the user's only copy\r\nEND\r\n";
 
+// The file descriptors the process holds: a call of VGO, refused or not, gives back every one it
+// opened.
+std::size_t Open_Descriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
 class Control_File : public ::testing::Test {
 protected:
     void SetUp() override { Reset_All_Records(); }
@@ -107,7 +115,9 @@ TEST_F(Control_File, RefusedControlFilesLeaveEveryFileAsItWas) {
         Write_Earlier_Files();
         Write_Names(c.Paths);
         const auto before = Snapshot();
+        const std::size_t descriptors = Open_Descriptors();
         EXPECT_EQ(Folder.Run(), c.Status) << c.What;
+        EXPECT_EQ(Open_Descriptors(), descriptors) << c.What;
         EXPECT_TRUE(Console_Has(c.Heading)) << c.What;
         EXPECT_EQ(Snapshot(), before) << c.What;
         EXPECT_EQ(Folder.Read("input.vin"), Input_Text) << c.What;
@@ -273,8 +283,10 @@ TEST_F(Control_File, OutputsThatCannotBeOpenedOrWrittenInFull) {
         Write_Names(c.Paths);
         const auto before = Snapshot();
 
+        const std::size_t descriptors = Open_Descriptors();
         const int status = c.File_Size_Limit > 0 ? Run_Under_File_Size_Limit(Folder, c.File_Size_Limit) : Folder.Run();
         EXPECT_EQ(status, c.Status) << c.What;
+        EXPECT_EQ(Open_Descriptors(), descriptors) << c.What;
 
         const auto after = Snapshot();
         if (c.Unchanged.empty()) {
