@@ -139,9 +139,12 @@ void Store_Step_Results(int k) {
     Kmatrix_Values.b_Step_Solved(k) = finite ? L_True : L_False;
 }
 
-void Report_Step_Failed(int k, int it, Trial_Outcome outcome) {
+// The failure block of step k after it passes. A step that fails at the last allowed pass has
+// used up its iterations (Runtime Error 45), even when its head reached the deflection limit
+// there; a step that converged past the limit (converged) has not, whatever its pass.
+void Report_Step_Failed(int k, int it, bool converged) {
     Write_Message_Block(Step_Failed, {k, it});
-    if (outcome == Trial_Outcome::Iteration_Limit) {
+    if (!converged && it >= Run_Options.i_Iterations_Limit) {
         Report_Message_Block(Step_Iterations_Exhausted);
     } else {
         Write_Message_Block(Step_Deflection_Limit, {Load_Case_Table.Load_Condition1(k), Load_Case_Table.Load_Condition2(k)});
@@ -276,7 +279,7 @@ void Run_Head_Stiffness_Analysis() {
                 // A step that converges with its head past the deflection limit gives no stiffness:
                 // it ends the study as the limit reached in the iterations does.
                 if (Head_Deflection_At_Limit()) {
-                    Report_Step_Failed(k, result.Iterations, Trial_Outcome::Deflection_Limit);
+                    Report_Step_Failed(k, result.Iterations, true);
                     return;
                 }
                 Store_Step_Results(k);
@@ -286,7 +289,7 @@ void Run_Head_Stiffness_Analysis() {
                 return;
             case Trial_Outcome::Deflection_Limit:
             case Trial_Outcome::Iteration_Limit:
-                Report_Step_Failed(k, result.Iterations, result.Outcome);
+                Report_Step_Failed(k, result.Iterations, false);
                 return;
             case Trial_Outcome::Error_Raised:
                 return;

@@ -273,6 +273,40 @@ TEST(Stiffness_Matrix, StepConvergedPastTheDeflectionLimitEndsTheStudy) {
     EXPECT_EQ(Unit_Report.Memory_Lines, failure);
 }
 
+// The failure block at the last allowed pass (6 here): a step still unconverged there whose head
+// is past the deflection limit has used up its iterations, and takes the advice and Runtime
+// Error 45 (code 245); a step that converged there past the limit has not, and takes the head
+// values without a code.
+TEST(Stiffness_Matrix, DeflectionLimitAtTheLastPassIsTheIterationLimitUnlessConverged) {
+    struct Case {
+        const char* Name;
+        double Tolerance;
+        int Code;
+        const char* Last_Line;
+    };
+    const Case cases[] = {
+        {"not converged", -1.0, 245,
+         "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
+         "the analysis."},
+        {"converged", 1.0e-10, 0, "Shear Force =           15.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load_Study(2, 2, 1, 30.0);  // first step: a head deflection of 15 m
+        Run_Options.Max_Deflection_Limit = 1.0;
+        Run_Options.Convergence_Tolerance = c.Tolerance;
+        Run_Options.i_Iterations_Limit = 6;
+        Run_Head_Stiffness_Analysis();
+        EXPECT_EQ(Run_Status.i_Error_Code, c.Code);
+        EXPECT_EQ(Run_Status.i_Kmatrix_Step, 1);
+        const std::vector<std::string>& report = Unit_Report.Memory_Lines;
+        ASSERT_GE(report.size(), 9u);
+        EXPECT_EQ(report[5], "Loading step = 1");
+        EXPECT_EQ(report[6], "Iteration Count = 6");
+        EXPECT_EQ(report[8], c.Last_Line);
+    }
+}
+
 // A step that runs out of iterations: the failure block with the advice, and Runtime Error 45
 // recorded (code 245); the report routine still writes the section.
 TEST(Stiffness_Matrix, IterationLimitEndsTheStudyWithRuntimeError45) {
