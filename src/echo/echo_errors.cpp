@@ -45,6 +45,15 @@ const Echo_Error_Table Echo_Errors{
                   "Problem:  No soil layers were entered for the analysis of the pile.",
                   "          The tip of the pile is at {E12.4}.",
                   "Solution: Enter the soil layers of the profile down to the tip of the pile or deeper.", ""}},
+    // Each layer starts where the layer above it ends (the first at the ground surface), so a
+    // layer entered wholly inside the one above it, or above the ground, would be turned upside
+    // down and hold no node: its soil would be dropped without a word.
+    .Error_35 = {Message_Kind::Input_Error, 35, Message_Files::Messages_Then_Report,
+                 {"**** Input Data Error No. 35 ****", "",
+                  "Problem:  The bottom of soil layer {I0} at {F0.4} {A} lies above its top at {F0.4} {A}.",
+                  "          Each layer starts at the bottom of the layer above it (the first layer at the",
+                  "          ground surface), so this layer would hold no soil.", "",
+                  "Solution: Enter the soil layers from the top down, each layer below the one above it.", ""}},
     // The curvature of a moment-stiffness point is the moment over the stiffness.
     .Error_26_Zero_EI = {Message_Kind::Input_Error, 26, Message_Files::Report_Then_Messages,
                          {"", "**** Input Data Error No. 26 ****", "",

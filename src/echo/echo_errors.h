@@ -1,5 +1,5 @@
 // The message blocks of the input echo's errors: the cross-checks of the data (Input Data
-// Errors 17 to 22 and 24), the cyclic-loading range (28) and the pile structure (26, 27). Each
+// Errors 17 to 22, 24 and 35), the cyclic-loading range (28) and the pile structure (26, 27). Each
 // block is one entry of the table Echo_Errors; its fields take the values named beside it.
 #pragma once
 
@@ -14,6 +14,7 @@ struct Echo_Error_Table {
     Message_Block Error_21;            // p-multipliers start above the ground: their first depth, the ground
     Message_Block Error_22;            // cyclic loading with fewer than 2 cycles: the cycles
     Message_Block Error_24;            // a pile analysis without soil layers: the pile length
+    Message_Block Error_35;            // a layer whose bottom lies above its joined top: the layer, bottom, top
     Message_Block Error_26_Zero_EI;    // a moment-stiffness point of zero stiffness: the point, curve, section
     Message_Block Error_26_No_Second;  // a one-point moment-curvature curve without stiffness: the curve, section
     Message_Block Error_27;            // a p-y diameter that is not above zero

@@ -14,6 +14,7 @@
 #include "records/py_input_tables.h"
 #include "records/soil_layer_table.h"
 #include "records/title_lines.h"
+#include "records/unit_labels.h"
 #include "echo/echo_errors.h"
 #include "echo/echo_lines.h"
 #include "echo/echo_sections.h"
@@ -84,6 +85,13 @@ bool Check_Soil_Profile() {
     if (layers < 1) {
         Report_Message_Block(Echo_Errors.Error_24, {pile_length});
         return false;
+    }
+    for (int l = 1; l <= (layers < Max_Layers ? layers : Max_Layers); ++l) {
+        if (soil.XLayerBottom(l) < soil.XLayerTop(l)) {
+            Report_Message_Block(Echo_Errors.Error_35, {l, soil.XLayerBottom(l), Trimmed(Unit_Labels.Label_Length),
+                                                        soil.XLayerTop(l), Trimmed(Unit_Labels.Label_Length)});
+            return false;
+        }
     }
     const double bottom = soil.XLayerBottom(layers < Max_Layers ? layers : Max_Layers);
     if (pile_length > bottom) {

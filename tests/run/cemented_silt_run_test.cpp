@@ -128,4 +128,16 @@ TEST_F(Cemented_Silt_Run, LayersWithAGapOrAnOverlapRunAsTheJoinedProfile) {
     }
 }
 
+// A layer entered wholly inside the one above it would start at that layer's bottom and end
+// above it once the layers are joined: it is refused, naming the layer and both depths, rather
+// than run without its soil.
+TEST_F(Cemented_Silt_Run, ALayerInsideTheOneAboveIsRefused) {
+    ASSERT_EQ(Run_Fixture("layer_inside_the_one_above_us.vin"), 135) << Folder.Read("messages.txt");
+    const std::vector<std::string> messages = Folder.Lines("messages.txt");
+    const std::size_t block = case_run::Find_Line(messages, "**** Input Data Error No. 35 ****");
+    ASSERT_NE(block, case_run::Not_Found);
+    EXPECT_EQ(messages[block + 2], "Problem:  The bottom of soil layer 2 at 3.0000 ft lies above its top at 5.0000 ft.");
+    EXPECT_NE(case_run::Find_Line(Folder.Lines("report.txt"), "**** Input Data Error No. 35 ****"), case_run::Not_Found);
+}
+
 }  // namespace
