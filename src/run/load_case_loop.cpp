@@ -89,9 +89,10 @@ bool Set_Up_Case(int lc) {
     Assign_Nodes_To_Layers(n);
     if (lrfd) Compute_LRFD_Distributed_Loads();
     if (Run_Status.i_Error_Code > 0) return false;
+    // A case whose profile has no movement to place moves no soil: placing it clears the nodes,
+    // which would otherwise keep the movements of the case before.
     const int movement_profile = Case_Soil_Movement_Profile(lc);
-    if (movement_profile >= 0 && Soil_Movement.i_Soil_Move_Points(movement_profile) > 1)
-        Assign_Soil_Movement_To_Nodes(n, movement_profile);
+    if (movement_profile >= 0) Assign_Soil_Movement_To_Nodes(n, movement_profile);
     if (Run_Status.i_Error_Code > 0) return false;
 
     Write_Formatted(Unit_Messages, "(A,I0)", {"Computing lateral response of pile for load number ", lc});

@@ -10,6 +10,7 @@
 
 #include "analysis/case_results.h"
 #include "analysis/fd_test_pile.h"
+#include "analysis/stiffness_matrix.h"
 #include "base/run_status.h"
 #include "records/node_arrays.h"
 #include "records/problem_data.h"
@@ -159,6 +160,37 @@ TEST_F(Node_Loads_Run, LrfdDistributedLoadOfEachCombination) {
               2);
     EXPECT_EQ(case_run::Count_Lines(report, "     30.00         5.00"), 2);
     for (int i = 1; i <= 505; ++i) EXPECT_EQ(Node_Arrays.Side_Couple_Node(i), 0.0) << i;
+}
+
+// The steps of the pile-head stiffness matrix belong to no load case. Under "UseSoilMovement
+// ALL" each case places its own movement, and the one profile the steps place is empty: the
+// steps move no soil and give the matrix of the same pile without soil movements, not one
+// shifted by the movement of whichever case ran last.
+TEST_F(Node_Loads_Run, StiffnessMatrixStepsUnderMovementsOfEachCaseMoveNoSoil) {
+    const std::string with_movements = Test_Data_Text("node_loads/stiffness_matrix_soil_movement_each_case_si.vin");
+    std::string without = with_movements;
+    for (const char* text : {"UseSoilMovement ALL\n"}) without.erase(without.find(text), std::string(text).size());
+    without.erase(without.find("SOIL MOVEMENTS\n"), without.find("FOUNDATION STIFFNESS\n") - without.find("SOIL MOVEMENTS\n"));
+
+    ASSERT_EQ(Folder.Run_Input(without), 0) << Folder.Read("messages.txt");
+    const Kmatrix_Values_Type still = Kmatrix_Values;
+    Reset_All_Records();
+    ASSERT_EQ(Folder.Run_Input(with_movements), 0) << Folder.Read("messages.txt");
+    // the cases still follow their own movements
+    EXPECT_NEAR(Case_Node_Results.Case_Y(1, 1), 0.02, 1e-9);
+    EXPECT_NEAR(Case_Node_Results.Case_Y(1, 2), 0.03, 1e-9);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(Is_True(Kmatrix_Values.b_Terms_Computed(k)));
+        EXPECT_EQ(Kmatrix_Values.K22(k), still.K22(k));
+        EXPECT_EQ(Kmatrix_Values.K23(k), still.K23(k));
+        EXPECT_EQ(Kmatrix_Values.K32(k), still.K32(k));
+        EXPECT_EQ(Kmatrix_Values.K33(k), still.K33(k));
+    }
+    // and the matrix is the long pile's: K22 = 4 EI beta^3 with beta = (k / 4 EI)^(1/4)
+    const double ei = 25000000.0 * 0.0490873852123;
+    const double beta = std::pow(Subgrade_k / (4.0 * ei), 0.25);
+    EXPECT_NEAR(Kmatrix_Values.K22(1), 4.0 * ei * beta * beta * beta, 0.03 * 4.0 * ei * beta * beta * beta);
 }
 
 }  // namespace
