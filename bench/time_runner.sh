@@ -2,7 +2,8 @@
 # Times the command-line runner on a whole input file: a Release build of veska_run without
 # index checks, run on a copy of the input in a scratch folder (the runner writes its output
 # files beside the input). Uses hyperfine when it is installed, otherwise the shell's clock
-# over a few runs; prints the mean time of a run and of one load case.
+# over a few runs; prints the mean time of a run and of one load case. First installs what the
+# build needs where missing (scripts/setup.sh example).
 #
 #   bench/time_runner.sh [INPUT_FILE [LOAD_CASES [RUNS]]]
 #
@@ -14,6 +15,7 @@ input="$(realpath "${1:-$root/bench/data/pile_500_increments.vin}")"
 cases="${2:-10}"
 runs="${3:-5}"
 build="$root/build-time-runner"
+"$root/scripts/setup.sh" example
 
 # The build's output goes to a log, shown only when the build fails.
 log="$(mktemp)"

@@ -18,12 +18,22 @@ root=${1:-"$(dirname "$0")/../src"}
 perl - "$root" <<'PERL'
 use strict;
 use warnings;
-use File::Find;
 
 my $root = shift;
 $root =~ s{/+$}{};
 my @files;
-find({ no_chdir => 1, wanted => sub { push @files, $File::Find::name if /\.(h|cpp)$/ && -f } }, $root);
+# Plain directory reads: a bare Debian has only perl-base, which lacks File::Find.
+my @dirs = ($root);
+while (defined(my $dir = shift @dirs)) {
+    opendir my $dh, $dir or die "$dir: $!\n";
+    for my $entry (readdir $dh) {
+        next if $entry eq '.' || $entry eq '..';
+        my $path = "$dir/$entry";
+        if (-d $path) { push @dirs, $path unless -l $path; }
+        elsif ($entry =~ /\.(h|cpp)$/ && -f $path) { push @files, $path; }
+    }
+    closedir $dh;
+}
 @files = sort @files;
 
 # The text of a file with comments, string and character literals and preprocessor lines blanked

@@ -4,6 +4,7 @@
 #   setup.sh test      the same and GoogleTest; also a locale with a decimal comma (de_DE.UTF-8),
 #                      without which the formatter's locale test is skipped rather than failing
 #   setup.sh fuzz      cmake, make, clang and its libFuzzer runtime (fuzz/run.sh)
+#   setup.sh bench     cmake, a C++ compiler, make and Google Benchmark (the builds of bench/)
 # Installs with apt-get as root, or through sudo for another user. Where neither works it stops
 # with the exact commands to run as root. Does nothing when everything is there.
 set -euo pipefail
@@ -12,7 +13,8 @@ what=${1:-}
 case "$what" in
   example|test) command_name="./scripts/$what.sh" ;;
   fuzz) command_name="fuzz/run.sh" ;;
-  *) echo "usage: $0 example|test|fuzz" >&2; exit 2 ;;
+  bench) command_name="the benchmarks of bench/" ;;
+  *) echo "usage: $0 example|test|fuzz|bench" >&2; exit 2 ;;
 esac
 
 # Debian packages still missing. Tools are looked for by command, so a compiler or a newer CMake
@@ -33,6 +35,10 @@ if [ "$what" = test ]; then
   # libgtest-dev carries the headers, the static libraries and the CMake package; the tests do
   # not use GoogleMock.
   [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+fi
+if [ "$what" = bench ]; then
+  [ -f /usr/include/benchmark/benchmark.h ] || [ -f /usr/local/include/benchmark/benchmark.h ] ||
+    missing+=(libbenchmark-dev)
 fi
 
 has_comma_locale() { locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; }
@@ -74,7 +80,7 @@ if [ ${#missing[@]} -gt 0 ]; then
       if ! command -v apt-get >/dev/null; then
         echo "This is not a Debian machine (no apt-get). Install with your package manager:"
         echo "CMake 3.20 or newer, a C++20 compiler (g++ 12), make and, for the tests, GoogleTest;"
-        echo "for the fuzzer, clang with its libFuzzer runtime."
+        echo "for the fuzzer, clang with its libFuzzer runtime; for the benchmarks, Google Benchmark."
       else
         can_be_root || echo "You are not root and sudo is not installed."
         echo "As root, run:"
