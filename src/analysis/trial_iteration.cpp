@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis/analysis_phases.h"
+#include "analysis/case_results.h"
 #include "analysis/ei_update.h"
 #include "analysis/fd_pass.h"
 #include "analysis/iteration_steps.h"
@@ -39,6 +40,24 @@ void Place_Nodes(int n, bool with_loads) {
         na.EI_Node(i) = Analysis_Scalars.EI_at_Depth;
     }
     if (na.X_Node(n) != Pile_Geometry.Pile_Length) na.X_Node(n) = Pile_Geometry.Pile_Length;
+}
+
+// The trial's largest node moment and shear, each of greatest magnitude with its sign (the first
+// node wins a tie). False when a node's moment or shear is not a finite number: such a trial has
+// no result to record.
+bool Largest_Node_Forces(double& max_moment, double& max_shear) {
+    max_moment = 0.0;
+    max_shear = 0.0;
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    for (int j = 1; j <= n; ++j) {
+        Compute_Node_Forces(j);
+        const double moment = Pile_Maxima.Node_Moment;
+        const double shear = Pile_Maxima.Node_Shear;
+        if (!std::isfinite(moment) || !std::isfinite(shear)) return false;
+        if (std::fabs(moment) > std::fabs(max_moment)) max_moment = moment;
+        if (std::fabs(shear) > std::fabs(max_shear)) max_shear = shear;
+    }
+    return true;
 }
 
 }  // namespace
@@ -95,4 +114,33 @@ Trial_Result Iterate_Trial(int first_deflection_test, int& countdown) {
         if (Error_Set()) return {Trial_Outcome::Error_Raised, it};
     }
     return {Trial_Outcome::Iteration_Limit, limit + 1};
+}
+
+Recorded_Trial Run_Recorded_Trial(int t, double c1, double c2, double p, int movement_profile,
+                                  std::string_view progress_line) {
+    Recorded_Trial trial{Recorded_Trial_End::Error_Raised, 0.0, 0.0};
+    if (!Set_Up_Trial(t, c1, c2, p, true, movement_profile, true, progress_line)) return trial;
+    int countdown = 0;
+    const Trial_Result result = Iterate_Trial(11, countdown);
+    switch (result.Outcome) {
+        case Trial_Outcome::Error_Raised:
+            return trial;
+        case Trial_Outcome::Converged:
+            // A converged head deflection beyond the limit is skipped; the later trials still run.
+            if (std::fabs(Node_Arrays.Y_Node(1)) <= Run_Options.Max_Deflection_Limit &&
+                std::fabs(Analysis_Scalars.dY_Max) < Run_Options.Convergence_Tolerance) {
+                trial.End = Largest_Node_Forces(trial.Max_Moment, trial.Max_Shear) ? Recorded_Trial_End::Recorded
+                                                                                  : Recorded_Trial_End::Stopped;
+            } else {
+                trial.End = Recorded_Trial_End::Skipped;
+            }
+            return trial;
+        case Trial_Outcome::Deflection_Limit:
+        case Trial_Outcome::Iteration_Limit:
+        case Trial_Outcome::Not_A_Number:
+            // A trial further on would fail as well: the trials so far stand.
+            trial.End = Recorded_Trial_End::Stopped;
+            return trial;
+    }
+    return trial;
 }
