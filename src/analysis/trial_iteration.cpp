@@ -15,32 +15,12 @@
 #include "base/edit_format.h"
 #include "base/run_status.h"
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
-#include "records/pile_properties.h"
 #include "records/problem_data.h"
 #include "soil/layer_dispatch.h"
 
 namespace {
 
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
-
-// Node depths and section stiffnesses of the trial's mesh; the distributed loads when asked.
-void Place_Nodes(int n, bool with_loads) {
-    auto& na = Node_Arrays;
-    const double h = Analysis_Scalars.Increment_Length;
-    const bool loads = with_loads && !Is_True(Run_Status.ib_UseLRFD);
-    for (int i = 1; i <= n; ++i) {
-        na.X_Node(i) = (i - 1) * h;
-        na.Z_Node(i) = na.X_Node(i) * std::cos(Pile_Geometry.Pile_Batter_Angle);
-        if (loads) {
-            na.W_Node(i) = fn_Distributed_Load_at_Node(na.X_Node(i), Run_Status.i_Dist_Load_Case);
-            na.W_Copy(i) = na.W_Node(i);
-        }
-        Get_Pile_Properties_at_Depth(na.X_Node(i));
-        na.EI_Node(i) = Analysis_Scalars.EI_at_Depth;
-    }
-    if (na.X_Node(n) != Pile_Geometry.Pile_Length) na.X_Node(n) = Pile_Geometry.Pile_Length;
-}
 
 // The trial's largest node moment and shear, each of greatest magnitude with its sign (the first
 // node wins a tie). False when a node's moment or shear is not a finite number: such a trial has
@@ -70,7 +50,7 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
     Set_Head_Values(t, c1, c2);
 
     const int n = sc.i_Number_of_Nodes;
-    Place_Nodes(n, with_loads);
+    Place_Nodes(n, with_loads, /*with_initial_ei=*/false);
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
     // The category sums of the trial's mesh, reported as for a combination; the trial does not
