@@ -58,18 +58,10 @@ bool Run_Length_Trials(int lc, double full_length) {
             Run_Recorded_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
                                Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc),
                                Case_Soil_Movement_Profile(lc), progress);
-        switch (result.End) {
-            case Recorded_Trial_End::Error_Raised:
-                return false;
-            case Recorded_Trial_End::Recorded:
-                Record_Trial(lc, result);
-                break;
-            case Recorded_Trial_End::Skipped:
-                break;
-            case Recorded_Trial_End::Stopped:
-                // A shorter pile would fail as well: the trials so far stand.
-                return true;
-        }
+        if (result.End == Recorded_Trial_End::Error_Raised) return false;
+        // A shorter pile would fail as well: the trials so far stand.
+        if (result.End == Recorded_Trial_End::Stopped) return true;
+        if (result.End == Recorded_Trial_End::Recorded) Record_Trial(lc, result);
     }
     return true;
 }
