@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/analysis_phases.h"
+#include "analysis/head_condition_lines.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
 #include "base/error_records.h"
@@ -40,9 +41,13 @@ constexpr int Buckling_Warning = 356;
 
 std::string Force_Label() { return Trimmed(Unit_Labels.Label_Force); }
 
-std::string Moment_Unit() {
-    return Trimmed(Unit_Labels.Label_Internal_Length) + Trimmed(Unit_Labels.Label_Dash) + Force_Label();
-}
+// The head conditions 0..2: a shear and a moment, a slope or a rotational restraint.
+const Head_Condition_Form Buckling_Conditions[3] = {
+    {"Pile-head Condition 0, Shear Force and Moment", Head_Value_Kind::Shear, Head_Value_Kind::Moment},
+    {"Pile-head Condition 1, Shear Force and Pile-head Slope", Head_Value_Kind::Shear, Head_Value_Kind::Slope},
+    {"Pile-head Condition 2, Shear Force and Rotational Restraint", Head_Value_Kind::Shear,
+     Head_Value_Kind::Rot_Restraint},
+};
 
 // The types below the elastic section are the sliced ones, which have an axial capacity.
 bool Section_1_Has_Capacity() { return Pile_Section(1).i_Section_Type < Section_Elastic; }
@@ -155,26 +160,10 @@ void Write_Loads_And_Head() {
     Write_Real_Field(ac.Buckling_Max_Load, 12);
     Write_Formatted(Unit_Report, "(1X,A,/)", {force});
 
-    const double shear = Load_Case_Table.Load_Condition1(1);
-    const double second = Load_Case_Table.Load_Condition2(1);
-    switch (ac.i_Buckling_Head) {
-        case 0:
-            Write_Formatted(Unit_Report, "(A,/)", {"Pile-head Condition 0, Shear Force and Moment"});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", shear, force});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Moment     = ", second, Moment_Unit()});
-            break;
-        case 1:
-            Write_Formatted(Unit_Report, "(A,/)", {"Pile-head Condition 1, Shear Force and Pile-head Slope"});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", shear, force});
-            Write_Formatted(Unit_Report, "(A,F15.5)", {"Slope      = ", second});
-            break;
-        case 2:
-            Write_Formatted(Unit_Report, "(A,/)", {"Pile-head Condition 2, Shear Force and Rotational Restraint"});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", shear, force});
-            Write_Formatted(Unit_Report, "(A,E15.7,1X,A)", {"Rot. Rest. = ", second, Moment_Unit() + "/Radian"});
-            break;
-        default:
-            break;
+    const int head = ac.i_Buckling_Head;
+    if (Head_Condition_Known(head)) {
+        Write_Head_Condition(Buckling_Conditions[head], Load_Case_Table.Load_Condition1(1),
+                             Load_Case_Table.Load_Condition2(1));
     }
 }
 

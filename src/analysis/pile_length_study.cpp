@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/analysis_phases.h"
+#include "analysis/head_condition_lines.h"
 #include "analysis/node_loads.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
@@ -66,47 +67,24 @@ bool Run_Length_Trials(int lc, double full_length) {
     return true;
 }
 
+// The head conditions of load types 1..5.
+const Head_Condition_Form Case_Conditions[5] = {
+    {"Boundary Condition Type 1, Shear and Moment", Head_Value_Kind::Shear, Head_Value_Kind::Moment},
+    {"Boundary Condition Type 2, Shear and Slope", Head_Value_Kind::Shear, Head_Value_Kind::Slope},
+    {"Boundary Condition Type 3, Shear and Rotational Restraint", Head_Value_Kind::Shear,
+     Head_Value_Kind::Rot_Restraint},
+    {"Boundary Condition Type 4, Deflection and Moment", Head_Value_Kind::Deflection, Head_Value_Kind::Moment},
+    {"Boundary Condition Type 5, Deflection and Slope", Head_Value_Kind::Deflection, Head_Value_Kind::Slope},
+};
+
 // The head condition of case lc: title, blank line, its two values and the axial load.
 void Write_Case_Condition(int lc) {
-    const std::string force = Trimmed(Unit_Labels.Label_Force);
-    const std::string length = Trimmed(Unit_Labels.Label_Internal_Length);
-    const std::string moment = length + Trimmed(Unit_Labels.Label_Dash) + force;
-    const double c1 = Load_Case_Table.Load_Condition1(lc);
-    const double c2 = Load_Case_Table.Load_Condition2(lc);
-    auto shear_line = [&] { Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", c1, force}); };
-    auto deflection_line = [&] { Write_Formatted(Unit_Report, "(A,F15.5,1X,A)", {"Deflection = ", c1, length}); };
-    auto moment_line = [&] { Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Moment     = ", c2, moment}); };
-    auto slope_line = [&] { Write_Formatted(Unit_Report, "(A,F15.5)", {"Slope      = ", c2}); };
-    switch (Load_Case_Table.i_Load_Type(lc)) {
-        case 1:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 1, Shear and Moment"});
-            shear_line();
-            moment_line();
-            break;
-        case 2:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 2, Shear and Slope"});
-            shear_line();
-            slope_line();
-            break;
-        case 3:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 3, Shear and Rotational Restraint"});
-            shear_line();
-            Write_Formatted(Unit_Report, "(A,E15.7,1X,A)", {"Rot. Rest. = ", c2, moment + "/Radian"});
-            break;
-        case 4:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 4, Deflection and Moment"});
-            deflection_line();
-            moment_line();
-            break;
-        case 5:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 5, Deflection and Slope"});
-            deflection_line();
-            slope_line();
-            break;
-        default:
-            break;
+    const int t = Load_Case_Table.i_Load_Type(lc);
+    if (t >= 1 && t <= 5) {
+        Write_Head_Condition(Case_Conditions[t - 1], Load_Case_Table.Load_Condition1(lc),
+                             Load_Case_Table.Load_Condition2(lc));
     }
-    Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Axial Load = ", Load_Case_Table.Axial_Thrust_Load(lc), force});
+    Write_Head_Value_Line(Head_Value_Kind::Axial_Load, Load_Case_Table.Axial_Thrust_Load(lc));
 }
 
 void Write_Study_Report(int lc) {
