@@ -34,8 +34,8 @@ enum class Case_End { Converged, No_Solution, Run_Ended };
 
 // The "not analysed" report of a case that the input switched off.
 void Report_Case_Not_Performed(int lc) {
-    Write_Formatted(Unit_Report, "(/,/,80('-'),/,19X,A,I0,/,80('-'),/,/,A,/)",
-                    {"Lateral Loading Analysis for Load Case Number ", lc, "Analysis was not performed."});
+    Write_Unsolved_Case_Heading(lc);
+    Write_Formatted(Unit_Report, "(A,/)", {"Analysis was not performed."});
 }
 
 // The pile-head condition of case lc. Head values that the load type does not name keep the
