@@ -11,7 +11,7 @@
 #include <string>
 
 #include "analysis/analysis_phases.h"
-#include "analysis/case_results.h"
+#include "analysis/head_condition_lines.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
 #include "base/error_records.h"
@@ -41,9 +41,13 @@ constexpr int Buckling_Warning = 356;
 
 std::string Force_Label() { return Trimmed(Unit_Labels.Label_Force); }
 
-std::string Moment_Unit() {
-    return Trimmed(Unit_Labels.Label_Internal_Length) + Trimmed(Unit_Labels.Label_Dash) + Force_Label();
-}
+// The head conditions 0..2: a shear and a moment, a slope or a rotational restraint.
+const Head_Condition_Form Buckling_Conditions[3] = {
+    {"Pile-head Condition 0, Shear Force and Moment", Head_Value_Kind::Shear, Head_Value_Kind::Moment},
+    {"Pile-head Condition 1, Shear Force and Pile-head Slope", Head_Value_Kind::Shear, Head_Value_Kind::Slope},
+    {"Pile-head Condition 2, Shear Force and Rotational Restraint", Head_Value_Kind::Shear,
+     Head_Value_Kind::Rot_Restraint},
+};
 
 // The types below the elastic section are the sliced ones, which have an axial capacity.
 bool Section_1_Has_Capacity() { return Pile_Section(1).i_Section_Type < Section_Elastic; }
@@ -94,27 +98,14 @@ double Trial_Thrust(int i, int s) {
     return ac.Buckling_Min_Load + ((ac.Buckling_Max_Load - ac.Buckling_Min_Load) * (i - 1)) / (s - 1);
 }
 
-// Records the converged trial at thrust q as the next point. False when a node's moment or shear
-// is not a finite number: such a trial has no result to record.
-bool Record_Point(double q) {
-    double max_moment = 0.0;
-    double max_shear = 0.0;
-    const int n = Analysis_Scalars.i_Number_of_Nodes;
-    for (int j = 1; j <= n; ++j) {
-        Compute_Node_Forces(j);
-        const double moment = Pile_Maxima.Node_Moment;
-        const double shear = Pile_Maxima.Node_Shear;
-        if (!std::isfinite(moment) || !std::isfinite(shear)) return false;
-        if (std::fabs(moment) > std::fabs(max_moment)) max_moment = moment;
-        if (std::fabs(shear) > std::fabs(max_shear)) max_shear = shear;
-    }
+// Records the converged trial at thrust q with its largest node forces as the next point.
+void Record_Point(double q, const Recorded_Trial& trial) {
     auto& bp = Buckling_Points;
     const int c = ++bp.i_Buckling_Count;
     bp.BK_Thrust(c) = q;
     bp.BK_Ytop(c) = Node_Arrays.Y_Node(1);
-    bp.BK_Max_Moment(c) = max_moment;
-    bp.BK_Max_Shear(c) = max_shear;
-    return true;
+    bp.BK_Max_Moment(c) = trial.Max_Moment;
+    bp.BK_Max_Shear(c) = trial.Max_Shear;
 }
 
 // The trials, lowest thrust first. Returns false on a raised error (no report follows).
@@ -134,25 +125,11 @@ bool Run_Trials() {
         Load_Case_Table.Load_Condition1(i) = ac.Buckling_Shear;
         Load_Case_Table.Load_Condition2(i) = second;
         const std::string progress = Format_Text("(A,I0)", {"Computing lateral response of pile buckling trial ", i});
-        if (!Set_Up_Trial(head + 1, ac.Buckling_Shear, second, q, true, 0, true, progress)) return false;
-        int countdown = 0;
-        const Trial_Result result = Iterate_Trial(11, countdown);
-        switch (result.Outcome) {
-            case Trial_Outcome::Error_Raised:
-                return false;
-            case Trial_Outcome::Converged:
-                // A converged head deflection beyond the limit is skipped; the next thrusts still run.
-                if (std::fabs(na.Y_Node(1)) <= Run_Options.Max_Deflection_Limit &&
-                    std::fabs(Analysis_Scalars.dY_Max) < Run_Options.Convergence_Tolerance) {
-                    if (!Record_Point(q)) return true;
-                }
-                break;
-            case Trial_Outcome::Deflection_Limit:
-            case Trial_Outcome::Iteration_Limit:
-            case Trial_Outcome::Not_A_Number:
-                // A larger thrust would fail as well: the points so far stand.
-                return true;
-        }
+        const Recorded_Trial result = Run_Recorded_Trial(head + 1, ac.Buckling_Shear, second, q, 0, progress);
+        if (result.End == Recorded_Trial_End::Error_Raised) return false;
+        // A larger thrust would fail as well: the points so far stand.
+        if (result.End == Recorded_Trial_End::Stopped) return true;
+        if (result.End == Recorded_Trial_End::Recorded) Record_Point(q, result);
     }
     return true;
 }
@@ -183,26 +160,10 @@ void Write_Loads_And_Head() {
     Write_Real_Field(ac.Buckling_Max_Load, 12);
     Write_Formatted(Unit_Report, "(1X,A,/)", {force});
 
-    const double shear = Load_Case_Table.Load_Condition1(1);
-    const double second = Load_Case_Table.Load_Condition2(1);
-    switch (ac.i_Buckling_Head) {
-        case 0:
-            Write_Formatted(Unit_Report, "(A,/)", {"Pile-head Condition 0, Shear Force and Moment"});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", shear, force});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Moment     = ", second, Moment_Unit()});
-            break;
-        case 1:
-            Write_Formatted(Unit_Report, "(A,/)", {"Pile-head Condition 1, Shear Force and Pile-head Slope"});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", shear, force});
-            Write_Formatted(Unit_Report, "(A,F15.5)", {"Slope      = ", second});
-            break;
-        case 2:
-            Write_Formatted(Unit_Report, "(A,/)", {"Pile-head Condition 2, Shear Force and Rotational Restraint"});
-            Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", shear, force});
-            Write_Formatted(Unit_Report, "(A,E15.7,1X,A)", {"Rot. Rest. = ", second, Moment_Unit() + "/Radian"});
-            break;
-        default:
-            break;
+    const int head = ac.i_Buckling_Head;
+    if (Head_Condition_Known(head)) {
+        Write_Head_Condition(Buckling_Conditions[head], Load_Case_Table.Load_Condition1(1),
+                             Load_Case_Table.Load_Condition2(1));
     }
 }
 

@@ -72,6 +72,14 @@ inline Fixed_Array<double, 1, 3> Kmatrix_Case1;
 // pass must be processed in ascending order from node 1 (the shear uses the moment above).
 void Compute_Node_Forces(int i);
 
+// The soil reaction per length at node i: -Es y, or -Es (y - the soil's movement) where soil
+// movement is in use; 0 where that is not a number at a node of no deflection.
+double Soil_Reaction_At_Node(int i);
+
+// A result of a per-node plot record as written: 0 below 1e-20 in magnitude (the stored values
+// stay as they are).
+double Output_Value(double v);
+
 // The first node at which a value of the results table (deflection, slope, moment, shear, soil
 // reaction, combined stress) would not be a finite number, with what names that value; 0 when
 // every value is finite. Stores no result.

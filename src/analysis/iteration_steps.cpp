@@ -1,5 +1,6 @@
 // The steps shared by the load-case iteration and the study trials.
-// Writes Analysis_Scalars (head values), Es_Node, EI_Node through the stiffness update, and
+// Writes X_Node, Z_Node, W_Node and W_Copy, EI_Node and EI_Initial_Node through the node
+// placing, Analysis_Scalars (head values), Es_Node, EI_Node through the stiffness update, and
 // Layer_Rock_Flags through the rock pre-pass; reads Run_Options, Node_Arrays, the soil layers and
 // the table of p-y criteria.
 #include "analysis/iteration_steps.h"
@@ -9,8 +10,11 @@
 #include <span>
 
 #include "analysis/ei_update.h"
+#include "analysis/node_loads.h"
 #include "base/run_status.h"
 #include "records/node_arrays.h"
+#include "records/pile_geometry.h"
+#include "records/pile_properties.h"
 #include "records/soil_layer_table.h"
 #include "soil/layer_dispatch.h"
 #include "soil/py_criteria.h"
@@ -41,6 +45,25 @@ struct Vuggy_Only_Criteria {
 };
 
 }  // namespace
+
+void Place_Nodes(int n, bool with_loads, bool with_initial_ei) {
+    auto& na = Node_Arrays;
+    const double h = Analysis_Scalars.Increment_Length;
+    const bool loads = with_loads && !Is_True(Run_Status.ib_UseLRFD);
+    for (int i = 1; i <= n; ++i) {
+        na.X_Node(i) = (i - 1) * h;
+        na.Z_Node(i) = na.X_Node(i) * std::cos(Pile_Geometry.Pile_Batter_Angle);
+        if (loads) {
+            na.W_Node(i) = fn_Distributed_Load_at_Node(na.X_Node(i), Run_Status.i_Dist_Load_Case);
+            na.W_Copy(i) = na.W_Node(i);
+        }
+        Get_Pile_Properties_at_Depth(na.X_Node(i));
+        na.EI_Node(i) = Analysis_Scalars.EI_at_Depth;
+        if (with_initial_ei) na.EI_Initial_Node(i) = Analysis_Scalars.EI_at_Depth;
+    }
+    // (n - 1) h can miss the length by a rounding; the tip stands exactly at the pile's end.
+    if (na.X_Node(n) != Pile_Geometry.Pile_Length) na.X_Node(n) = Pile_Geometry.Pile_Length;
+}
 
 double Curve_Thrust() {
     const double thrust = Analysis_Scalars.Head_Thrust;

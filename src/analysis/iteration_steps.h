@@ -1,8 +1,15 @@
-// The steps that the iteration of a load case and the trials of the studies share: the pile-head
-// values of a load type, the starting soil moduli with the rock pre-pass, the thrust of the
+// The steps that the iteration of a load case and the trials of the studies share: the nodes of
+// the mesh, the pile-head values of a load type, the starting soil moduli with the rock pre-pass, the thrust of the
 // bending curves, the bending-stiffness updates, and the tests made after every
 // finite-difference pass.
 #pragma once
+
+// Nodes 1..n of the mesh at Increment_Length: depth along the pile (i - 1) h, vertical depth
+// through the batter, and the section's stiffness there in EI_Node (and EI_Initial_Node when
+// with_initial_ei); the tip node is then set to Pile_Length exactly. with_loads places the
+// distributed loads of profile i_Dist_Load_Case in W_Node and W_Copy, in conventional runs only
+// (an LRFD run places its loads by category afterwards).
+void Place_Nodes(int n, bool with_loads, bool with_initial_ei);
 
 // The head thrust in the unit of the bending-curve tables: kips in US runs (Head_Thrust in lb),
 // kN in SI runs.

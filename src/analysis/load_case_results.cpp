@@ -87,21 +87,8 @@ Node_Force_Values Evaluate_Node_Forces(int i, double moment_above) {
     return {moment, shear, slope, Combined_Stress(i, moment, q)};
 }
 
-// Values below 1e-20 in magnitude are written as zero; the stored values stay as they are.
-double Output_Value(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
-
 bool Soil_Movement_In_Use() {
     return Is_True(Run_Status.ib_Soil_Move_One) || Is_True(Run_Status.ib_Soil_Move_All);
-}
-
-// Soil reaction per length at node i: the secant modulus times the deflection relative to the
-// soil's own movement.
-double Soil_Reaction(int i) {
-    const double y = Node_Arrays.Y_Node(i);
-    double p = -Node_Arrays.Es_Node(i) * y;
-    if (Soil_Movement_In_Use()) p = -Node_Arrays.Es_Node(i) * (y - Soil_Movement.Node_Soil_Movement(i));
-    if (std::isnan(p) && y == 0.0) p = 0.0;
-    return p;
 }
 
 // Pairs of neighbouring nodes, the last with the point extrapolated below the tip, whose
@@ -117,6 +104,16 @@ int Count_Zero_Deflection_Points(int n) {
 }
 
 }  // namespace
+
+double Output_Value(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
+
+double Soil_Reaction_At_Node(int i) {
+    const double y = Node_Arrays.Y_Node(i);
+    double p = -Node_Arrays.Es_Node(i) * y;
+    if (Soil_Movement_In_Use()) p = -Node_Arrays.Es_Node(i) * (y - Soil_Movement.Node_Soil_Movement(i));
+    if (std::isnan(p) && y == 0.0) p = 0.0;
+    return p;
+}
 
 void Compute_Node_Forces(int i) {
     auto& na = Node_Arrays;
@@ -149,7 +146,7 @@ int First_Node_Not_Finite(const char*& what) {
             const char* Name;
         } values[] = {{Node_Arrays.Y_Node(i), "deflection"}, {f.Slope, "slope"},
                       {f.Moment, "bending moment"},        {f.Shear, "shear force"},
-                      {Soil_Reaction(i), "soil reaction"}, {f.Stress, "combined stress"}};
+                      {Soil_Reaction_At_Node(i), "soil reaction"}, {f.Stress, "combined stress"}};
         for (const auto& v : values) {
             if (!std::isfinite(v.Value)) {
                 what = v.Name;
@@ -200,7 +197,7 @@ void Write_Load_Case_Results(int c, int iterations, Logical converged, Logical a
             sm.i_Node_Max_V(s, c) = i;
         }
 
-        const double p = Soil_Reaction(i);
+        const double p = Soil_Reaction_At_Node(i);
         na.P_Node(i) = p;
         Pile_Maxima.Node_Soil_Reaction = p;
 

@@ -8,11 +8,10 @@
 // options (each trial places the profile its case placed).
 #include "analysis/pile_length_study.h"
 
-#include <cmath>
 #include <string>
 
 #include "analysis/analysis_phases.h"
-#include "analysis/case_results.h"
+#include "analysis/head_condition_lines.h"
 #include "analysis/node_loads.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
@@ -27,38 +26,15 @@ namespace {
 
 constexpr double Length_Step = 0.05;  // fraction of the full length taken off per trial
 
-
-// The trial's largest node moment and shear, each of greatest magnitude with its sign (the first
-// node wins a tie). False when a node's moment or shear is not a finite number: such a trial has
-// no result to record.
-bool Largest_Node_Forces(double& max_moment, double& max_shear) {
-    max_moment = 0.0;
-    max_shear = 0.0;
-    const int n = Analysis_Scalars.i_Number_of_Nodes;
-    for (int j = 1; j <= n; ++j) {
-        Compute_Node_Forces(j);
-        const double moment = Pile_Maxima.Node_Moment;
-        const double shear = Pile_Maxima.Node_Shear;
-        if (!std::isfinite(moment) || !std::isfinite(shear)) return false;
-        if (std::fabs(moment) > std::fabs(max_moment)) max_moment = moment;
-        if (std::fabs(shear) > std::fabs(max_shear)) max_shear = shear;
-    }
-    return true;
-}
-
-// Records the converged trial as the case's next point. False when its forces are not finite.
-bool Record_Trial(int lc) {
-    double max_moment = 0.0;
-    double max_shear = 0.0;
-    if (!Largest_Node_Forces(max_moment, max_shear)) return false;
+// Records the converged trial with its largest node forces as the case's next point.
+void Record_Trial(int lc, const Recorded_Trial& trial) {
     auto& ls = Length_Study_Points;
     const int k = ls.i_Length_Study_Count(lc) + 1;
     ls.i_Length_Study_Count(lc) = k;
-    ls.LS_Max_Moment(k) = max_moment;
-    ls.LS_Max_Shear(k) = max_shear;
+    ls.LS_Max_Moment(k) = trial.Max_Moment;
+    ls.LS_Max_Shear(k) = trial.Max_Shear;
     ls.LS_Pile_Length(k) = Node_Arrays.X_Node(Analysis_Scalars.i_Number_of_Nodes);
     ls.LS_Ytop(k) = Node_Arrays.Y_Node(1);
-    return true;
 }
 
 // The trials, longest first. Returns false on a raised error (no report follows).
@@ -79,73 +55,36 @@ bool Run_Length_Trials(int lc, double full_length) {
 
         const std::string progress = Format_Text(
             "(A,I0,A,I0)", {"Computing lateral response of pile for load case number ", lc, ", trial length ", trial});
-        if (!Set_Up_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
-                          Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc), true,
-                          Case_Soil_Movement_Profile(lc), true, progress))
-            return false;
-        int countdown = 0;
-        const Trial_Result result = Iterate_Trial(11, countdown);
-        switch (result.Outcome) {
-            case Trial_Outcome::Error_Raised:
-                return false;
-            case Trial_Outcome::Converged:
-                // A converged head deflection beyond the limit is skipped; the shorter piles still run.
-                if (std::fabs(na.Y_Node(1)) <= Run_Options.Max_Deflection_Limit &&
-                    std::fabs(Analysis_Scalars.dY_Max) < Run_Options.Convergence_Tolerance) {
-                    if (!Record_Trial(lc)) return true;
-                }
-                break;
-            case Trial_Outcome::Deflection_Limit:
-            case Trial_Outcome::Iteration_Limit:
-            case Trial_Outcome::Not_A_Number:
-                // A shorter pile would fail as well: the trials so far stand.
-                return true;
-        }
+        const Recorded_Trial result =
+            Run_Recorded_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
+                               Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc),
+                               Case_Soil_Movement_Profile(lc), progress);
+        if (result.End == Recorded_Trial_End::Error_Raised) return false;
+        // A shorter pile would fail as well: the trials so far stand.
+        if (result.End == Recorded_Trial_End::Stopped) return true;
+        if (result.End == Recorded_Trial_End::Recorded) Record_Trial(lc, result);
     }
     return true;
 }
 
+// The head conditions of load types 1..5.
+const Head_Condition_Form Case_Conditions[5] = {
+    {"Boundary Condition Type 1, Shear and Moment", Head_Value_Kind::Shear, Head_Value_Kind::Moment},
+    {"Boundary Condition Type 2, Shear and Slope", Head_Value_Kind::Shear, Head_Value_Kind::Slope},
+    {"Boundary Condition Type 3, Shear and Rotational Restraint", Head_Value_Kind::Shear,
+     Head_Value_Kind::Rot_Restraint},
+    {"Boundary Condition Type 4, Deflection and Moment", Head_Value_Kind::Deflection, Head_Value_Kind::Moment},
+    {"Boundary Condition Type 5, Deflection and Slope", Head_Value_Kind::Deflection, Head_Value_Kind::Slope},
+};
+
 // The head condition of case lc: title, blank line, its two values and the axial load.
 void Write_Case_Condition(int lc) {
-    const std::string force = Trimmed(Unit_Labels.Label_Force);
-    const std::string length = Trimmed(Unit_Labels.Label_Internal_Length);
-    const std::string moment = length + Trimmed(Unit_Labels.Label_Dash) + force;
-    const double c1 = Load_Case_Table.Load_Condition1(lc);
-    const double c2 = Load_Case_Table.Load_Condition2(lc);
-    auto shear_line = [&] { Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Shear      = ", c1, force}); };
-    auto deflection_line = [&] { Write_Formatted(Unit_Report, "(A,F15.5,1X,A)", {"Deflection = ", c1, length}); };
-    auto moment_line = [&] { Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Moment     = ", c2, moment}); };
-    auto slope_line = [&] { Write_Formatted(Unit_Report, "(A,F15.5)", {"Slope      = ", c2}); };
-    switch (Load_Case_Table.i_Load_Type(lc)) {
-        case 1:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 1, Shear and Moment"});
-            shear_line();
-            moment_line();
-            break;
-        case 2:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 2, Shear and Slope"});
-            shear_line();
-            slope_line();
-            break;
-        case 3:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 3, Shear and Rotational Restraint"});
-            shear_line();
-            Write_Formatted(Unit_Report, "(A,E15.7,1X,A)", {"Rot. Rest. = ", c2, moment + "/Radian"});
-            break;
-        case 4:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 4, Deflection and Moment"});
-            deflection_line();
-            moment_line();
-            break;
-        case 5:
-            Write_Formatted(Unit_Report, "(A,/)", {"Boundary Condition Type 5, Deflection and Slope"});
-            deflection_line();
-            slope_line();
-            break;
-        default:
-            break;
+    const int t = Load_Case_Table.i_Load_Type(lc);
+    if (t >= 1 && t <= 5) {
+        Write_Head_Condition(Case_Conditions[t - 1], Load_Case_Table.Load_Condition1(lc),
+                             Load_Case_Table.Load_Condition2(lc));
     }
-    Write_Formatted(Unit_Report, "(A,F15.0,1X,A)", {"Axial Load = ", Load_Case_Table.Axial_Thrust_Load(lc), force});
+    Write_Head_Value_Line(Head_Value_Kind::Axial_Load, Load_Case_Table.Axial_Thrust_Load(lc));
 }
 
 void Write_Study_Report(int lc) {

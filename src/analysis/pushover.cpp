@@ -59,13 +59,6 @@ const Message_Block Step_Deflection_Limit{
     {},
     Code_Recording::Code_Only};
 
-bool Soil_Movement_In_Use() {
-    return Is_True(Run_Status.ib_Soil_Move_One) || Is_True(Run_Status.ib_Soil_Move_All);
-}
-
-// Values below 1e-20 in magnitude go to the plot file as zero.
-double Plot_Value(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
-
 // n, the head deflections of each series, within the 101 the tables hold.
 int Series_Steps() {
     const int n = Analysis_Controls.i_Pushover_Steps;
@@ -210,12 +203,10 @@ void Write_Pushover_Step(int k) {
     for (int j = 1; j <= n; ++j) {
         Compute_Node_Forces(j);
         const double y = na.Y_Node(j);
-        double p = -na.Es_Node(j) * y;
-        if (Soil_Movement_In_Use()) p = -na.Es_Node(j) * (y - Soil_Movement.Node_Soil_Movement(j));
-        if (std::isnan(p) && y == 0.0) p = 0.0;
+        const double p = Soil_Reaction_At_Node(j);
         Write_Formatted(Unit_Plot, "(7E15.7,I3,T120,A,I3,A)",
-                        {na.X_Node(j), Plot_Value(y), Plot_Value(Pile_Maxima.Node_Slope),
-                         Plot_Value(Pile_Maxima.Node_Moment), Plot_Value(Pile_Maxima.Node_Shear), Plot_Value(p),
+                        {na.X_Node(j), Output_Value(y), Output_Value(Pile_Maxima.Node_Slope),
+                         Output_Value(Pile_Maxima.Node_Moment), Output_Value(Pile_Maxima.Node_Shear), Output_Value(p),
                          na.EI_Node(j), Is_True(na.b_Node_Yielded(j)) ? 1 : 0, "Line 10po(", j, label});
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis/analysis_phases.h"
+#include "analysis/case_results.h"
 #include "analysis/ei_update.h"
 #include "analysis/fd_pass.h"
 #include "analysis/iteration_steps.h"
@@ -14,8 +15,6 @@
 #include "base/edit_format.h"
 #include "base/run_status.h"
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
-#include "records/pile_properties.h"
 #include "records/problem_data.h"
 #include "soil/layer_dispatch.h"
 
@@ -23,22 +22,22 @@ namespace {
 
 bool Error_Set() { return Run_Status.i_Error_Code > 0; }
 
-// Node depths and section stiffnesses of the trial's mesh; the distributed loads when asked.
-void Place_Nodes(int n, bool with_loads) {
-    auto& na = Node_Arrays;
-    const double h = Analysis_Scalars.Increment_Length;
-    const bool loads = with_loads && !Is_True(Run_Status.ib_UseLRFD);
-    for (int i = 1; i <= n; ++i) {
-        na.X_Node(i) = (i - 1) * h;
-        na.Z_Node(i) = na.X_Node(i) * std::cos(Pile_Geometry.Pile_Batter_Angle);
-        if (loads) {
-            na.W_Node(i) = fn_Distributed_Load_at_Node(na.X_Node(i), Run_Status.i_Dist_Load_Case);
-            na.W_Copy(i) = na.W_Node(i);
-        }
-        Get_Pile_Properties_at_Depth(na.X_Node(i));
-        na.EI_Node(i) = Analysis_Scalars.EI_at_Depth;
+// The trial's largest node moment and shear, each of greatest magnitude with its sign (the first
+// node wins a tie). False when a node's moment or shear is not a finite number: such a trial has
+// no result to record.
+bool Largest_Node_Forces(double& max_moment, double& max_shear) {
+    max_moment = 0.0;
+    max_shear = 0.0;
+    const int n = Analysis_Scalars.i_Number_of_Nodes;
+    for (int j = 1; j <= n; ++j) {
+        Compute_Node_Forces(j);
+        const double moment = Pile_Maxima.Node_Moment;
+        const double shear = Pile_Maxima.Node_Shear;
+        if (!std::isfinite(moment) || !std::isfinite(shear)) return false;
+        if (std::fabs(moment) > std::fabs(max_moment)) max_moment = moment;
+        if (std::fabs(shear) > std::fabs(max_shear)) max_shear = shear;
     }
-    if (na.X_Node(n) != Pile_Geometry.Pile_Length) na.X_Node(n) = Pile_Geometry.Pile_Length;
+    return true;
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
     Set_Head_Values(t, c1, c2);
 
     const int n = sc.i_Number_of_Nodes;
-    Place_Nodes(n, with_loads);
+    Place_Nodes(n, with_loads, /*with_initial_ei=*/false);
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
     // The category sums of the trial's mesh, reported as for a combination; the trial does not
@@ -95,4 +94,33 @@ Trial_Result Iterate_Trial(int first_deflection_test, int& countdown) {
         if (Error_Set()) return {Trial_Outcome::Error_Raised, it};
     }
     return {Trial_Outcome::Iteration_Limit, limit + 1};
+}
+
+Recorded_Trial Run_Recorded_Trial(int t, double c1, double c2, double p, int movement_profile,
+                                  std::string_view progress_line) {
+    Recorded_Trial trial{Recorded_Trial_End::Error_Raised, 0.0, 0.0};
+    if (!Set_Up_Trial(t, c1, c2, p, true, movement_profile, true, progress_line)) return trial;
+    int countdown = 0;
+    const Trial_Result result = Iterate_Trial(11, countdown);
+    switch (result.Outcome) {
+        case Trial_Outcome::Error_Raised:
+            return trial;
+        case Trial_Outcome::Converged:
+            // A converged head deflection beyond the limit is skipped; the later trials still run.
+            if (std::fabs(Node_Arrays.Y_Node(1)) <= Run_Options.Max_Deflection_Limit &&
+                std::fabs(Analysis_Scalars.dY_Max) < Run_Options.Convergence_Tolerance) {
+                trial.End = Largest_Node_Forces(trial.Max_Moment, trial.Max_Shear) ? Recorded_Trial_End::Recorded
+                                                                                  : Recorded_Trial_End::Stopped;
+            } else {
+                trial.End = Recorded_Trial_End::Skipped;
+            }
+            return trial;
+        case Trial_Outcome::Deflection_Limit:
+        case Trial_Outcome::Iteration_Limit:
+        case Trial_Outcome::Not_A_Number:
+            // A trial further on would fail as well: the trials so far stand.
+            trial.End = Recorded_Trial_End::Stopped;
+            return trial;
+    }
+    return trial;
 }

@@ -41,3 +41,24 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
 // the p-y pass and the stiffness update. countdown is the study's stiffness-damping countdown:
 // set to 0 before every trial, or once per study so that it carries from step to step.
 Trial_Result Iterate_Trial(int first_deflection_test, int& countdown);
+
+// The end of a trial of the studies that tabulate their converged trials (pile length, buckling).
+enum class Recorded_Trial_End {
+    Recorded,      // converged within the deflection limit and strictly within the tolerance
+    Skipped,       // converged, but beyond the deflection limit or at the tolerance: the next trial runs
+    Stopped,       // failed, or a node's moment or shear is not finite: no later trial runs
+    Error_Raised,  // a called routine set the run error code
+};
+
+struct Recorded_Trial {
+    Recorded_Trial_End End;
+    double Max_Moment;  // of a recorded trial: the node moment of largest magnitude, with its sign
+    double Max_Shear;   // likewise the node shear; the first node wins a tie
+};
+
+// One trial of the pile-length and buckling studies: Set_Up_Trial with the distributed loads
+// rebuilt and a first p-y pass, Iterate_Trial with its own countdown and the deflection test from
+// pass 11, and of a converged trial within the limits its largest node forces. The caller clears
+// the loads and deflections and sets the mesh before.
+Recorded_Trial Run_Recorded_Trial(int t, double c1, double c2, double p, int movement_profile,
+                                  std::string_view progress_line);

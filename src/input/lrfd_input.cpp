@@ -136,32 +136,32 @@ bool Read_LRFD_Combination(int c) {
     return true;
 }
 
-}  // namespace
-
-void Read_LRFD_Loads() {
-    Write_Text_Line(Unit_Messages, "Reading LRFD load data");
+// The progress line, the line with the count n (1..max, else the count's error block), stored in
+// count, then items 1..n, stopping at the first that fails.
+void Read_Counted_Items(const char* progress, int max, const Message_Block& count_error, int& count,
+                        bool (*read_item)(int)) {
+    Write_Text_Line(Unit_Messages, progress);
     int n = 0;
     if (!Read_Statement({n})) return;
-    if (n < 1 || n > Max_LRFD_Loads) {
-        Report_Message_Block(Load_Count_Error, {n});
+    if (n < 1 || n > max) {
+        Report_Message_Block(count_error, {n});
         return;
     }
-    LRFD_Loads.i_Number_of_LRFD_Loads = n;
-    for (int j = 1; j <= n; ++j) {
-        if (!Read_LRFD_Load(j)) return;
+    count = n;
+    for (int k = 1; k <= n; ++k) {
+        if (!read_item(k)) return;
     }
 }
 
+}  // namespace
+
+void Read_LRFD_Loads() {
+    Read_Counted_Items("Reading LRFD load data", Max_LRFD_Loads, Load_Count_Error, LRFD_Loads.i_Number_of_LRFD_Loads,
+                       Read_LRFD_Load);
+}
+
 void Read_LRFD_Factors() {
-    Write_Text_Line(Unit_Messages, "Reading LRFD load and resistance factor data ");
-    int n = 0;
-    if (!Read_Statement({n})) return;
-    if (n < 1 || n > Max_LRFD_Combinations) {
-        Report_Message_Block(Combination_Count_Error, {n});
-        return;
-    }
-    LRFD_Combinations.i_Number_of_LRFD_Combinations = n;
-    for (int c = 1; c <= n; ++c) {
-        if (!Read_LRFD_Combination(c)) return;
-    }
+    Read_Counted_Items("Reading LRFD load and resistance factor data ", Max_LRFD_Combinations,
+                       Combination_Count_Error, LRFD_Combinations.i_Number_of_LRFD_Combinations,
+                       Read_LRFD_Combination);
 }

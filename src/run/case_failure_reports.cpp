@@ -188,20 +188,20 @@ void Write_Estimate_Advice(long long n, int limit, double dy, double tol, const 
 
 }  // namespace
 
-void Write_Failed_Case_Heading(int lc) {
+void Write_Unsolved_Case_Heading(int lc) {
     Write_Formatted(Unit_Report, "(/,/,80('-'),/,19X,A,I0,/,80('-'),/)",
                     {"Lateral Loading Analysis for Load Case Number ", lc});
 }
 
 void Report_Deflection_Limit_Exceeded(int lc) {
-    Write_Failed_Case_Heading(lc);
+    Write_Unsolved_Case_Heading(lc);
     const std::string& label = Unit_Labels.Label_Internal_Length;
     Report_Message_Block(Deflection_Limit_Exceeded,
                          {Node_Arrays.Y_Node(1), label, Run_Options.Max_Deflection_Limit, label});
 }
 
 void Report_Not_A_Number(int lc, int it) {
-    Write_Failed_Case_Heading(lc);
+    Write_Unsolved_Case_Heading(lc);
     const auto& na = Node_Arrays;
     const double head = na.Y_Node(1);
     const double change = Analysis_Scalars.dY_Max;
@@ -231,7 +231,7 @@ void Report_Not_A_Number(int lc, int it) {
 }
 
 void Report_Result_Not_Finite(int lc, int it, int node, const char* what) {
-    Write_Failed_Case_Heading(lc);
+    Write_Unsolved_Case_Heading(lc);
     Write_Message_Block(Result_Not_Finite, {what, node, it});
     Write_Message_Block(Node_Result_Not_Finite, {it, what, node});
     Record_Message_Code(Result_Not_Finite);
@@ -244,7 +244,7 @@ void Report_No_Convergence(int lc) {
     const int limit = Run_Options.i_Iterations_Limit;
     const std::string u = Trimmed(Unit_Labels.Label_Internal_Length);
 
-    Write_Failed_Case_Heading(lc);
+    Write_Unsolved_Case_Heading(lc);
     Write_Message_Block(No_Convergence, {limit, dy, u, d, u, Analysis_Scalars.dY_Min, u, tol, u});
 
     const double estimate = std::fabs(limit + (dy - tol) / d);

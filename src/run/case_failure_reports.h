@@ -3,8 +3,9 @@
 // (Runtime Error 10, with advice on the iteration limit and the convergence tolerance).
 #pragma once
 
-// The case heading that opens every failure report: two blank lines, dashes, the case line.
-void Write_Failed_Case_Heading(int lc);
+// The case heading that opens every failure report and the report of a case switched off: two
+// blank lines, dashes, the case line, dashes and a blank line.
+void Write_Unsolved_Case_Heading(int lc);
 // Runtime Error 9 on the report and the run-message file, then its code 209.
 void Report_Deflection_Limit_Exceeded(int lc);
 // Runtime Error 28: the report block and the run-message lines of every node whose deflection,

@@ -16,7 +16,6 @@
 #include "records/node_arrays.h"
 #include "analysis/node_loads.h"
 #include "records/pile_geometry.h"
-#include "records/pile_properties.h"
 #include "records/problem_data.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
@@ -35,8 +34,8 @@ enum class Case_End { Converged, No_Solution, Run_Ended };
 
 // The "not analysed" report of a case that the input switched off.
 void Report_Case_Not_Performed(int lc) {
-    Write_Formatted(Unit_Report, "(/,/,80('-'),/,19X,A,I0,/,80('-'),/,/,A,/)",
-                    {"Lateral Loading Analysis for Load Case Number ", lc, "Analysis was not performed."});
+    Write_Unsolved_Case_Heading(lc);
+    Write_Formatted(Unit_Report, "(A,/)", {"Analysis was not performed."});
 }
 
 // The pile-head condition of case lc. Head values that the load type does not name keep the
@@ -64,26 +63,14 @@ bool Set_Up_Case(int lc) {
     Pile_Geometry.Pile_Length = Run_Sequence.Run_Pile_Length;
     Run_Status.i_Error_Code = 0;
     Run_Status.i_Current_Load_Case = lc;
-    const double h = Pile_Geometry.Pile_Length / n_increments;
-    sc.Increment_Length = h;
+    sc.Increment_Length = Pile_Geometry.Pile_Length / n_increments;
     sc.i_Number_of_Nodes = n;
     Run_Status.i_Dist_Load_Case = Is_True(Run_Status.ib_Dist_Load_All) ? lc : 0;
     na.W_Copy.Fill(1, Max_Nodes, 0.0);
     Compute_Side_Resistance_Moments();
     if (Run_Status.i_Error_Code > 0) return false;
 
-    for (int i = 1; i <= n; ++i) {
-        na.X_Node(i) = (i - 1) * h;
-        na.Z_Node(i) = na.X_Node(i) * std::cos(Pile_Geometry.Pile_Batter_Angle);
-        if (!lrfd) {
-            na.W_Node(i) = fn_Distributed_Load_at_Node(na.X_Node(i), Run_Status.i_Dist_Load_Case);
-            na.W_Copy(i) = na.W_Node(i);
-        }
-        Get_Pile_Properties_at_Depth(na.X_Node(i));
-        na.EI_Node(i) = sc.EI_at_Depth;
-        na.EI_Initial_Node(i) = sc.EI_at_Depth;
-    }
-    na.X_Node(n) = Pile_Geometry.Pile_Length;
+    Place_Nodes(n, /*with_loads=*/true, /*with_initial_ei=*/true);
 
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
