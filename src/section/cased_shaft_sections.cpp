@@ -6,7 +6,6 @@
 #include "base/edit_format.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/mc_request.h"
@@ -26,10 +25,6 @@ constexpr int Core_H_Strong = 1;
 constexpr int Core_H_Weak = 2;
 constexpr int Core_AISC_Strong = 3;
 constexpr int Core_AISC_Weak = 4;
-
-void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
-}
 
 double Ring_Area(double D, double t) {
     const double d = D - 2.0 * t;
@@ -68,14 +63,6 @@ bool Load_Cased_Bars(Pile_Section_Type& section, double& total_bar_area, double&
     return Load_Working_Bar_List(section, circle, circle, inner, total_bar_area, spacing);
 }
 
-void Write_Spacing_Lines(const Pile_Section_Type& section, double spacing) {
-    const Section_Report_Labels_Type& l = Section_Report_Labels;
-    Write_R_Line("Edge-to-Edge Bar Spacing", spacing, l.Label_Section_Length);
-    Write_R_Line("Maximum Concrete Aggregate Size", section.Max_Aggregate, l.Label_Section_Length);
-    if (section.Max_Aggregate > 0.0)
-        Write_F_Line("Ratio of Bar Spacing to Aggregate Size", spacing / section.Max_Aggregate, "");
-}
-
 void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
     const bool circle = Is_True(section.b_Rebar_Circle);
@@ -93,7 +80,7 @@ void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area,
     Write_Input_Stress_Line("Elastic Modulus of Casing", section.Steel_E);
     Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);
     Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
-    if (circle) Write_Spacing_Lines(section, spacing);
+    if (circle) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
     Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset, l.Label_Section_Length);
     Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);
     Write_Input_Stress_Line("Modulus of Elasticity of Reinforcing Bars", section.Rebar_E);
@@ -203,7 +190,7 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
     if (section.i_Number_of_Bars >= 1) {
         Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
         Write_R_Line("Area of All Reinforcing Bars", total_bar_area, l.Label_Section_Area);
-        if (circle) Write_Spacing_Lines(section, spacing);
+        if (circle) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
         Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset,
                      l.Label_Section_Length);
         Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);

@@ -6,7 +6,6 @@
 // the section's capacities and bar positions, and the report; reads the section record.
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/confinement.h"
@@ -37,11 +36,6 @@ void Load_Materials(const Pile_Section_Type& section) {
     m.Bar_Es = Section_Working_Stress(section.Rebar_E);
 }
 
-// A stress of the input: psi in US runs, kPa in SI runs.
-void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
-}
-
 void Write_Property_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
     const bool circle = Is_True(section.b_Rebar_Circle);
@@ -57,12 +51,7 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
     Write_R_Line("Gross Area of Shaft", gross, l.Label_Section_Area);
     Write_R_Line("Total Area of Reinforcing Steel", total_bar_area, l.Label_Section_Area);
     Write_F_Line("Area Ratio of Steel Reinforcement ", 100.0 * total_bar_area / gross, " percent");
-    if (circle) {
-        Write_R_Line("Edge-to-Edge Bar Spacing", spacing, l.Label_Section_Length);
-        Write_R_Line("Maximum Concrete Aggregate Size", section.Max_Aggregate, l.Label_Section_Length);
-        if (section.Max_Aggregate > 0.0)
-            Write_F_Line("Ratio of Bar Spacing to Aggregate Size", spacing / section.Max_Aggregate, "");
-    }
+    if (circle) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
     Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset, l.Label_Section_Length);
     if (Is_True(section.b_Confined)) {
         Write_Confinement_Lines(section);

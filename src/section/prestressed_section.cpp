@@ -99,11 +99,6 @@ void Load_Working_Data(const Pile_Section_Type& section) {
     Section_Materials.Conc_Fc = us ? section.Concrete_Fc / 1000.0 : section.Concrete_Fc;
 }
 
-// D3: the dimension in F10.3 and the internal length unit.
-void Write_D3_Line(std::string_view label, double value) {
-    Write_Formatted(Unit_Report, "(A,T56,'= ',F10.3,1X,A)", {label, value, Unit_Word(Unit_Labels.Label_Internal_Length)});
-}
-
 void Write_Property_Block(const Pile_Section_Type& section) {
     const Prestressed_Type& t = Type_Of(section);
     const int type = section.i_Section_Type;

@@ -8,7 +8,6 @@
 
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/confinement.h"
@@ -38,10 +37,6 @@ void Load_Materials(const Pile_Section_Type& section) {
     m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
     m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
     m.Bar_Es = Section_Working_Stress(section.Rebar_E);
-}
-
-void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
 }
 
 // ACI 318: 7.5 root f'c in psi, written as the negative (tensile) stress.

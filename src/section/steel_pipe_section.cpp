@@ -6,7 +6,6 @@
 // section's capacities and the report; reads the section record.
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/axial_capacities.h"
 #include "section/mc_request.h"
 #include "section/moment_curvature.h"
@@ -40,13 +39,7 @@ void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Propertie
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outer Diameter of Pipe", section.Section_Diameter, l.Label_Section_Length);
     Write_R_Line("Pipe Wall Thickness", section.Wall_Thickness, l.Label_Section_Length);
-    Write_R_Line("Yield Stress of Pipe", m.Casing_Fy, l.Label_Section_Stress);
-    Write_R_Line("Elastic Modulus", m.Casing_E, l.Label_Section_Stress);
-    Write_R_Line("Cross-sectional Area", pipe.Area, l.Label_Section_Area);
-    Write_R_Line("Moment of Inertia", pipe.Inertia, l.Label_Section_Inertia);
-    Write_R_Line("Elastic Bending Stiffness", m.Casing_E * pipe.Inertia, l.Label_Section_EI);
-    Write_Z_Line("Plastic Modulus, Z", pipe.Plastic_Modulus, l.Label_Section_Length, "^3");
-    Write_Z_Line("Plastic Moment Capacity = Fy Z", m.Casing_Fy * pipe.Plastic_Modulus, Unit_Labels.Label_Moment_8, "");
+    Write_Steel_Property_Lines(m.Casing_Fy, m.Casing_E, pipe.Area, pipe.Inertia, pipe.Plastic_Modulus);
 }
 
 }  // namespace

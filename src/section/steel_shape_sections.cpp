@@ -6,7 +6,6 @@
 // section's capacities and the report; reads the section record.
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/axial_capacities.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
@@ -80,13 +79,7 @@ void Write_Property_Block(const Pile_Section_Type& section, const Shape_Properti
         Write_R_Line("Flange Thickness   ", section.Flange_Thickness, l.Label_Section_Length);
         Write_R_Line("Web Thickness      ", section.Web_Thickness, l.Label_Section_Length);
     }
-    Write_R_Line("Yield Stress of Pipe", Fy, l.Label_Section_Stress);
-    Write_R_Line("Elastic Modulus", E, l.Label_Section_Stress);
-    Write_R_Line("Cross-sectional Area", p.Area, l.Label_Section_Area);
-    Write_R_Line("Moment of Inertia", p.Inertia, l.Label_Section_Inertia);
-    Write_R_Line("Elastic Bending Stiffness", E * p.Inertia, l.Label_Section_EI);
-    Write_Z_Line("Plastic Modulus, Z", p.Plastic_Modulus, l.Label_Section_Length, "^3");
-    Write_Z_Line("Plastic Moment Capacity = Fy Z", Fy * p.Plastic_Modulus, Unit_Labels.Label_Moment_8, "");
+    Write_Steel_Property_Lines(Fy, E, p.Area, p.Inertia, p.Plastic_Modulus);
 }
 
 }  // namespace
