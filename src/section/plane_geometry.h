@@ -4,7 +4,18 @@
 // Reads Section_Geometry.SliceY and Section_Codes (slice count, Pi); writes no record, no report.
 #pragma once
 
+#include <cstddef>
+
 #include "section/section_geometry.h"
+
+// Points 1..N of a point list from the vertex tables xs and ys (the count is the caller's).
+template <std::size_t N>
+void Set_Point_List(Point_List& x, Point_List& y, const double (&xs)[N], const double (&ys)[N]) {
+    for (int k = 1; k <= static_cast<int>(N); ++k) {
+        x(k) = xs[k - 1];
+        y(k) = ys[k - 1];
+    }
+}
 
 // Clears all entries of the destination lists, then copies points 1..n (none when n < 1).
 void Copy_Polygon(const Point_List& x, const Point_List& y, Point_List& x_to, Point_List& y_to, int n);

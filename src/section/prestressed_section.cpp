@@ -12,6 +12,7 @@
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
 #include "section/mc_request.h"
+#include "section/plane_geometry.h"
 #include "section/prestressed_sections.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
@@ -56,10 +57,7 @@ bool Is_Octagon(int type) {
 
 void Set_Outline(const double (&xs)[Octagon_Points], const double (&ys)[Octagon_Points]) {
     Section_Geometry_Type& g = Section_Geometry;
-    for (int k = 1; k <= Octagon_Points; ++k) {
-        g.Outline_X(k) = xs[k - 1];
-        g.Outline_Y(k) = ys[k - 1];
-    }
+    Set_Point_List(g.Outline_X, g.Outline_Y, xs, ys);
     g.i_Outline_Points = Octagon_Points;
 }
 
