@@ -6,7 +6,6 @@
 #include "base/edit_format.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
@@ -42,18 +41,9 @@ void Load_Casing_And_Concrete(const Pile_Section_Type& section) {
     Section_Materials_Type& m = Section_Materials;
     g.Outer_Depth = section.Section_Diameter;
     g.Casing_Wall = section.Wall_Thickness;
-    g.Aggregate_Size = section.Max_Aggregate;
-    g.Bar_Cover = section.Cover;
-    g.Single_Bar_Area = section.Bar_Area;
-    // The bundling of the bars drives the clear spacing of the bar report; a type-3 section takes
-    // its own, not that of the section before it.
-    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
-    g.i_Work_Bundles = section.i_Number_of_Bundles;
     m.Casing_Fy = Section_Working_Stress(section.Steel_Fy);
     m.Casing_E = Section_Working_Stress(section.Steel_E);
-    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
+    Load_Bar_Concrete_Data(section);
 }
 
 // The bars of a cased shaft: on their circle inside the casing with "Rebar in circle".
@@ -225,9 +215,7 @@ void Load_Cased_Shaft(int s) {
     double spacing = 0.0;
     if (!Load_Cased_Bars(section, total_bar_area, spacing)) return;
     Write_Casing_Block(section, total_bar_area, spacing);
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
+    Compute_Axial_Capacities(section);
     Write_Rebar_Positions();
 }
 
@@ -264,8 +252,6 @@ void Load_Cased_Shaft_With_Core(int s) {
     double spacing = 0.0;
     if (!Load_Cased_Bars(section, total_bar_area, spacing)) return;
     Write_Core_Block(section, core, total_bar_area, spacing);
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
+    Compute_Axial_Capacities(section);
     Write_Rebar_Positions();
 }

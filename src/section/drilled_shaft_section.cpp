@@ -6,12 +6,10 @@
 // the section's capacities and bar positions, and the report; reads the section record.
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/confinement.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
-#include "section/section_materials.h"
 #include "section/section_report_labels.h"
 #include "section/section_report_lines.h"
 #include "section/sliced_sections.h"
@@ -22,18 +20,10 @@ constexpr int Kind_Drilled_Shaft = 2;
 
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
-    Section_Materials_Type& m = Section_Materials;
     g.Outer_Depth = section.Section_Diameter;
-    g.Aggregate_Size = section.Max_Aggregate;
-    g.Bar_Cover = section.Cover;
-    g.Single_Bar_Area = section.Bar_Area;
     g.b_Work_Rebar_Circle = section.b_Rebar_Circle;
-    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
-    g.i_Work_Bundles = section.i_Number_of_Bundles;
     g.i_Number_of_Cores = 0;
-    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
+    Load_Bar_Concrete_Data(section);
 }
 
 void Write_Property_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
@@ -88,8 +78,6 @@ void Load_Drilled_Shaft(int s) {
     if (!Load_Working_Bar_List(section, circle, circle, section.Section_Diameter, total_bar_area, spacing)) return;
     Write_Property_Block(section, total_bar_area, spacing);
     if (Run_Status.i_Error_Code > 0) return;
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
+    Compute_Axial_Capacities(section);
     Write_Rebar_Positions();
 }

@@ -8,12 +8,9 @@
 
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/confinement.h"
-#include "section/mc_request.h"
 #include "section/section_geometry.h"
-#include "section/section_materials.h"
 #include "section/section_report_labels.h"
 #include "section/section_report_lines.h"
 #include "section/sliced_sections.h"
@@ -26,17 +23,9 @@ constexpr double Kpa_Per_Ksi = 6894.757291;
 
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
-    Section_Materials_Type& m = Section_Materials;
     g.Outer_Depth = section.Section_Depth;
     g.Outer_Width = section.Section_Width;
-    g.Aggregate_Size = section.Max_Aggregate;
-    g.Bar_Cover = section.Cover;
-    g.Single_Bar_Area = section.Bar_Area;
-    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
-    g.i_Work_Bundles = section.i_Number_of_Bundles;
-    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
+    Load_Bar_Concrete_Data(section);
 }
 
 // ACI 318: 7.5 root f'c in psi, written as the negative (tensile) stress.
@@ -85,8 +74,6 @@ void Load_Rectangular(int s) {
     if (!Load_Working_Bar_List(section, uniform, false, 0.0, total_bar_area, spacing)) return;
     Write_Property_Block(section, total_bar_area);
     if (Run_Status.i_Error_Code > 0) return;
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
+    Compute_Axial_Capacities(section);
     Write_Rebar_Positions();
 }

@@ -27,8 +27,7 @@ void Load_Cased_Shaft_With_Core(int s);
 void Set_Steel_Shape_Codes(const Pile_Section_Type& section);
 void Load_Steel_Shape(int s);
 
-// Steel pipe (type 4).
-void Set_Steel_Pipe_Codes(const Pile_Section_Type& section);
+// Steel pipe (type 4); its codes below with the steel sections'.
 void Load_Steel_Pipe(int s);
 
 // The moment-curvature curves of a sliced section.
@@ -40,6 +39,11 @@ void Compute_Sliced_Curves(int s);
 // concrete law) and the curve options of its input; the shape and core law are the type's own.
 void Set_Bar_Concrete_Codes(const Pile_Section_Type& section);
 
+// The working data every concrete section with bars loads alike: aggregate size, bar cover, the
+// single bar's area, the bundling of a generated layout, and the concrete and bar strengths in
+// the working unit.
+void Load_Bar_Concrete_Data(const Pile_Section_Type& section);
+
 // The working bar list (NumBars, Dbar, BarArea, Xbar, Ybar) of a concrete section with bars.
 // uniform: every bar has Bar_Diameter and Bar_Area (generated layouts); place_on_circle: the
 // bars are placed again on a circle of circle_diameter and shifted by the cage offset, else
@@ -50,3 +54,21 @@ bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_
 
 // The axial capacities of the section into Pn_Compression and Pn_Tension (lbs in US runs, kN).
 void Store_Axial_Capacities(Pile_Section_Type& section);
+
+// The capacity report of a section of types 0 to 4 and 15 to 18: the compression capacity, then
+// the tensile capacity, then both stored in the section record.
+void Compute_Axial_Capacities(Pile_Section_Type& section);
+
+// --- shared by the steel sections ---
+
+// The codes of a steel section of the given kind and slice shape (steel, no bars, no core
+// concrete) with its curve option and the yield stress and modulus of its first curvature step.
+void Set_Steel_Section_Codes(const Pile_Section_Type& section, int kind, int shape);
+
+// The codes of a steel pipe and the ring's area and half depth for its first curvature step;
+// rolled shapes of the pipe family take the same.
+void Set_Steel_Pipe_Codes(const Pile_Section_Type& section);
+
+// The working data of a steel section without concrete: no concrete law, no bars, the steel's
+// yield stress and modulus (as the casing's) in the working unit.
+void Load_Steel_Materials(const Pile_Section_Type& section);
