@@ -53,27 +53,56 @@ bool Load_Cased_Bars(Pile_Section_Type& section, double& total_bar_area, double&
     return Load_Working_Bar_List(section, circle, circle, inner, total_bar_area, spacing);
 }
 
-void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
-    const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const bool circle = Is_True(section.b_Rebar_Circle);
+// The gross area of a cased shaft and the area of its casing ring.
+struct Casing_Areas {
+    double Gross;
+    double Casing;
+};
+
+Casing_Areas Casing_Areas_Of(const Pile_Section_Type& section) {
     const double D = section.Section_Diameter;
+    return {Section_Codes.Pi * (D * D) / 4.0, Ring_Area(D, section.Wall_Thickness)};
+}
+
+// The lines of both cased blocks after the casing diameter: the cover inside the casing (bars in
+// a circle), the wall thickness and the casing's inertia.
+void Write_Casing_Wall_Lines(const Pile_Section_Type& section) {
+    const Section_Report_Labels_Type& l = Section_Report_Labels;
     const double t = section.Wall_Thickness;
-    const double gross = Section_Codes.Pi * (D * D) / 4.0;
-    const double casing = Ring_Area(D, t);
-    Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
-    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
-    Write_R_Line("Outer Diameter of Casing", D, l.Label_Section_Length);
-    if (circle) Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
+    if (Is_True(section.b_Rebar_Circle))
+        Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
     Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
-    Write_R_Line("Moment of Inertia of Steel Casing", Ring_Inertia(D, t), l.Label_Section_Inertia);
+    Write_R_Line("Moment of Inertia of Steel Casing", Ring_Inertia(section.Section_Diameter, t), l.Label_Section_Inertia);
+}
+
+void Write_Casing_Steel_Lines(const Pile_Section_Type& section) {
     Write_Input_Stress_Line("Yield Stress of Casing", section.Steel_Fy);
     Write_Input_Stress_Line("Elastic Modulus of Casing", section.Steel_E);
-    Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);
-    Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
-    if (circle) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
-    Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset, l.Label_Section_Length);
+}
+
+// The lines of both cased blocks after the bar areas: the spacing lines (bars in a circle), the
+// cage offset and the bars' yield stress and modulus.
+void Write_Cage_Lines(const Pile_Section_Type& section, double spacing) {
+    if (Is_True(section.b_Rebar_Circle)) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
+    Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset,
+                 Section_Report_Labels.Label_Section_Length);
     Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);
     Write_Input_Stress_Line("Modulus of Elasticity of Reinforcing Bars", section.Rebar_E);
+}
+
+void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
+    const Section_Report_Labels_Type& l = Section_Report_Labels;
+    const Casing_Areas areas = Casing_Areas_Of(section);
+    const double gross = areas.Gross;
+    const double casing = areas.Casing;
+    Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
+    Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
+    Write_R_Line("Outer Diameter of Casing", section.Section_Diameter, l.Label_Section_Length);
+    Write_Casing_Wall_Lines(section);
+    Write_Casing_Steel_Lines(section);
+    Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);
+    Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
+    Write_Cage_Lines(section, spacing);
     Write_R_Line("Gross Area of Pile", gross, l.Label_Section_Area);
     Write_R_Line("Area of Concrete", gross - casing - total_bar_area, l.Label_Section_Area);
     Write_R_Line("Cross-sectional Area of Steel Casing", casing, l.Label_Section_Area);
@@ -151,17 +180,13 @@ const char* Core_Title(int core_type) {
 void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& core, double total_bar_area,
                       double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const bool circle = Is_True(section.b_Rebar_Circle);
-    const double D = section.Section_Diameter;
-    const double t = section.Wall_Thickness;
-    const double gross = Section_Codes.Pi * (D * D) / 4.0;
-    const double casing = Ring_Area(D, t);
+    const Casing_Areas areas = Casing_Areas_Of(section);
+    const double gross = areas.Gross;
+    const double casing = areas.Casing;
     Write_Block_Heading(Core_Title(section.i_Core_Type), 84);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
-    Write_R_Line("Outside Diameter of Casing", D, l.Label_Section_Length);
-    if (circle) Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
-    Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
-    Write_R_Line("Moment of Inertia of Steel Casing", Ring_Inertia(D, t), l.Label_Section_Inertia);
+    Write_R_Line("Outside Diameter of Casing", section.Section_Diameter, l.Label_Section_Length);
+    Write_Casing_Wall_Lines(section);
     if (Is_True(section.b_Pipe_Shape)) {
         Write_R_Line("Outside Diameter of Core", section.Core_Diameter, l.Label_Section_Length);
         Write_R_Line("Core Wall Thickness", section.Core_Wall_Thickness, l.Label_Section_Length);
@@ -172,19 +197,14 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
         Write_R_Line("Web Thickness of Core/Insert", section.Web_Thickness, l.Label_Section_Length);
     }
     Write_R_Line("Moment of Inertia of Steel Core/Insert", core.Inertia, l.Label_Section_Inertia);
-    Write_Input_Stress_Line("Yield Stress of Casing", section.Steel_Fy);
-    Write_Input_Stress_Line("Elastic Modulus of Casing", section.Steel_E);
+    Write_Casing_Steel_Lines(section);
     Write_Input_Stress_Line("Yield Stress of Core/Insert", section.Core_Fy);
     Write_Input_Stress_Line("Elastic Modulus of Core/Insert", section.Core_E);
     Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);
     if (section.i_Number_of_Bars >= 1) {
         Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
         Write_R_Line("Area of All Reinforcing Bars", total_bar_area, l.Label_Section_Area);
-        if (circle) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
-        Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset,
-                     l.Label_Section_Length);
-        Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);
-        Write_Input_Stress_Line("Modulus of Elasticity of Reinforcing Bars", section.Rebar_E);
+        Write_Cage_Lines(section, spacing);
     }
     const double core_term = Is_True(section.b_Core_Filled) ? core.Steel_Area : core.Full_Area;
     const double all_steel = casing + total_bar_area + core.Steel_Area;
