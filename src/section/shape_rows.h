@@ -1,7 +1,8 @@
-// The tables of rows per slice shape behind the axial force and the section moment: a row names
-// its slice shapes (0 beyond them), the steps it runs in order (nullptr beyond them) and the
-// component fields of Section_Strain_State it adds in order (nullptr beyond them). The lookup,
-// the running of the steps and the sum read the same way for both tables.
+// The tables of rows per slice shape behind the slice areas, the axial force and the section
+// moment: a row names its slice shapes (0 beyond them), the steps it runs in order (nullptr
+// beyond them) and, for the force and the moment, the component fields of Section_Strain_State
+// it adds in order (nullptr beyond them). The lookup, the running of the steps and the sum read
+// the same way for every table.
 #pragma once
 
 #include <cstddef>
