@@ -4,6 +4,7 @@
 // Writes Section_Codes, MC_Request flags, i_Section_Kind, Section_Geometry, Section_Materials,
 // the section's capacities and bar positions, and the report; reads the section record.
 #include "base/edit_format.h"
+#include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "section/bar_positions_report.h"
@@ -215,8 +216,8 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
     Write_R_Line("Area of All Steel (Casing, Core/Insert, and Bars)", all_steel, l.Label_Section_Area);
     Write_F_Line("Area Ratio of All Steel to Gross Area", 100.0 * all_steel / gross, " percent");
     Write_Blank_Line(Unit_Report);
-    Write_T_Line(Is_True(section.b_Core_Filled) ? "Note that the core is assumed to be filled with concrete."
-                                                : "Note that the core is assumed to be void of concrete.");
+    Write_Text_Field(Is_True(section.b_Core_Filled) ? "Note that the core is assumed to be filled with concrete."
+                                                    : "Note that the core is assumed to be void of concrete.");
 }
 
 }  // namespace

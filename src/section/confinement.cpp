@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "base/message_block.h"
+#include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "section/section_geometry.h"
@@ -137,8 +138,8 @@ void Compute_Confinement() {
 
 void Write_Confinement_Lines(const Pile_Section_Type& section) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    Write_T_Line("Confined Section");
-    Write_T_Line(section.i_Confinement_Type == 1 ? "Type: Spiral" : "Type: Hoop");
+    Write_Text_Field("Confined Section");
+    Write_Text_Field(section.i_Confinement_Type == 1 ? "Type: Spiral" : "Type: Hoop");
     Write_Nx_Line("Number of Transverse Bars (per spacing)", section.i_Transverse_Bars);
     Write_R_Line("Spacing of Transverse Bars", section.Transverse_Spacing, l.Label_Section_Length);
     Write_Input_Stress_Line("Yield Stress of Transverse Bars", section.Transverse_Fy);

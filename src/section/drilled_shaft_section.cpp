@@ -4,6 +4,7 @@
 // capacities and the bar positions.
 // Writes Section_Codes, MC_Request flags, i_Section_Kind, Section_Geometry, Section_Materials,
 // the section's capacities and bar positions, and the report; reads the section record.
+#include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "section/bar_positions_report.h"
@@ -47,7 +48,7 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
         Write_Confinement_Lines(section);
         if (Run_Status.i_Error_Code > 0) return;
     }
-    if (Is_True(section.b_Elastoplastic)) Write_T_Line("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
+    if (Is_True(section.b_Elastoplastic)) Write_Text_Field("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
 }
 
 }  // namespace

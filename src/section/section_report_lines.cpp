@@ -13,17 +13,6 @@ namespace {
 
 void Write_Label(std::string_view label) { Write_Formatted(Unit_Report, "(A,T56,'= ',$)", {label}); }
 
-// The label, the value in 12 columns, then a blank and the unit text as given, or the end of the
-// line when there is none.
-void Write_Value_And_Unit(std::string_view label, double value, std::string_view unit) {
-    Write_Label(label);
-    Write_Real_Field(value, 12);
-    if (unit.empty()) {
-        Write_Line_End();
-    } else {
-        Write_Formatted(Unit_Report, "(1X,A)", {unit});
-    }
-}
 
 }  // namespace
 
@@ -40,17 +29,31 @@ void Write_Block_Heading(std::string_view title, int dashes) {
 }
 
 void Write_R_Line(std::string_view label, double value, std::string_view unit) {
-    Write_Value_And_Unit(label, value, Unit_Word(unit));
+    Write_Label(label);
+    Write_Real_Field(value, 12);
+    const std::string_view word = Unit_Word(unit);
+    if (word.empty()) {
+        Write_Line_End();
+    } else {
+        Write_Text_Field_Spaced(word);
+    }
 }
 
 void Write_Rs_Line(std::string_view label, double value, std::string_view unit) {
-    Write_Value_And_Unit(label, value, unit);
+    Write_Label(label);
+    Write_Real_Field(value, 12);
+    if (unit.empty()) {
+        Write_Line_End();
+    } else {
+        // the unit keeps its trailing blanks
+        Write_Formatted(Unit_Report, "(1X,A)", {unit});
+    }
 }
 
 void Write_Rft_Line(std::string_view label, double length, bool us, int width) {
     Write_Label(label);
     Write_Real_Field(us ? length / 12.0 : length, width);
-    Write_Formatted(Unit_Report, "(A)", {us ? " ft" : " m"});
+    Write_Text_Field(us ? " ft" : " m");
 }
 
 void Write_N_Line(std::string_view label, int bars) {
@@ -68,8 +71,6 @@ void Write_F_Line(std::string_view label, double value, std::string_view suffix)
 void Write_D3_Line(std::string_view label, double value) {
     Write_Formatted(Unit_Report, "(A,T56,'= ',F10.3,1X,A)", {label, value, Unit_Word(Unit_Labels.Label_Internal_Length)});
 }
-
-void Write_T_Line(std::string_view text) { Write_Text_Line(Unit_Report, text); }
 
 void Write_Z_Line(std::string_view label, double value, std::string_view unit, std::string_view suffix) {
     Write_Label(label);

@@ -1,5 +1,6 @@
 // The line forms of the section property blocks: a label from column 1 and "= " at column 56,
-// then the value in the form of the line and its unit. The unit words are passed as stored
+// then the value in the form of the line and its unit (a text line alone, form T, is the shared
+// Write_Text_Field). The unit words are passed as stored
 // (trailing blanks are removed here where the form says so). Also the unit of an input stress
 // and the groups of lines that more than one block writes alike.
 #pragma once
@@ -31,9 +32,6 @@ void Write_F_Line(std::string_view label, double value, std::string_view suffix)
 
 // D3: the dimension in F10.3, a blank and the internal length unit without trailing blanks.
 void Write_D3_Line(std::string_view label, double value);
-
-// T: the text from column 1.
-void Write_T_Line(std::string_view text);
 
 // Z: as R, with the unit without trailing blanks right after the number, then the suffix.
 void Write_Z_Line(std::string_view label, double value, std::string_view unit, std::string_view suffix);
