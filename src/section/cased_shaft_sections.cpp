@@ -7,7 +7,6 @@
 #include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "section/bar_positions_report.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
@@ -47,11 +46,13 @@ void Load_Casing_And_Concrete(const Pile_Section_Type& section) {
     Load_Bar_Concrete_Data(section);
 }
 
-// The bars of a cased shaft: on their circle inside the casing with "Rebar in circle".
-bool Load_Cased_Bars(Pile_Section_Type& section, double& total_bar_area, double& spacing) {
+// The bars of a cased shaft, on their circle inside the casing with "Rebar in circle", then the
+// block, the capacities and the bar positions.
+template <class Block_Writer>
+void Report_Cased_Section(Pile_Section_Type& section, Block_Writer write_block) {
     const bool circle = Is_True(section.b_Rebar_Circle);
     const double inner = section.Section_Diameter - 2.0 * section.Wall_Thickness;
-    return Load_Working_Bar_List(section, circle, circle, inner, total_bar_area, spacing);
+    Report_Bar_Section(section, circle, circle, inner, write_block);
 }
 
 // The gross area of a cased shaft and the area of its casing ring.
@@ -232,12 +233,9 @@ void Set_Cased_Shaft_Codes(const Pile_Section_Type& section) {
 void Load_Cased_Shaft(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Load_Casing_And_Concrete(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
-    if (!Load_Cased_Bars(section, total_bar_area, spacing)) return;
-    Write_Casing_Block(section, total_bar_area, spacing);
-    Compute_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Cased_Section(section, [&](double total_bar_area, double spacing) {
+        Write_Casing_Block(section, total_bar_area, spacing);
+    });
 }
 
 void Set_Cased_Shaft_With_Core_Codes(const Pile_Section_Type& section) {
@@ -269,10 +267,7 @@ void Load_Cased_Shaft_With_Core(int s) {
     m.Insert_Fy = Section_Working_Stress(section.Core_Fy);
     m.Insert_E = Section_Working_Stress(section.Core_E);
     const Core_Properties core = Load_Core(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
-    if (!Load_Cased_Bars(section, total_bar_area, spacing)) return;
-    Write_Core_Block(section, core, total_bar_area, spacing);
-    Compute_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Cased_Section(section, [&](double total_bar_area, double spacing) {
+        Write_Core_Block(section, core, total_bar_area, spacing);
+    });
 }

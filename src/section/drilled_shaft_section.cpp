@@ -7,7 +7,6 @@
 #include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "section/bar_positions_report.h"
 #include "section/confinement.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
@@ -73,12 +72,8 @@ void Set_Drilled_Shaft_Codes(const Pile_Section_Type& section) {
 void Load_Drilled_Shaft(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Load_Materials(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
     const bool circle = Is_True(section.b_Rebar_Circle);
-    if (!Load_Working_Bar_List(section, circle, circle, section.Section_Diameter, total_bar_area, spacing)) return;
-    Write_Property_Block(section, total_bar_area, spacing);
-    if (Run_Status.i_Error_Code > 0) return;
-    Compute_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Bar_Section(section, circle, circle, section.Section_Diameter, [&](double total_bar_area, double spacing) {
+        Write_Property_Block(section, total_bar_area, spacing);
+    });
 }

@@ -8,7 +8,6 @@
 
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "section/bar_positions_report.h"
 #include "section/confinement.h"
 #include "section/section_geometry.h"
 #include "section/section_report_labels.h"
@@ -67,13 +66,8 @@ void Set_Rectangular_Codes(const Pile_Section_Type& section) {
 void Load_Rectangular(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Load_Materials(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
     const bool uniform = Is_True(section.b_Rebar_Circle) || Is_True(section.b_Rebar_Rectangular);
     // the reader has placed generated bars within the rectangle, cage offset included
-    if (!Load_Working_Bar_List(section, uniform, false, 0.0, total_bar_area, spacing)) return;
-    Write_Property_Block(section, total_bar_area);
-    if (Run_Status.i_Error_Code > 0) return;
-    Compute_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Bar_Section(section, uniform, false, 0.0,
+                       [&](double total_bar_area, double) { Write_Property_Block(section, total_bar_area); });
 }

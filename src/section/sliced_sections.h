@@ -3,8 +3,10 @@
 // curves. Each works on section s (the current section).
 #pragma once
 
+#include "base/run_status.h"
 #include "records/pile_section.h"
 #include "records/section_codes.h"
+#include "section/bar_positions_report.h"
 
 // A stress or modulus of the input in the working unit: psi to ksi in US runs, kPa as it is.
 inline double Section_Working_Stress(double input) { return Section_Units_Are_US() ? input / 1000.0 : input; }
@@ -58,6 +60,22 @@ void Store_Axial_Capacities(Pile_Section_Type& section);
 // The capacity report of a section of types 0 to 4 and 15 to 18: the compression capacity, then
 // the tensile capacity, then both stored in the section record.
 void Compute_Axial_Capacities(Pile_Section_Type& section);
+
+// The rest of the branch of a concrete section with bars once its working data are loaded: the
+// working bar list (as Load_Working_Bar_List; the section ends where it is refused), the
+// property block by write_block(total_bar_area, spacing) (the section ends where the block
+// refuses a value), the axial capacities and the bar positions.
+template <class Block_Writer>
+void Report_Bar_Section(Pile_Section_Type& section, bool uniform, bool place_on_circle, double circle_diameter,
+                        Block_Writer write_block) {
+    double total_bar_area = 0.0;
+    double spacing = 0.0;
+    if (!Load_Working_Bar_List(section, uniform, place_on_circle, circle_diameter, total_bar_area, spacing)) return;
+    write_block(total_bar_area, spacing);
+    if (Run_Status.i_Error_Code > 0) return;
+    Compute_Axial_Capacities(section);
+    Write_Rebar_Positions();
+}
 
 // --- shared by the steel sections ---
 
