@@ -11,7 +11,6 @@
 
 #include "records/section_codes.h"
 #include "section/concrete_laws.h"
-#include "section/mc_work_curves.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_strain_state.h"
@@ -181,7 +180,7 @@ bool Shape_Has_Force_Row(int shape) { return Row_Of_Shape(Force_Rows, shape) != 
 
 void Compute_Axial_Thrust_Force(double& na_depth) {
     Section_Strain_State_Type& st = Section_Strain_State;
-    double curvature = MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
+    double curvature = Current_Curvature();
     const Shape_Force_Row* row = Row_Of_Shape(Force_Rows, Section_Codes.i_Section_Shape);
     st.b_Steel_Yielded = L_False;
     if (row != nullptr && Takes_Single_Pass(*row)) {
@@ -252,7 +251,7 @@ double Trial_Axial_Force(double& na_depth) {
     Section_Strain_State_Type& st = Section_Strain_State;
     const Shape_Force_Row* row = Row_Of_Shape(Force_Rows, Section_Codes.i_Section_Shape);
     if (row != nullptr && Takes_Single_Pass(*row)) {
-        const double curvature = MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
+        const double curvature = Current_Curvature();
         return Concrete_With_Bars_In_One_Pass<false>(na_depth, curvature);
     }
     Compute_Axial_Thrust_Force(na_depth);

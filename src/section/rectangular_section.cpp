@@ -10,6 +10,7 @@
 #include "records/section_codes.h"
 #include "section/confinement.h"
 #include "section/section_geometry.h"
+#include "section/section_materials.h"
 #include "section/section_report_labels.h"
 #include "section/section_report_lines.h"
 #include "section/sliced_sections.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int Kind_Rectangular = 1;
 constexpr double Kpa_Per_Psi_Root = 51.7106796825;  // 7.5 psi in kPa: the rupture factor in SI
-constexpr double Kpa_Per_Ksi = 6894.757291;
 
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
