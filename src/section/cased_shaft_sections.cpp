@@ -25,16 +25,6 @@ constexpr int Core_H_Weak = 2;
 constexpr int Core_AISC_Strong = 3;
 constexpr int Core_AISC_Weak = 4;
 
-double Ring_Area(double D, double t) {
-    const double d = D - 2.0 * t;
-    return Section_Codes.Pi / 4.0 * (D * D - d * d);
-}
-
-double Ring_Inertia(double D, double t) {
-    const double d = D - 2.0 * t;
-    return Section_Codes.Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d));
-}
-
 // The casing, the concrete and the bars both cased types load alike.
 void Load_Casing_And_Concrete(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
@@ -63,7 +53,7 @@ struct Casing_Areas {
 
 Casing_Areas Casing_Areas_Of(const Pile_Section_Type& section) {
     const double D = section.Section_Diameter;
-    return {Section_Codes.Pi * (D * D) / 4.0, Ring_Area(D, section.Wall_Thickness)};
+    return {Round_Area(D), Ring_Area(D, section.Wall_Thickness)};
 }
 
 // The lines of both cased blocks after the casing diameter: the cover inside the casing (bars in
@@ -138,7 +128,7 @@ Core_Properties Load_Core(const Pile_Section_Type& section) {
             p.Area = section.Core_Area;
             p.Inertia = section.Core_Inertia;
         }
-        p.Full_Area = Section_Codes.Pi * (Dc * Dc) / 4.0;
+        p.Full_Area = Round_Area(Dc);
     } else {
         const double b = section.Section_Width;
         const double d = section.Section_Depth;

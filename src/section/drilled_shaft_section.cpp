@@ -30,7 +30,7 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
     const Section_Report_Labels_Type& l = Section_Report_Labels;
     const bool circle = Is_True(section.b_Rebar_Circle);
     const double D = section.Section_Diameter;
-    const double gross = Section_Codes.Pi * (D * D) / 4.0;
+    const double gross = Round_Area(D);
     Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile):", 56);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Shaft Diameter ", D, l.Label_Section_Length);

@@ -27,9 +27,8 @@ struct Pipe_Properties {
 };
 
 Pipe_Properties Properties_Of(double D, double t) {
-    const double Pi = Section_Codes.Pi;
     const double d = D - 2.0 * t;
-    return {Pi / 4.0 * (D * D - d * d), Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d)), D * D * D / 6.0 - d * d * d / 6.0};
+    return {Ring_Area(D, t), Ring_Inertia(D, t), D * D * D / 6.0 - d * d * d / 6.0};
 }
 
 void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Properties& pipe) {
@@ -43,6 +42,18 @@ void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Propertie
 }
 
 }  // namespace
+
+double Round_Area(double D) { return Section_Codes.Pi * (D * D) / 4.0; }
+
+double Ring_Area(double D, double t) {
+    const double d = D - 2.0 * t;
+    return Section_Codes.Pi / 4.0 * (D * D - d * d);
+}
+
+double Ring_Inertia(double D, double t) {
+    const double d = D - 2.0 * t;
+    return Section_Codes.Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d));
+}
 
 void Set_Steel_Section_Codes(const Pile_Section_Type& section, int kind, int shape) {
     Section_Codes_Type& c = Section_Codes;
