@@ -8,6 +8,7 @@
 #include "base/run_status.h"
 #include "records/section_codes.h"
 #include "section/mc_request.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"

@@ -9,6 +9,7 @@
 #include "records/section_codes.h"
 #include "section/confinement.h"
 #include "section/mc_request.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
 #include "section/section_report_labels.h"
 #include "section/section_report_lines.h"

@@ -77,16 +77,6 @@ void Report_Bar_Section(Pile_Section_Type& section, bool uniform, bool place_on_
     Write_Rebar_Positions();
 }
 
-// --- round sections and rings ---
-
-// The area Pi D^2 / 4 of a solid round section, multiplied in that order.
-double Round_Area(double D);
-
-// The area Pi/4 (D^2 - d^2) and the inertia Pi/64 (D^4 - d^4) of a ring of outer diameter D and
-// wall t (d = D - 2t): casings, pipe cores and steel pipes.
-double Ring_Area(double D, double t);
-double Ring_Inertia(double D, double t);
-
 // --- shared by the steel sections ---
 
 // The codes of a steel section of the given kind and slice shape (steel, no bars, no core

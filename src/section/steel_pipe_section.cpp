@@ -9,6 +9,7 @@
 #include "records/section_codes.h"
 #include "section/mc_request.h"
 #include "section/moment_curvature.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
@@ -42,18 +43,6 @@ void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Propertie
 }
 
 }  // namespace
-
-double Round_Area(double D) { return Section_Codes.Pi * (D * D) / 4.0; }
-
-double Ring_Area(double D, double t) {
-    const double d = D - 2.0 * t;
-    return Section_Codes.Pi / 4.0 * (D * D - d * d);
-}
-
-double Ring_Inertia(double D, double t) {
-    const double d = D - 2.0 * t;
-    return Section_Codes.Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d));
-}
 
 void Set_Steel_Section_Codes(const Pile_Section_Type& section, int kind, int shape) {
     Section_Codes_Type& c = Section_Codes;
