@@ -10,6 +10,7 @@
 
 #include "base/edit_format.h"
 #include "records/section_codes.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
@@ -33,16 +34,10 @@ double Sum_Of_Bar_Areas() {
 double Pi() { return Section_Codes.Pi; }
 
 // Ag, the circle of the outer diameter.
-double Gross_Circle() {
-    const double D = Section_Geometry.Outer_Depth;
-    return Pi() * (D * D) / 4.0;
-}
+double Gross_Circle() { return Round_Area(Section_Geometry.Outer_Depth); }
 
 // Aint, inside the casing.
-double Casing_Interior() {
-    const double d = Section_Geometry.Outer_Depth - 2.0 * Section_Geometry.Casing_Wall;
-    return Pi() * (d * d) / 4.0;
-}
+double Casing_Interior() { return Round_Area(Section_Geometry.Outer_Depth - 2.0 * Section_Geometry.Casing_Wall); }
 
 // Ac, the ring of the casing.
 double Casing_Ring() {
@@ -77,7 +72,7 @@ bool Compression_Capacity(int shape, double As, double& Pn) {
         case Shape_Drilled_Shaft_With_Casing_And_Core: {
             const double core = Is_True(g.b_FillCoreWithConcrete)
                                     ? Casing_Interior() - g.Insert_Steel_Area
-                                    : Casing_Interior() - Pi() * (g.Core_Dia(1) * g.Core_Dia(1)) / 4.0;
+                                    : Casing_Interior() - Round_Area(g.Core_Dia(1));
             Pn = (Gross_Circle() - Casing_Interior()) * m.Casing_Fy + g.Insert_Steel_Area * m.Insert_Fy + fy * As +
                  0.85 * fc * (core - As);
             return true;

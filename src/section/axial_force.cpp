@@ -11,16 +11,15 @@
 
 #include "records/section_codes.h"
 #include "section/concrete_laws.h"
-#include "section/mc_work_curves.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_strain_state.h"
+#include "section/shape_rows.h"
 #include "section/steel_laws.h"
 
 namespace {
 
-using Step = void (*)();
-using Force_Field = double Section_Strain_State_Type::*;
+using Force_Field = Component_Field;
 
 constexpr int Max_Row_Shapes = 3;
 constexpr int Max_Row_Steps = 10;
@@ -28,12 +27,23 @@ constexpr int Max_Row_Forces = 5;
 
 struct Shape_Force_Row {
     int Shapes[Max_Row_Shapes];          // the slice shapes of the row, 0 beyond them
-    Step Steps[Max_Row_Steps];           // laws and sums in order, nullptr beyond them
+    Shape_Step Steps[Max_Row_Steps];     // laws and sums in order, nullptr beyond them
     Force_Field Total[Max_Row_Forces];   // components added in order, nullptr beyond them
     bool Single_Pass = false;            // standard concrete with bars may take the one pass
 };
 
 int Slices() { return Section_Codes.i_Number_of_Slices; }
+
+// The per-slice products a(k) b(k) of slices first..last into forces, and their sum in slice
+// order.
+double Sum_Slice_Products(Slice_List& forces, const Slice_List& a, const Slice_List& b, int first, int last) {
+    double sum = 0.0;
+    for (int k = first; k <= last; ++k) {
+        forces(k) = a(k) * b(k);
+        sum += forces(k);
+    }
+    return sum;
+}
 
 // The row of concrete with bars in one pass: slice by slice the strain, the standard concrete
 // law with its crack tests, the bar law, and the two force sums, each summed in slice order.
@@ -100,14 +110,9 @@ bool Takes_Single_Pass(const Shape_Force_Row& row) {
 
 // Ordinary concrete: stress times net concrete area.
 void Compute_Ordinary_Concrete_Force() {
-    const Section_Geometry_Type& g = Section_Geometry;
     Section_Strain_State_Type& st = Section_Strain_State;
-    double sum = 0.0;
-    for (int k = 1; k <= Slices(); ++k) {
-        st.ConcSliceForce(k) = st.ConcSliceStress(k) * g.ConcSliceArea(k);
-        sum += st.ConcSliceForce(k);
-    }
-    st.Force_Concrete = sum;
+    st.Force_Concrete =
+        Sum_Slice_Products(st.ConcSliceForce, st.ConcSliceStress, Section_Geometry.ConcSliceArea, 1, Slices());
 }
 
 namespace {
@@ -117,12 +122,8 @@ void HP_Force() {
     const Section_Geometry_Type& g = Section_Geometry;
     Section_Strain_State_Type& st = Section_Strain_State;
     st.SteelSliceForce.Fill(0.0);
-    double sum = 0.0;
-    for (int k = g.i_HP_Top_Slice; k <= g.i_HP_Bottom_Slice; ++k) {
-        st.SteelSliceForce(k) = g.HPSliceArea(k) * st.SteelSliceStress(k);
-        sum += st.SteelSliceForce(k);
-    }
-    st.Force_HP = sum;
+    st.Force_HP = Sum_Slice_Products(st.SteelSliceForce, g.HPSliceArea, st.SteelSliceStress, g.i_HP_Top_Slice,
+                                     g.i_HP_Bottom_Slice);
 }
 
 using S = Section_Strain_State_Type;
@@ -173,35 +174,23 @@ const Shape_Force_Row Force_Rows[] = {
     {{Shape_Steel_H_Strong_Pile, Shape_Steel_H_Weak_Pile}, {HP_Steel_Stress, HP_Force}, {Fh}},
 };
 
-const Shape_Force_Row* Row_Of_Shape(int shape) {
-    for (const Shape_Force_Row& row : Force_Rows)
-        for (int s : row.Shapes)
-            if (s != 0 && s == shape) return &row;
-    return nullptr;
-}
-
 }  // namespace
 
-bool Shape_Has_Force_Row(int shape) { return Row_Of_Shape(shape) != nullptr; }
+bool Shape_Has_Force_Row(int shape) { return Row_Of_Shape(Force_Rows, shape) != nullptr; }
 
 void Compute_Axial_Thrust_Force(double& na_depth) {
     Section_Strain_State_Type& st = Section_Strain_State;
-    double curvature = MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
-    const Shape_Force_Row* row = Row_Of_Shape(Section_Codes.i_Section_Shape);
+    double curvature = Current_Curvature();
+    const Shape_Force_Row* row = Row_Of_Shape(Force_Rows, Section_Codes.i_Section_Shape);
     st.b_Steel_Yielded = L_False;
     if (row != nullptr && Takes_Single_Pass(*row)) {
         Concrete_With_Bars_In_One_Pass<true>(na_depth, curvature);
     } else {
         Compute_Slice_Strains(curvature, na_depth);
         if (row == nullptr) return;
-        for (Step step : row->Steps) {
-            if (step == nullptr) break;
-            step();
-        }
+        Run_Shape_Steps(row->Steps);
     }
-    double total = st.*(row->Total[0]);
-    for (int c = 1; c < Max_Row_Forces && row->Total[c] != nullptr; ++c) total += st.*(row->Total[c]);
-    st.Total_Axial_Force = total;
+    st.Total_Axial_Force = Sum_Components(row->Total);
 }
 
 void Compute_Rebar_Force() {
@@ -224,12 +213,7 @@ void Compute_Casing_Force() {
         st.CasingSliceForce.Fill(0.0);
         return;
     }
-    double sum = 0.0;
-    for (int k = 1; k <= Slices(); ++k) {
-        st.CasingSliceForce(k) = g.CasingSliceArea(k) * st.CasingSliceStress(k);
-        sum += st.CasingSliceForce(k);
-    }
-    st.Force_Casing = sum;
+    st.Force_Casing = Sum_Slice_Products(st.CasingSliceForce, g.CasingSliceArea, st.CasingSliceStress, 1, Slices());
 }
 
 void Compute_Concrete_Force() {
@@ -250,12 +234,8 @@ void Compute_Core_Force() {
     st.SteelSliceForce.Fill(0.0);
     st.Force_Core = 0.0;
     if (g.Core_Dia(1) <= 0.0) return;
-    double sum = 0.0;
-    for (int k = g.i_Core_Top_Slice; k <= g.i_Core_Bottom_Slice; ++k) {
-        st.SteelSliceForce(k) = g.CoreSliceArea(k) * st.SteelSliceStress(k);
-        sum += st.SteelSliceForce(k);
-    }
-    st.Force_Core = sum;
+    st.Force_Core = Sum_Slice_Products(st.SteelSliceForce, g.CoreSliceArea, st.SteelSliceStress, g.i_Core_Top_Slice,
+                                       g.i_Core_Bottom_Slice);
 }
 
 void Compute_Concrete_Force_Inside_Core() {
@@ -264,19 +244,14 @@ void Compute_Concrete_Force_Inside_Core() {
     st.InnerSliceForce.Fill(0.0);
     st.Force_Inner = 0.0;
     if (Section_Codes.i_Core_Concrete_Model == Concrete_Model_None || !Is_True(g.b_FillCoreWithConcrete)) return;
-    double sum = 0.0;
-    for (int k = 1; k <= Slices(); ++k) {
-        st.InnerSliceForce(k) = st.InnerSliceStress(k) * g.InnerSliceArea(k);
-        sum += st.InnerSliceForce(k);
-    }
-    st.Force_Inner = sum;
+    st.Force_Inner = Sum_Slice_Products(st.InnerSliceForce, st.InnerSliceStress, g.InnerSliceArea, 1, Slices());
 }
 
 double Trial_Axial_Force(double& na_depth) {
     Section_Strain_State_Type& st = Section_Strain_State;
-    const Shape_Force_Row* row = Row_Of_Shape(Section_Codes.i_Section_Shape);
+    const Shape_Force_Row* row = Row_Of_Shape(Force_Rows, Section_Codes.i_Section_Shape);
     if (row != nullptr && Takes_Single_Pass(*row)) {
-        const double curvature = MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
+        const double curvature = Current_Curvature();
         return Concrete_With_Bars_In_One_Pass<false>(na_depth, curvature);
     }
     Compute_Axial_Thrust_Force(na_depth);

@@ -4,12 +4,11 @@
 // Writes Section_Codes, MC_Request flags, i_Section_Kind, Section_Geometry, Section_Materials,
 // the section's capacities and bar positions, and the report; reads the section record.
 #include "base/edit_format.h"
+#include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
-#include "section/axial_capacities.h"
-#include "section/bar_positions_report.h"
 #include "section/mc_request.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
@@ -27,76 +26,76 @@ constexpr int Core_H_Weak = 2;
 constexpr int Core_AISC_Strong = 3;
 constexpr int Core_AISC_Weak = 4;
 
-void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
-}
-
-double Ring_Area(double D, double t) {
-    const double d = D - 2.0 * t;
-    return Section_Codes.Pi / 4.0 * (D * D - d * d);
-}
-
-double Ring_Inertia(double D, double t) {
-    const double d = D - 2.0 * t;
-    return Section_Codes.Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d));
-}
-
 // The casing, the concrete and the bars both cased types load alike.
 void Load_Casing_And_Concrete(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
     Section_Materials_Type& m = Section_Materials;
     g.Outer_Depth = section.Section_Diameter;
     g.Casing_Wall = section.Wall_Thickness;
-    g.Aggregate_Size = section.Max_Aggregate;
-    g.Bar_Cover = section.Cover;
-    g.Single_Bar_Area = section.Bar_Area;
-    // The bundling of the bars drives the clear spacing of the bar report; a type-3 section takes
-    // its own, not that of the section before it.
-    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
-    g.i_Work_Bundles = section.i_Number_of_Bundles;
     m.Casing_Fy = Section_Working_Stress(section.Steel_Fy);
     m.Casing_E = Section_Working_Stress(section.Steel_E);
-    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
+    Load_Bar_Concrete_Data(section);
 }
 
-// The bars of a cased shaft: on their circle inside the casing with "Rebar in circle".
-bool Load_Cased_Bars(Pile_Section_Type& section, double& total_bar_area, double& spacing) {
+// The bars of a cased shaft, on their circle inside the casing with "Rebar in circle", then the
+// block, the capacities and the bar positions.
+template <class Block_Writer>
+void Report_Cased_Section(Pile_Section_Type& section, Block_Writer write_block) {
     const bool circle = Is_True(section.b_Rebar_Circle);
     const double inner = section.Section_Diameter - 2.0 * section.Wall_Thickness;
-    return Load_Working_Bar_List(section, circle, circle, inner, total_bar_area, spacing);
+    Report_Bar_Section(section, circle, circle, inner, write_block);
 }
 
-void Write_Spacing_Lines(const Pile_Section_Type& section, double spacing) {
+// The gross area of a cased shaft and the area of its casing ring.
+struct Casing_Areas {
+    double Gross;
+    double Casing;
+};
+
+Casing_Areas Casing_Areas_Of(const Pile_Section_Type& section) {
+    const double D = section.Section_Diameter;
+    return {Round_Area(D), Ring_Area(D, section.Wall_Thickness)};
+}
+
+// The lines of both cased blocks after the casing diameter: the cover inside the casing (bars in
+// a circle), the wall thickness and the casing's inertia.
+void Write_Casing_Wall_Lines(const Pile_Section_Type& section) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    Write_R_Line("Edge-to-Edge Bar Spacing", spacing, l.Label_Section_Length);
-    Write_R_Line("Maximum Concrete Aggregate Size", section.Max_Aggregate, l.Label_Section_Length);
-    if (section.Max_Aggregate > 0.0)
-        Write_F_Line("Ratio of Bar Spacing to Aggregate Size", spacing / section.Max_Aggregate, "");
+    const double t = section.Wall_Thickness;
+    if (Is_True(section.b_Rebar_Circle))
+        Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
+    Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
+    Write_R_Line("Moment of Inertia of Steel Casing", Ring_Inertia(section.Section_Diameter, t), l.Label_Section_Inertia);
+}
+
+void Write_Casing_Steel_Lines(const Pile_Section_Type& section) {
+    Write_Input_Stress_Line("Yield Stress of Casing", section.Steel_Fy);
+    Write_Input_Stress_Line("Elastic Modulus of Casing", section.Steel_E);
+}
+
+// The lines of both cased blocks after the bar areas: the spacing lines (bars in a circle), the
+// cage offset and the bars' yield stress and modulus.
+void Write_Cage_Lines(const Pile_Section_Type& section, double spacing) {
+    if (Is_True(section.b_Rebar_Circle)) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
+    Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset,
+                 Section_Report_Labels.Label_Section_Length);
+    Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);
+    Write_Input_Stress_Line("Modulus of Elasticity of Reinforcing Bars", section.Rebar_E);
 }
 
 void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const bool circle = Is_True(section.b_Rebar_Circle);
-    const double D = section.Section_Diameter;
-    const double t = section.Wall_Thickness;
-    const double gross = Section_Codes.Pi * (D * D) / 4.0;
-    const double casing = Ring_Area(D, t);
+    const Casing_Areas areas = Casing_Areas_Of(section);
+    const double gross = areas.Gross;
+    const double casing = areas.Casing;
     Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
-    Write_R_Line("Outer Diameter of Casing", D, l.Label_Section_Length);
-    if (circle) Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
-    Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
-    Write_R_Line("Moment of Inertia of Steel Casing", Ring_Inertia(D, t), l.Label_Section_Inertia);
-    Write_Input_Stress_Line("Yield Stress of Casing", section.Steel_Fy);
-    Write_Input_Stress_Line("Elastic Modulus of Casing", section.Steel_E);
+    Write_R_Line("Outer Diameter of Casing", section.Section_Diameter, l.Label_Section_Length);
+    Write_Casing_Wall_Lines(section);
+    Write_Casing_Steel_Lines(section);
     Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);
     Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
-    if (circle) Write_Spacing_Lines(section, spacing);
-    Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset, l.Label_Section_Length);
-    Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);
-    Write_Input_Stress_Line("Modulus of Elasticity of Reinforcing Bars", section.Rebar_E);
+    Write_Cage_Lines(section, spacing);
     Write_R_Line("Gross Area of Pile", gross, l.Label_Section_Area);
     Write_R_Line("Area of Concrete", gross - casing - total_bar_area, l.Label_Section_Area);
     Write_R_Line("Cross-sectional Area of Steel Casing", casing, l.Label_Section_Area);
@@ -130,7 +129,7 @@ Core_Properties Load_Core(const Pile_Section_Type& section) {
             p.Area = section.Core_Area;
             p.Inertia = section.Core_Inertia;
         }
-        p.Full_Area = Section_Codes.Pi * (Dc * Dc) / 4.0;
+        p.Full_Area = Round_Area(Dc);
     } else {
         const double b = section.Section_Width;
         const double d = section.Section_Depth;
@@ -174,17 +173,13 @@ const char* Core_Title(int core_type) {
 void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& core, double total_bar_area,
                       double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const bool circle = Is_True(section.b_Rebar_Circle);
-    const double D = section.Section_Diameter;
-    const double t = section.Wall_Thickness;
-    const double gross = Section_Codes.Pi * (D * D) / 4.0;
-    const double casing = Ring_Area(D, t);
+    const Casing_Areas areas = Casing_Areas_Of(section);
+    const double gross = areas.Gross;
+    const double casing = areas.Casing;
     Write_Block_Heading(Core_Title(section.i_Core_Type), 84);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
-    Write_R_Line("Outside Diameter of Casing", D, l.Label_Section_Length);
-    if (circle) Write_R_Line("Concrete Cover Thickness Inside Casing", section.Cover, l.Label_Section_Length);
-    Write_R_Line("Casing Wall Thickness", t, l.Label_Section_Length);
-    Write_R_Line("Moment of Inertia of Steel Casing", Ring_Inertia(D, t), l.Label_Section_Inertia);
+    Write_R_Line("Outside Diameter of Casing", section.Section_Diameter, l.Label_Section_Length);
+    Write_Casing_Wall_Lines(section);
     if (Is_True(section.b_Pipe_Shape)) {
         Write_R_Line("Outside Diameter of Core", section.Core_Diameter, l.Label_Section_Length);
         Write_R_Line("Core Wall Thickness", section.Core_Wall_Thickness, l.Label_Section_Length);
@@ -195,19 +190,14 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
         Write_R_Line("Web Thickness of Core/Insert", section.Web_Thickness, l.Label_Section_Length);
     }
     Write_R_Line("Moment of Inertia of Steel Core/Insert", core.Inertia, l.Label_Section_Inertia);
-    Write_Input_Stress_Line("Yield Stress of Casing", section.Steel_Fy);
-    Write_Input_Stress_Line("Elastic Modulus of Casing", section.Steel_E);
+    Write_Casing_Steel_Lines(section);
     Write_Input_Stress_Line("Yield Stress of Core/Insert", section.Core_Fy);
     Write_Input_Stress_Line("Elastic Modulus of Core/Insert", section.Core_E);
     Write_N_Line("Number of Reinforcing Bars", section.i_Number_of_Bars);
     if (section.i_Number_of_Bars >= 1) {
         Write_R_Line("Area of Single Reinforcing Bar", section.Bar_Area, l.Label_Section_Area);
         Write_R_Line("Area of All Reinforcing Bars", total_bar_area, l.Label_Section_Area);
-        if (circle) Write_Spacing_Lines(section, spacing);
-        Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset,
-                     l.Label_Section_Length);
-        Write_Input_Stress_Line("Yield Stress of Reinforcing Bars", section.Rebar_Fy);
-        Write_Input_Stress_Line("Modulus of Elasticity of Reinforcing Bars", section.Rebar_E);
+        Write_Cage_Lines(section, spacing);
     }
     const double core_term = Is_True(section.b_Core_Filled) ? core.Steel_Area : core.Full_Area;
     const double all_steel = casing + total_bar_area + core.Steel_Area;
@@ -218,8 +208,8 @@ void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& c
     Write_R_Line("Area of All Steel (Casing, Core/Insert, and Bars)", all_steel, l.Label_Section_Area);
     Write_F_Line("Area Ratio of All Steel to Gross Area", 100.0 * all_steel / gross, " percent");
     Write_Blank_Line(Unit_Report);
-    Write_T_Line(Is_True(section.b_Core_Filled) ? "Note that the core is assumed to be filled with concrete."
-                                                : "Note that the core is assumed to be void of concrete.");
+    Write_Text_Field(Is_True(section.b_Core_Filled) ? "Note that the core is assumed to be filled with concrete."
+                                                    : "Note that the core is assumed to be void of concrete.");
 }
 
 }  // namespace
@@ -234,14 +224,9 @@ void Set_Cased_Shaft_Codes(const Pile_Section_Type& section) {
 void Load_Cased_Shaft(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Load_Casing_And_Concrete(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
-    if (!Load_Cased_Bars(section, total_bar_area, spacing)) return;
-    Write_Casing_Block(section, total_bar_area, spacing);
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Cased_Section(section, [&](double total_bar_area, double spacing) {
+        Write_Casing_Block(section, total_bar_area, spacing);
+    });
 }
 
 void Set_Cased_Shaft_With_Core_Codes(const Pile_Section_Type& section) {
@@ -273,12 +258,7 @@ void Load_Cased_Shaft_With_Core(int s) {
     m.Insert_Fy = Section_Working_Stress(section.Core_Fy);
     m.Insert_E = Section_Working_Stress(section.Core_E);
     const Core_Properties core = Load_Core(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
-    if (!Load_Cased_Bars(section, total_bar_area, spacing)) return;
-    Write_Core_Block(section, core, total_bar_area, spacing);
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Cased_Section(section, [&](double total_bar_area, double spacing) {
+        Write_Core_Block(section, core, total_bar_area, spacing);
+    });
 }

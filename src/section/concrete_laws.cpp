@@ -13,19 +13,18 @@
 
 namespace {
 
-constexpr double Kpa_Per_Ksi = 6894.757291;
 bool SI_Section() { return Section_Codes.i_MC_Units == MC_Units_SI; }
 
 // ACI 318: the rupture stress is 7.5 root f'c (psi) for reinforced concrete and 4 root f'c for
 // prestressed concrete; with f'c in ksi the factors of root (1000 f'c) are these.
 double Rupture_Factor(bool bar_reinforced) { return bar_reinforced ? 0.0075 : 0.004; }
 
+}  // namespace
+
 double Current_Curvature() {
     const Section_Strain_State_Type& st = Section_Strain_State;
     return MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
 }
-
-}  // namespace
 
 void Compute_Slice_Strains(double& curvature, double& na_depth) {
     const Section_Geometry_Type& g = Section_Geometry;

@@ -31,6 +31,9 @@ inline double Standard_Concrete_Stress(double strain, double fc, double eps0) {
 // Slice_Strain(k) := (na_depth - Slice_Yc(k)) * curvature for every slice.
 void Compute_Slice_Strains(double& curvature, double& na_depth);
 
+// The curvature of the point being evaluated: Work_Curvature(i_MC_Point, i_MC_Thrust).
+double Current_Curvature();
+
 // The constants Conc_Ec, Conc_Fr, Conc_Eps0 and Conc_Eps_Cr of model 2 (the standard law) from
 // Conc_Fc, the rupture stress by reinforcement kind (bars or strands); model 1 (no concrete) only
 // clears Conc_Ec. The formulas are in ksi: in SI runs the strength and the bar values are

@@ -9,18 +9,8 @@
 
 #include "records/section_codes.h"
 #include "section/concrete_laws.h"
-#include "section/mc_work_curves.h"
 #include "section/section_materials.h"
 #include "section/section_strain_state.h"
-
-namespace {
-
-double Current_Curvature() {
-    const Section_Strain_State_Type& st = Section_Strain_State;
-    return MC_Work_Curves.Work_Curvature(st.i_MC_Point, st.i_MC_Thrust);
-}
-
-}  // namespace
 
 double Confined_Concrete_Compression(double strain, double fcc, double eps_cc, double r, double eps_cu) {
     if (strain > eps_cu) return Concrete_Residual_Stress;

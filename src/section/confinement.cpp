@@ -11,12 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/edit_format.h"
 #include "base/message_block.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
@@ -37,20 +35,10 @@ const Message_Block Confinement_Refused{
 
 // label, "= " at column 56, the value in 12 columns; the stresses then a blank and their unit
 // word as stored (four characters in US runs, eight in SI runs).
-void Write_Value_Line(const char* label, double value) {
-    Write_Formatted(Unit_Report, "(A,T56,'= ',$)", {label});
-    Write_Real_Field(value, 12);
-    Write_Line_End();
-}
+void Write_Value_Line(const char* label, double value) { Write_R_Line(label, value, ""); }
 
 void Write_Stress_Line(const char* label, double value) {
-    Write_Formatted(Unit_Report, "(A,T56,'= ',$)", {label});
-    Write_Real_Field(Section_Units_Are_US() ? value * 1000.0 : value, 12);
-    if (Section_Units_Are_US()) {
-        Write_Formatted(Unit_Report, "(1X,A)", {Unit_Labels.Label_Stress});
-    } else {
-        Write_Formatted(Unit_Report, "(1X,A)", {Section_Report_Labels.Label_Section_Stress});
-    }
+    Write_Rs_Line(label, Section_Units_Are_US() ? value * 1000.0 : value, Input_Stress_Unit());
 }
 
 }  // namespace
@@ -150,13 +138,11 @@ void Compute_Confinement() {
 
 void Write_Confinement_Lines(const Pile_Section_Type& section) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const bool us = Section_Units_Are_US();
-    Write_T_Line("Confined Section");
-    Write_T_Line(section.i_Confinement_Type == 1 ? "Type: Spiral" : "Type: Hoop");
+    Write_Text_Field("Confined Section");
+    Write_Text_Field(section.i_Confinement_Type == 1 ? "Type: Spiral" : "Type: Hoop");
     Write_Nx_Line("Number of Transverse Bars (per spacing)", section.i_Transverse_Bars);
     Write_R_Line("Spacing of Transverse Bars", section.Transverse_Spacing, l.Label_Section_Length);
-    Write_R_Line("Yield Stress of Transverse Bars", section.Transverse_Fy,
-                 us ? Unit_Labels.Label_Stress : l.Label_Section_Stress);
+    Write_Input_Stress_Line("Yield Stress of Transverse Bars", section.Transverse_Fy);
     Write_R_Line("Total Area of Confinement Steel", section.i_Transverse_Bars * section.Transverse_Bar_Area,
                  l.Label_Section_Area);
     Compute_Confinement();

@@ -4,15 +4,13 @@
 // capacities and the bar positions.
 // Writes Section_Codes, MC_Request flags, i_Section_Kind, Section_Geometry, Section_Materials,
 // the section's capacities and bar positions, and the report; reads the section record.
+#include "base/report_writer.h"
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
-#include "section/axial_capacities.h"
-#include "section/bar_positions_report.h"
 #include "section/confinement.h"
 #include "section/mc_request.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
-#include "section/section_materials.h"
 #include "section/section_report_labels.h"
 #include "section/section_report_lines.h"
 #include "section/sliced_sections.h"
@@ -23,30 +21,17 @@ constexpr int Kind_Drilled_Shaft = 2;
 
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
-    Section_Materials_Type& m = Section_Materials;
     g.Outer_Depth = section.Section_Diameter;
-    g.Aggregate_Size = section.Max_Aggregate;
-    g.Bar_Cover = section.Cover;
-    g.Single_Bar_Area = section.Bar_Area;
     g.b_Work_Rebar_Circle = section.b_Rebar_Circle;
-    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
-    g.i_Work_Bundles = section.i_Number_of_Bundles;
     g.i_Number_of_Cores = 0;
-    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
-}
-
-// A stress of the input: psi in US runs, kPa in SI runs.
-void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
+    Load_Bar_Concrete_Data(section);
 }
 
 void Write_Property_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
     const bool circle = Is_True(section.b_Rebar_Circle);
     const double D = section.Section_Diameter;
-    const double gross = Section_Codes.Pi * (D * D) / 4.0;
+    const double gross = Round_Area(D);
     Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile):", 56);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Shaft Diameter ", D, l.Label_Section_Length);
@@ -57,18 +42,13 @@ void Write_Property_Block(const Pile_Section_Type& section, double total_bar_are
     Write_R_Line("Gross Area of Shaft", gross, l.Label_Section_Area);
     Write_R_Line("Total Area of Reinforcing Steel", total_bar_area, l.Label_Section_Area);
     Write_F_Line("Area Ratio of Steel Reinforcement ", 100.0 * total_bar_area / gross, " percent");
-    if (circle) {
-        Write_R_Line("Edge-to-Edge Bar Spacing", spacing, l.Label_Section_Length);
-        Write_R_Line("Maximum Concrete Aggregate Size", section.Max_Aggregate, l.Label_Section_Length);
-        if (section.Max_Aggregate > 0.0)
-            Write_F_Line("Ratio of Bar Spacing to Aggregate Size", spacing / section.Max_Aggregate, "");
-    }
+    if (circle) Write_Bar_Spacing_Lines(spacing, section.Max_Aggregate);
     Write_R_Line("Offset of Center of Rebar Cage from Center of Pile", section.Cage_Offset, l.Label_Section_Length);
     if (Is_True(section.b_Confined)) {
         Write_Confinement_Lines(section);
         if (Run_Status.i_Error_Code > 0) return;
     }
-    if (Is_True(section.b_Elastoplastic)) Write_T_Line("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
+    if (Is_True(section.b_Elastoplastic)) Write_Text_Field("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
 }
 
 }  // namespace
@@ -93,14 +73,8 @@ void Set_Drilled_Shaft_Codes(const Pile_Section_Type& section) {
 void Load_Drilled_Shaft(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Load_Materials(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
     const bool circle = Is_True(section.b_Rebar_Circle);
-    if (!Load_Working_Bar_List(section, circle, circle, section.Section_Diameter, total_bar_area, spacing)) return;
-    Write_Property_Block(section, total_bar_area, spacing);
-    if (Run_Status.i_Error_Code > 0) return;
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Bar_Section(section, circle, circle, section.Section_Diameter, [&](double total_bar_area, double spacing) {
+        Write_Property_Block(section, total_bar_area, spacing);
+    });
 }

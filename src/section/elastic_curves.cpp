@@ -36,27 +36,7 @@ const char* const Label_5e_SI = "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), C
 const char* const Label_5eb_US = "Line 5eb : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
 const char* const Report_Elastic_Curves = "Moment-curvature properties were derived from elastic section properties";
 
-const char* const Format_Count_Line = "(I5,10X,2E15.7,T120,A)";
-const char* const Format_Point_Line = "(3E15.7,T120,A,I0,A,I0,A,I0)";
-
-// One end of the section: its tables and the inertia of the end.
-struct Elastic_End {
-    MC_Curve_Table& Curvature;
-    MC_Curve_Table& Moment;
-    MC_Curve_Table& EI;
-    MC_Section_Counts& Points;
-    MC_Section_Reals& Mn;
-};
-
-Elastic_End Top_End() {
-    MC_Curve_Tables_Type& t = MC_Curve_Tables;
-    return {t.MC_Curvature, t.MC_Moment, t.MC_EI, t.i_MC_Num_Points, t.MC_Mn};
-}
-
-Elastic_End Bottom_End() {
-    MC_Curve_Tables_Type& t = MC_Curve_Tables;
-    return {t.MC_Curvature_Bot, t.MC_Moment_Bot, t.MC_EI_Bot, t.i_MC_Num_Points_Bot, t.MC_Mn_Bot};
-}
+const char* const Point_Word = ", CurvPnt#=";
 
 constexpr double Curvature_Step = 10.0;  // the curvature of point i is 10 i
 
@@ -70,7 +50,7 @@ bool Line_Is_Finite(double e, double inertia, const char* end, int s) {
 
 // The straight line of thrust j: curvature 10 i, stiffness E I and moment phi E I, stored in kip
 // units in US runs; the nominal moment is the moment of point 150, in in-lbs in US runs.
-void Store_Line(const Elastic_End& end, int s, int j, double e, double inertia, bool us) {
+void Store_Line(const Curve_End& end, int s, int j, double e, double inertia, bool us) {
     for (int i = 1; i <= Max_MC_Points; ++i) {
         const double phi = Curvature_Step * i;
         const double ei = e * inertia;
@@ -84,18 +64,29 @@ void Store_Line(const Elastic_End& end, int s, int j, double e, double inertia, 
     if (us) end.Mn(s, j) = end.Mn(s, j) * 1000.0;
 }
 
-void Write_End_Records(const Elastic_End& end, int s, int j, bool us, const char* count_label,
-                       const char* point_label) {
-    const double mn = us ? end.Mn(s, j) / 1000.0 : end.Mn(s, j);
-    Write_Formatted(Unit_Plot, Format_Count_Line, {end.Points(s, j), Axial_Thrust_List.MC_Thrust(j), mn, count_label});
-    for (int i = 1; i <= end.Points(s, j); ++i) {
-        Write_Formatted(Unit_Plot, Format_Point_Line,
-                        {end.Moment(s, j, i), end.EI(s, j, i), end.Curvature(s, j, i), point_label, s, ", AxLd#=", j,
-                         ", CurvPnt#=", i});
-    }
+}  // namespace
+
+Curve_End Top_Curve_End() {
+    MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    return {t.MC_Curvature, t.MC_Moment, t.MC_EI, t.i_MC_Num_Points, t.MC_Mn};
 }
 
-}  // namespace
+Curve_End Bottom_Curve_End() {
+    MC_Curve_Tables_Type& t = MC_Curve_Tables;
+    return {t.MC_Curvature_Bot, t.MC_Moment_Bot, t.MC_EI_Bot, t.i_MC_Num_Points_Bot, t.MC_Mn_Bot};
+}
+
+void Write_Curve_End_Records(const Curve_End& end, int s, int j, bool us, const char* count_label,
+                             const char* point_label, const char* point_word) {
+    const double mn = us ? end.Mn(s, j) / 1000.0 : end.Mn(s, j);
+    Write_Formatted(Unit_Plot, "(I5,10X,2E15.7,T120,A)",
+                    {end.Points(s, j), Axial_Thrust_List.MC_Thrust(j), mn, count_label});
+    for (int i = 1; i <= end.Points(s, j); ++i) {
+        Write_Formatted(Unit_Plot, "(3E15.7,T120,A,I0,A,I0,A,I0)",
+                        {end.Moment(s, j, i), end.EI(s, j, i), end.Curvature(s, j, i), point_label, s, ", AxLd#=", j,
+                         point_word, i});
+    }
+}
 
 bool Elastic_Shape_Has_Bottom_Curve(int shape) {
     return shape == 1 || shape == 2 || shape == 3 || shape == 6 || shape == 9;
@@ -129,16 +120,17 @@ void Compute_Elastic_Curves(int s) {
     const bool us = Section_Units_Are_US();
     const int n = Number_of_Section_Curves();
     for (int j = 1; j <= n; ++j) {
-        Store_Line(Top_End(), s, j, section.Elastic_E, section.Shape_Inertia_Top, us);
-        if (bottom) Store_Line(Bottom_End(), s, j, section.Elastic_E, section.Shape_Inertia_Bottom, us);
+        Store_Line(Top_Curve_End(), s, j, section.Elastic_E, section.Shape_Inertia_Top, us);
+        if (bottom) Store_Line(Bottom_Curve_End(), s, j, section.Elastic_E, section.Shape_Inertia_Bottom, us);
     }
 
     Write_Formatted(Unit_Plot, "(I5,T120,A)", {Axial_Thrust_List.i_Number_of_Thrusts, Label_3e});
     for (int j = 1; j <= n; ++j) {
-        Write_End_Records(Top_End(), s, j, us, us ? Label_4e_US : Label_4e_SI, us ? Label_5e_US : Label_5e_SI);
+        Write_Curve_End_Records(Top_Curve_End(), s, j, us, us ? Label_4e_US : Label_4e_SI,
+                                us ? Label_5e_US : Label_5e_SI, Point_Word);
         if (bottom) {
-            Write_End_Records(Bottom_End(), s, j, us, us ? Label_4eb_US : Label_4eb_SI,
-                              us ? Label_5eb_US : Label_5e_SI);
+            Write_Curve_End_Records(Bottom_Curve_End(), s, j, us, us ? Label_4eb_US : Label_4eb_SI,
+                                    us ? Label_5eb_US : Label_5e_SI, Point_Word);
         }
     }
     Write_Formatted(Unit_Report, "(A,/,/)", {Report_Elastic_Curves});

@@ -145,24 +145,6 @@ void Set_Node_Capacities(const Pile_Section_Type& section, int s) {
     }
 }
 
-struct Curve_End {
-    MC_Curve_Table& Curvature;
-    MC_Curve_Table& Moment;
-    MC_Curve_Table& EI;
-    MC_Section_Counts& Points;
-    MC_Section_Reals& Mn;
-};
-
-Curve_End Top_End() {
-    MC_Curve_Tables_Type& t = MC_Curve_Tables;
-    return {t.MC_Curvature, t.MC_Moment, t.MC_EI, t.i_MC_Num_Points, t.MC_Mn};
-}
-
-Curve_End Bottom_End() {
-    MC_Curve_Tables_Type& t = MC_Curve_Tables;
-    return {t.MC_Curvature_Bot, t.MC_Moment_Bot, t.MC_EI_Bot, t.i_MC_Num_Points_Bot, t.MC_Mn_Bot};
-}
-
 // The bilinear curve of thrust j for stiffness E I and plastic moment mp. Past Mp the moment
 // still rises by 2e-8 Mp a point, so the curve stays strictly increasing. Stored in kip units in
 // US runs; the nominal moment is the stored moment of point 150.
@@ -193,14 +175,7 @@ void Store_Bilinear_Curve(const Curve_End& end, int s, int j, double e, double i
 // to the table in in-lbs, and to the plot file in kip-in as its label says.
 void Write_End_Records(const Curve_End& end, int s, int j, bool us, const char* count_label, const char* point_label) {
     if (us) end.Mn(s, j) = end.Mn(s, j) * 1000.0;
-    const double mn = us ? end.Mn(s, j) / 1000.0 : end.Mn(s, j);
-    Write_Formatted(Unit_Plot, "(I5,10X,2E15.7,T120,A)",
-                    {end.Points(s, j), Axial_Thrust_List.MC_Thrust(j), mn, count_label});
-    for (int i = 1; i <= end.Points(s, j); ++i) {
-        Write_Formatted(Unit_Plot, "(3E15.7,T120,A,I0,A,I0,A,I0)",
-                        {end.Moment(s, j, i), end.EI(s, j, i), end.Curvature(s, j, i), point_label, s, ", AxLd#=", j,
-                         ", Pnt#=", i});
-    }
+    Write_Curve_End_Records(end, s, j, us, count_label, point_label, ", Pnt#=");
 }
 
 }  // namespace
@@ -216,15 +191,15 @@ void Compute_Elastic_Plastic_Curves(int s) {
 
     const int n = Number_of_Section_Curves();
     for (int j = 1; j <= n; ++j) {
-        Store_Bilinear_Curve(Top_End(), s, j, section.Elastic_E, section.Shape_Inertia_Top, section.Mp_Top, us);
+        Store_Bilinear_Curve(Top_Curve_End(), s, j, section.Elastic_E, section.Shape_Inertia_Top, section.Mp_Top, us);
         if (bottom)
-            Store_Bilinear_Curve(Bottom_End(), s, j, section.Elastic_E, section.Shape_Inertia_Bottom, section.Mp_Bottom, us);
+            Store_Bilinear_Curve(Bottom_Curve_End(), s, j, section.Elastic_E, section.Shape_Inertia_Bottom, section.Mp_Bottom, us);
     }
 
     Write_Formatted(Unit_Plot, "(I5,T120,A)", {Axial_Thrust_List.i_Number_of_Thrusts, Label_3f});
     for (int j = 1; j <= n; ++j) {
-        Write_End_Records(Top_End(), s, j, us, us ? Label_4f_US : Label_4f_SI, us ? Label_5f_US : Label_5f_SI);
-        if (bottom) Write_End_Records(Bottom_End(), s, j, us, us ? Label_4fb_US : Label_4fb_SI, us ? Label_5fb_US : Label_5fb_SI);
+        Write_End_Records(Top_Curve_End(), s, j, us, us ? Label_4f_US : Label_4f_SI, us ? Label_5f_US : Label_5f_SI);
+        if (bottom) Write_End_Records(Bottom_Curve_End(), s, j, us, us ? Label_4fb_US : Label_4fb_SI, us ? Label_5fb_US : Label_5fb_SI);
     }
     Write_Formatted(Unit_Report, "(A,/,/)", {Report_Elastic_Plastic_Curves});
     Write_Formatted(Unit_Messages, "(A,I0)", {Message_End, s});

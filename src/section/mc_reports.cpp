@@ -16,7 +16,6 @@
 #include "records/lrfd_factored_loads.h"
 #include "records/problem_data.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
 #include "section/mc_request.h"
 #include "section/mc_table_layout.h"
 #include "section/mc_work_curves.h"
@@ -145,18 +144,6 @@ void Write_Header_Line(int row, int last) {
     Write_Line_End();
 }
 
-// A value line of the concrete properties: the label, "= " at column 56, the value in 12
-// columns and, where there is one, a blank and the unit.
-void Write_Property_Value(const char* label, double value, const std::string* unit) {
-    Write_Formatted(Unit_Report, "(A,T56,'= ',$)", {label});
-    Write_Real_Field(value, 12);
-    if (unit == nullptr) {
-        Write_Line_End();
-    } else {
-        Write_Formatted(Unit_Report, "(1X,A)", {*unit});
-    }
-}
-
 void Write_Count_Line(const char* text, int count) {
     Write_Formatted(Unit_Report, "(/,/,A,I0,/)", {text, count});
 }
@@ -170,17 +157,17 @@ void Write_Concrete_Properties() {
     const bool us = Section_Units_Are_US();
     // US stresses as psi, the working ksi times 1000
     const double scale = us ? 1000.0 : 1.0;
-    const std::string& stress = us ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress;
+    const std::string& stress = Input_Stress_Unit();
     const char* rupture = Section_Codes.i_Reinforcement_Kind == Reinforcement_Bars
                               ? "Modulus of Rupture of Concrete"
                               : "Modulus of Rupture of Prestressed Concrete";
-    Write_Property_Value("Compressive Strength of Concrete", scale * m.Conc_Fc, &stress);
-    Write_Property_Value("Modulus of Elasticity of Concrete", scale * m.Conc_Ec, &stress);
-    Write_Property_Value(rupture, scale * m.Conc_Fr, &stress);
-    Write_Property_Value("Compression Strain at Peak Stress", m.Conc_Eps0, nullptr);
-    Write_Property_Value("Tensile Strain at Fracture of Concrete", m.Conc_Eps_Cr, nullptr);
-    Write_Property_Value("Maximum Coarse Aggregate Size", Section_Geometry.Aggregate_Size,
-                         &Section_Report_Labels.Label_Section_Length);
+    Write_Rs_Line("Compressive Strength of Concrete", scale * m.Conc_Fc, stress);
+    Write_Rs_Line("Modulus of Elasticity of Concrete", scale * m.Conc_Ec, stress);
+    Write_Rs_Line(rupture, scale * m.Conc_Fr, stress);
+    Write_Rs_Line("Compression Strain at Peak Stress", m.Conc_Eps0, "");
+    Write_Rs_Line("Tensile Strain at Fracture of Concrete", m.Conc_Eps_Cr, "");
+    Write_Rs_Line("Maximum Coarse Aggregate Size", Section_Geometry.Aggregate_Size,
+                  Section_Report_Labels.Label_Section_Length);
 }
 
 void Write_Thrust_List(Thrust_List_Source source, bool dropped) {

@@ -1,6 +1,7 @@
 // Exact plane geometry of the slicing: point-list copies and extents, polygon clipping below a
-// line, strip areas, circular segments and the slice search. Reads Section_Geometry.SliceY,
-// Section_Codes.i_Number_of_Slices and Section_Codes.Pi; writes only its arguments.
+// line, strip areas, circular segments, round and ring areas and the slice search. Reads
+// Section_Geometry.SliceY, Section_Codes.i_Number_of_Slices and Section_Codes.Pi; writes only its
+// arguments.
 #include "section/plane_geometry.h"
 
 #include <cmath>
@@ -120,6 +121,18 @@ double Polygon_Area_Below(const Point_List& x, const Point_List& y, int n, doubl
 
 double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int n, double ylow, double yhigh) {
     return Polygon_Area_Below(x, y, n, yhigh) - Polygon_Area_Below(x, y, n, ylow);
+}
+
+double Round_Area(double D) { return Section_Codes.Pi * (D * D) / 4.0; }
+
+double Ring_Area(double D, double t) {
+    const double d = D - 2.0 * t;
+    return Section_Codes.Pi / 4.0 * (D * D - d * d);
+}
+
+double Ring_Inertia(double D, double t) {
+    const double d = D - 2.0 * t;
+    return Section_Codes.Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d));
 }
 
 double fn_Circle_Segment_Area(double D, double t) {

@@ -1,10 +1,22 @@
 // Exact plane geometry of the slicing: copying and measuring point lists, the area of a polygon
-// below a horizontal line and between two lines, the area of a circular segment, and the slice
-// that holds a y. Polygons are closed implicitly and run counter-clockwise (positive area).
+// below a horizontal line and between two lines, the area of a circular segment, of a round
+// section and of a ring with its inertia, and the slice that holds a y. Polygons are closed
+// implicitly and run counter-clockwise (positive area).
 // Reads Section_Geometry.SliceY and Section_Codes (slice count, Pi); writes no record, no report.
 #pragma once
 
+#include <cstddef>
+
 #include "section/section_geometry.h"
+
+// Points 1..N of a point list from the vertex tables xs and ys (the count is the caller's).
+template <std::size_t N>
+void Set_Point_List(Point_List& x, Point_List& y, const double (&xs)[N], const double (&ys)[N]) {
+    for (int k = 1; k <= static_cast<int>(N); ++k) {
+        x(k) = xs[k - 1];
+        y(k) = ys[k - 1];
+    }
+}
 
 // Clears all entries of the destination lists, then copies points 1..n (none when n < 1).
 void Copy_Polygon(const Point_List& x, const Point_List& y, Point_List& x_to, Point_List& y_to, int n);
@@ -31,6 +43,14 @@ void Clip_Edge_Below(const Point_List& x, const Point_List& y, Clipped_Polygon& 
 
 // Area of the polygon between the lines ylow and yhigh.
 double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int n, double ylow, double yhigh);
+
+// The area Pi D^2 / 4 of a solid round section, multiplied in that order.
+double Round_Area(double D);
+
+// The area Pi/4 (D^2 - d^2) and the inertia Pi/64 (D^4 - d^4) of a ring of outer diameter D and
+// wall t (d = D - 2t): casings, pipe cores and steel pipes.
+double Ring_Area(double D, double t);
+double Ring_Inertia(double D, double t);
 
 // Area of a circle of diameter D above a chord at depth t below its top: 0 for t <= 0, the
 // whole circle for t >= D.

@@ -81,7 +81,7 @@ struct Prestress_Report_Values {
 };
 
 void Write_Force_Line(std::string_view label, double value) {
-    Write_Formatted(Unit_Report, "(A,T56,'= ',F12.3,1X,A)", {label, value, Section_Report_Labels.Label_Section_Force});
+    Write_Capacity_Line(label, value, Section_Report_Labels.Label_Section_Force);
 }
 
 void Write_Area_Line(std::string_view label, double value) {

@@ -12,6 +12,7 @@
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
 #include "section/mc_request.h"
+#include "section/plane_geometry.h"
 #include "section/prestressed_sections.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
@@ -56,10 +57,7 @@ bool Is_Octagon(int type) {
 
 void Set_Outline(const double (&xs)[Octagon_Points], const double (&ys)[Octagon_Points]) {
     Section_Geometry_Type& g = Section_Geometry;
-    for (int k = 1; k <= Octagon_Points; ++k) {
-        g.Outline_X(k) = xs[k - 1];
-        g.Outline_Y(k) = ys[k - 1];
-    }
+    Set_Point_List(g.Outline_X, g.Outline_Y, xs, ys);
     g.i_Outline_Points = Octagon_Points;
 }
 
@@ -97,11 +95,6 @@ void Load_Working_Data(const Pile_Section_Type& section) {
     g.Core_Wall = 0.0;  // a void, no core steel
     g.Aggregate_Size = section.Max_Aggregate;
     Section_Materials.Conc_Fc = us ? section.Concrete_Fc / 1000.0 : section.Concrete_Fc;
-}
-
-// D3: the dimension in F10.3 and the internal length unit.
-void Write_D3_Line(std::string_view label, double value) {
-    Write_Formatted(Unit_Report, "(A,T56,'= ',F10.3,1X,A)", {label, value, Unit_Word(Unit_Labels.Label_Internal_Length)});
 }
 
 void Write_Property_Block(const Pile_Section_Type& section) {

@@ -8,11 +8,7 @@
 
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
-#include "section/axial_capacities.h"
-#include "section/bar_positions_report.h"
 #include "section/confinement.h"
-#include "section/mc_request.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
@@ -23,25 +19,12 @@ namespace {
 
 constexpr int Kind_Rectangular = 1;
 constexpr double Kpa_Per_Psi_Root = 51.7106796825;  // 7.5 psi in kPa: the rupture factor in SI
-constexpr double Kpa_Per_Ksi = 6894.757291;
 
 void Load_Materials(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
-    Section_Materials_Type& m = Section_Materials;
     g.Outer_Depth = section.Section_Depth;
     g.Outer_Width = section.Section_Width;
-    g.Aggregate_Size = section.Max_Aggregate;
-    g.Bar_Cover = section.Cover;
-    g.Single_Bar_Area = section.Bar_Area;
-    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
-    g.i_Work_Bundles = section.i_Number_of_Bundles;
-    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
-    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
-    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
-}
-
-void Write_Input_Stress_Line(const char* label, double value) {
-    Write_R_Line(label, value, Section_Units_Are_US() ? Unit_Labels.Label_Stress : Section_Report_Labels.Label_Section_Stress);
+    Load_Bar_Concrete_Data(section);
 }
 
 // ACI 318: 7.5 root f'c in psi, written as the negative (tensile) stress.
@@ -83,15 +66,8 @@ void Set_Rectangular_Codes(const Pile_Section_Type& section) {
 void Load_Rectangular(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Load_Materials(section);
-    double total_bar_area = 0.0;
-    double spacing = 0.0;
     const bool uniform = Is_True(section.b_Rebar_Circle) || Is_True(section.b_Rebar_Rectangular);
     // the reader has placed generated bars within the rectangle, cage offset included
-    if (!Load_Working_Bar_List(section, uniform, false, 0.0, total_bar_area, spacing)) return;
-    Write_Property_Block(section, total_bar_area);
-    if (Run_Status.i_Error_Code > 0) return;
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
-    Write_Rebar_Positions();
+    Report_Bar_Section(section, uniform, false, 0.0,
+                       [&](double total_bar_area, double) { Write_Property_Block(section, total_bar_area); });
 }

@@ -3,6 +3,8 @@
 // a refusal in the run error code.
 #pragma once
 
+#include "records/mc_curve_tables.h"
+
 // Elastic section (type 11): straight-line curves of 150 points per thrust, at the top and, for
 // shapes whose properties may vary, at the bottom; plot Lines 3e, 4e, 5e, 4eb, 5eb.
 void Compute_Elastic_Curves(int s);
@@ -30,4 +32,22 @@ bool Require_Positive(const char* name, double value, int s);
 
 // A moment of magnitude below 9.9999e-99 (a zero stiffness) is stored as exactly 0.
 double Moment_Or_Zero(double moment);
+
+// One end of a section's curves in MC_Curve_Tables: the top tables or the bottom tables.
+struct Curve_End {
+    MC_Curve_Table& Curvature;
+    MC_Curve_Table& Moment;
+    MC_Curve_Table& EI;
+    MC_Section_Counts& Points;
+    MC_Section_Reals& Mn;
+};
+Curve_End Top_Curve_End();
+Curve_End Bottom_Curve_End();
+
+// The plot records of thrust j at one end: the count line (the point count, the thrust and the
+// nominal moment in the unit of its label, kip-in in US runs), then a line per point (moment,
+// EI and curvature as stored) with s, j and the point after point_word (", CurvPnt#=" or
+// ", Pnt#=").
+void Write_Curve_End_Records(const Curve_End& end, int s, int j, bool us, const char* count_label,
+                             const char* point_label, const char* point_word);
 

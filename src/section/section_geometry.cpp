@@ -65,18 +65,12 @@ void Build_Rectangle_Outline() {
     const double D = g.rd_Depth;
     const double xs[] = {-W / 2.0, W / 2.0, W / 2.0, -W / 2.0};
     const double ys[] = {-D / 2.0, -D / 2.0, D / 2.0, D / 2.0};
-    for (int k = 1; k <= 4; ++k) {
-        g.Outline_X(k) = xs[k - 1];
-        g.Outline_Y(k) = ys[k - 1];
-    }
+    Set_Point_List(g.Outline_X, g.Outline_Y, xs, ys);
 }
 
 void Set_H_Outline(const double (&xs)[H_Outline_Points], const double (&ys)[H_Outline_Points]) {
     Section_Geometry_Type& g = Section_Geometry;
-    for (int k = 1; k <= H_Outline_Points; ++k) {
-        g.Insert_X(k) = xs[k - 1];
-        g.Insert_Y(k) = ys[k - 1];
-    }
+    Set_Point_List(g.Insert_X, g.Insert_Y, xs, ys);
     g.i_Insert_Points = H_Outline_Points;
 }
 
@@ -102,6 +96,14 @@ void Build_H_Weak_Outline(double D, double B) {
     const double ys[] = {-B / 2.0, -B / 2.0,  -tw / 2.0, -tw / 2.0, -B / 2.0, -B / 2.0,
                          B / 2.0,  B / 2.0,   tw / 2.0,  tw / 2.0,  B / 2.0,  B / 2.0};
     Set_H_Outline(xs, ys);
+}
+
+void Build_H_Outline(bool strong, double D, double B) {
+    if (strong) {
+        Build_H_Strong_Outline(D, B);
+    } else {
+        Build_H_Weak_Outline(D, B);
+    }
 }
 
 void Copy_Bars() {
@@ -131,11 +133,24 @@ void Take_Depth_From(const Point_List& x, const Point_List& y, int n) {
     g.rd_Depth = g.Outline_Y_Max - g.Outline_Y_Min;
 }
 
+// Slices across a span centred on the section's mid-depth: top yT = span / 2, height h = span
+// over the slice count.
+void Slice_Span(double span, double& yT, double& h) {
+    yT = span / 2.0;
+    h = span / Section_Codes.Real_Number_of_Slices;
+}
+
+// Slices from the top of the working outline down its measured depth.
+void Slice_Outline_Depth(double& yT, double& h) {
+    const Section_Geometry_Type& g = Section_Geometry;
+    yT = g.Outline_Y_Max;
+    h = std::abs(g.rd_Depth) / Section_Codes.Real_Number_of_Slices;
+}
+
 // Outlines and working copies of the shape, and the top yT and height h of the slices. False
 // for a shape code without slices.
 bool Build_Shape(int shape, double& yT, double& h) {
     Section_Geometry_Type& g = Section_Geometry;
-    const double slices = Section_Codes.Real_Number_of_Slices;
     switch (shape) {
         case Shape_Square_Pile:
         case Shape_Square_Pile_With_Core:
@@ -146,27 +161,23 @@ bool Build_Shape(int shape, double& yT, double& h) {
             Copy_Bars();
             if (shape == Shape_Square_Pile_With_Core) Copy_Cores(1);
             Take_Depth_From(g.Outline_X_Work, g.Outline_Y_Work, 4);
-            yT = g.Outline_Y_Max;
-            h = std::abs(g.rd_Depth) / slices;
+            Slice_Outline_Depth(yT, h);
             return true;
         case Shape_Drilled_Shaft:
         case Shape_Drilled_Shaft_Confined:
             Copy_Bars();
-            yT = g.rd_Depth / 2.0;
-            h = g.rd_Depth / slices;
+            Slice_Span(g.rd_Depth, yT, h);
             return true;
         case Shape_Drilled_Shaft_With_Pipe_Insert:
         case Shape_Drilled_Shaft_With_Casing:
         case Shape_Drilled_Shaft_With_Casing_And_Core:
             Copy_Bars();
             if (shape != Shape_Drilled_Shaft_With_Casing) Copy_Cores(1);
-            yT = g.Outer_Depth / 2.0;
-            h = g.Outer_Depth / slices;
+            Slice_Span(g.Outer_Depth, yT, h);
             return true;
         case Shape_Steel_Pipe_Pile:
             g.rd_Depth = g.Outer_Depth;
-            yT = g.Outer_Depth / 2.0;
-            h = g.Outer_Depth / slices;
+            Slice_Span(g.Outer_Depth, yT, h);
             return true;
         case Shape_Noncircular_Pile:
         case Shape_Composite_Pile:
@@ -174,37 +185,26 @@ bool Build_Shape(int shape, double& yT, double& h) {
             Copy_Bars();
             if (shape == Shape_Composite_Pile && g.i_Number_of_Cores > 0) Copy_Cores(g.i_Number_of_Cores);
             Take_Depth_From(g.Outline_X_Work, g.Outline_Y_Work, g.i_Outline_Points);
-            yT = g.Outline_Y_Max;
-            h = std::abs(g.rd_Depth) / slices;
+            Slice_Outline_Depth(yT, h);
             return true;
         case Shape_Casing_And_H_Strong_Core:
         case Shape_Casing_And_H_Weak_Core:
             // the H lies inside the casing; the slices cover the whole casing diameter
-            if (shape == Shape_Casing_And_H_Strong_Core) {
-                Build_H_Strong_Outline(g.HP_Core_Depth, g.HP_Core_Width);
-            } else {
-                Build_H_Weak_Outline(g.HP_Core_Depth, g.HP_Core_Width);
-            }
+            Build_H_Outline(shape == Shape_Casing_And_H_Strong_Core, g.HP_Core_Depth, g.HP_Core_Width);
             Copy_H_Outline();
             Copy_Bars();
-            yT = g.Outer_Depth / 2.0;
-            h = g.Outer_Depth / slices;
+            Slice_Span(g.Outer_Depth, yT, h);
             return true;
         case Shape_Steel_H_Strong_Pile:
-            Build_H_Strong_Outline(g.Outer_Depth, g.Outer_Width);
+        case Shape_Steel_H_Weak_Pile: {
+            const bool strong = shape == Shape_Steel_H_Strong_Pile;
+            Build_H_Outline(strong, g.Outer_Depth, g.Outer_Width);
             Copy_H_Outline();
             Take_Depth_From(g.Insert_X_Work, g.Insert_Y_Work, H_Outline_Points);
-            yT = g.Outer_Depth / 2.0;
-            h = g.Outer_Depth / slices;
+            // bent across the flange width, the weak axis's slices span the width
+            Slice_Span(strong ? g.Outer_Depth : g.Outer_Width, yT, h);
             return true;
-        case Shape_Steel_H_Weak_Pile:
-            // bent across the flange width: the slices span the width
-            Build_H_Weak_Outline(g.Outer_Depth, g.Outer_Width);
-            Copy_H_Outline();
-            Take_Depth_From(g.Insert_X_Work, g.Insert_Y_Work, H_Outline_Points);
-            yT = g.Outer_Width / 2.0;
-            h = g.Outer_Width / slices;
-            return true;
+        }
         default: return false;
     }
 }

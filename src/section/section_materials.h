@@ -10,6 +10,9 @@
 
 #include "platform/logical.h"
 
+// kPa in one ksi, the factor between the SI working stresses and the ksi of the laws.
+inline constexpr double Kpa_Per_Ksi = 6894.757291;
+
 struct Section_Materials_Type {
     // --- loaded by the section driver ---
     double Conc_Fc;                  // concrete strength f'c

@@ -12,18 +12,18 @@
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_strain_state.h"
+#include "section/shape_rows.h"
 
 namespace {
 
-using Moment_Step = void (*)();
-using Moment_Field = double Section_Strain_State_Type::*;
+using Moment_Field = Component_Field;
 
 constexpr int Max_Row_Shapes = 4;
 constexpr int Max_Row_Moments = 5;
 
 struct Shape_Moment_Row {
     int Shapes[Max_Row_Shapes];             // the slice shapes of the row, 0 beyond them
-    Moment_Step Steps[Max_Row_Moments];     // component routines in order, nullptr beyond them
+    Shape_Step Steps[Max_Row_Moments];      // component routines in order, nullptr beyond them
     Moment_Field Total[Max_Row_Moments];    // components added in order, nullptr beyond them
     bool Monotone;                          // the monotone adjustment applies
 };
@@ -72,13 +72,6 @@ const Shape_Moment_Row Moment_Rows[] = {
     {{Shape_Steel_H_Strong_Pile, Shape_Steel_H_Weak_Pile}, {Compute_HP_Moment}, {Mh}, false},
 };
 
-const Shape_Moment_Row* Row_Of_Shape(int shape) {
-    for (const Shape_Moment_Row& row : Moment_Rows)
-        for (int s : row.Shapes)
-            if (s != 0 && s == shape) return &row;
-    return nullptr;
-}
-
 int Slices() { return Section_Codes.i_Number_of_Slices; }
 
 // Lever arm of slice k about mid-depth, positive towards the compression face.
@@ -91,14 +84,18 @@ double Force_Moment(const Slice_List& forces, int first, int last) {
     return sum;
 }
 
+// Sum over all slices of the stress times the area times the arm, multiplied in that order.
+double Stress_Moment(const Slice_List& stresses, const Slice_List& areas) {
+    double sum = 0.0;
+    for (int k = 1; k <= Slices(); ++k) sum += stresses(k) * areas(k) * Arm(k);
+    return sum;
+}
+
 }  // namespace
 
 void Compute_Concrete_Moment() {
-    const Section_Geometry_Type& g = Section_Geometry;
     Section_Strain_State_Type& st = Section_Strain_State;
-    double sum = 0.0;
-    for (int k = 1; k <= Slices(); ++k) sum += st.ConcSliceStress(k) * g.ConcSliceArea(k) * Arm(k);
-    st.Moment_Concrete = sum;
+    st.Moment_Concrete = Stress_Moment(st.ConcSliceStress, Section_Geometry.ConcSliceArea);
 }
 
 void Compute_Confined_Concrete_Moment() {
@@ -111,11 +108,8 @@ void Compute_Confined_Concrete_Moment() {
 }
 
 void Compute_Inner_Concrete_Moment() {
-    const Section_Geometry_Type& g = Section_Geometry;
     Section_Strain_State_Type& st = Section_Strain_State;
-    double sum = 0.0;
-    for (int k = 1; k <= Slices(); ++k) sum += st.InnerSliceStress(k) * g.InnerSliceArea(k) * Arm(k);
-    st.Moment_Inner = sum;
+    st.Moment_Inner = Stress_Moment(st.InnerSliceStress, Section_Geometry.InnerSliceArea);
 }
 
 void Compute_Rebar_Moment() {
@@ -147,14 +141,10 @@ void Compute_Section_Moment(int& j) {
     st.Moment_Concrete = st.Moment_Core = st.Moment_HP = 0.0;
     st.Moment_Inner = st.Moment_Rebar = st.Moment_Casing = 0.0;
 
-    const Shape_Moment_Row* row = Row_Of_Shape(Section_Codes.i_Section_Shape);
+    const Shape_Moment_Row* row = Row_Of_Shape(Moment_Rows, Section_Codes.i_Section_Shape);
     if (row != nullptr) {
-        for (Moment_Step step : row->Steps) {
-            if (step == nullptr) break;
-            step();
-        }
-        double moment = st.*(row->Total[0]);
-        for (int c = 1; c < Max_Row_Moments && row->Total[c] != nullptr; ++c) moment += st.*(row->Total[c]);
+        Run_Shape_Steps(row->Steps);
+        const double moment = Sum_Components(row->Total);
         w.Work_Moment(i, j) = moment;
         // a softening curve keeps its largest moment so far
         if (row->Monotone && i > 1 && Is_True(MC_Request.b_MC_Monotone))

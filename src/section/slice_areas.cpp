@@ -12,6 +12,7 @@
 #include "records/section_codes.h"
 #include "section/plane_geometry.h"
 #include "section/section_geometry.h"
+#include "section/shape_rows.h"
 
 namespace {
 
@@ -133,6 +134,49 @@ void Sum_Totals() {
     }
 }
 
+void First_Core_Slice_Areas() { Compute_Core_Slice_Areas(1); }
+
+void All_Core_Slice_Areas() {
+    for (int k = 1; k <= Section_Geometry.i_Number_of_Cores; ++k) Compute_Core_Slice_Areas(k);
+}
+
+constexpr int Max_Row_Shapes = 3;
+constexpr int Max_Row_Steps = 4;
+
+// The concrete slicing of the shape first, then its components in order, then the totals of
+// concrete and bars where the shape has concrete.
+struct Slice_Area_Row {
+    int Shapes[Max_Row_Shapes];       // the slice shapes of the row, 0 beyond them
+    Shape_Step Steps[Max_Row_Steps];  // in order, nullptr beyond them
+    bool Totals;
+};
+
+const Slice_Area_Row Slice_Area_Rows[] = {
+    {{Shape_Square_Pile}, {Rectangle_Slice_Areas, Compute_Rebar_Slice_Areas}, true},
+    {{Shape_Square_Pile_With_Core},
+     {Rectangle_Slice_Areas, Compute_Rebar_Slice_Areas, First_Core_Slice_Areas},
+     true},
+    {{Shape_Drilled_Shaft}, {Compute_Circle_Slice_Areas, Compute_Rebar_Slice_Areas}, true},
+    {{Shape_Drilled_Shaft_With_Pipe_Insert},
+     {Compute_Circle_Slice_Areas, Compute_Rebar_Slice_Areas, First_Core_Slice_Areas},
+     true},
+    {{Shape_Drilled_Shaft_With_Casing},
+     {Compute_Circle_Slice_Areas, Compute_Casing_Slice_Areas, Compute_Rebar_Slice_Areas},
+     true},
+    {{Shape_Drilled_Shaft_With_Casing_And_Core},
+     {Compute_Circle_Slice_Areas, Compute_Casing_Slice_Areas, Compute_Rebar_Slice_Areas, First_Core_Slice_Areas},
+     true},
+    {{Shape_Steel_Pipe_Pile}, {Compute_Casing_Slice_Areas}, false},
+    {{Shape_Noncircular_Pile}, {Polygon_Slice_Areas, Compute_Rebar_Slice_Areas}, true},
+    {{Shape_Composite_Pile}, {Polygon_Slice_Areas, Compute_Rebar_Slice_Areas, All_Core_Slice_Areas}, true},
+    {{Shape_Rectangular_Pile_Confined}, {Rectangular_Confined_Split, Compute_Rebar_Slice_Areas}, true},
+    {{Shape_Drilled_Shaft_Confined}, {Round_Confined_Split, Compute_Rebar_Slice_Areas}, true},
+    {{Shape_Casing_And_H_Strong_Core, Shape_Casing_And_H_Weak_Core},
+     {Compute_Circle_Slice_Areas, Compute_Casing_Slice_Areas, Compute_Rebar_Slice_Areas, Compute_HP_Slice_Areas},
+     true},
+    {{Shape_Steel_H_Strong_Pile, Shape_Steel_H_Weak_Pile}, {Compute_HP_Slice_Areas}, false},
+};
+
 }  // namespace
 
 bool Bar_Count_Fits() {
@@ -142,76 +186,15 @@ bool Bar_Count_Fits() {
 }
 
 void Compute_Slice_Areas() {
-    const Section_Geometry_Type& g = Section_Geometry;
-    switch (Section_Codes.i_Section_Shape) {
-        case Shape_Square_Pile:
-            Rectangle_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            break;
-        case Shape_Square_Pile_With_Core:
-            Rectangle_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            if (Run_Status.i_Error_Code > 0) return;
-            Compute_Core_Slice_Areas(1);
-            break;
-        case Shape_Drilled_Shaft:
-            Compute_Circle_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            break;
-        case Shape_Drilled_Shaft_With_Pipe_Insert:
-            Compute_Circle_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            if (Run_Status.i_Error_Code > 0) return;
-            Compute_Core_Slice_Areas(1);
-            break;
-        case Shape_Drilled_Shaft_With_Casing:
-            Compute_Circle_Slice_Areas();
-            Compute_Casing_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            break;
-        case Shape_Drilled_Shaft_With_Casing_And_Core:
-            Compute_Circle_Slice_Areas();
-            Compute_Casing_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            if (Run_Status.i_Error_Code > 0) return;
-            Compute_Core_Slice_Areas(1);
-            break;
-        case Shape_Steel_Pipe_Pile:
-            Compute_Casing_Slice_Areas();
-            return;
-        case Shape_Noncircular_Pile:
-            Polygon_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            break;
-        case Shape_Composite_Pile:
-            Polygon_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            if (Run_Status.i_Error_Code > 0) return;
-            for (int k = 1; k <= g.i_Number_of_Cores; ++k) Compute_Core_Slice_Areas(k);
-            break;
-        case Shape_Rectangular_Pile_Confined:
-            Rectangular_Confined_Split();
-            Compute_Rebar_Slice_Areas();
-            break;
-        case Shape_Drilled_Shaft_Confined:
-            Round_Confined_Split();
-            Compute_Rebar_Slice_Areas();
-            break;
-        case Shape_Casing_And_H_Strong_Core:
-        case Shape_Casing_And_H_Weak_Core:
-            Compute_Circle_Slice_Areas();
-            Compute_Casing_Slice_Areas();
-            Compute_Rebar_Slice_Areas();
-            if (Run_Status.i_Error_Code > 0) return;
-            Compute_HP_Slice_Areas();
-            break;
-        case Shape_Steel_H_Strong_Pile:
-        case Shape_Steel_H_Weak_Pile:
-            Compute_HP_Slice_Areas();
-            return;
-        default:
-            return;
+    const Slice_Area_Row* row = Row_Of_Shape(Slice_Area_Rows, Section_Codes.i_Section_Shape);
+    if (row == nullptr) return;
+    for (Shape_Step step : row->Steps) {
+        if (step == nullptr) break;
+        step();
+        // bars beyond their tables end the slicing: nothing after them reads a bar list cut short
+        if (step == Compute_Rebar_Slice_Areas && Run_Status.i_Error_Code > 0) return;
     }
+    if (!row->Totals) return;
     if (Run_Status.i_Error_Code > 0) return;
     Sum_Totals();
 }

@@ -1,15 +1,15 @@
 // The steel pipe (section type 4): its codes and the values of its first curvature step, its
 // wall loaded as a casing without concrete (US stresses in ksi), the property block "Dimensions
 // and Properties of Steel Pipe Pile:" with its elastic and plastic properties, and the axial
-// capacities. Also the moment-curvature curves of every sliced section.
+// capacities. Also the codes and materials every steel section sets alike, and the
+// moment-curvature curves of every sliced section.
 // Writes Section_Codes, MC_Request, i_Section_Kind, Section_Geometry, Section_Materials, the
 // section's capacities and the report; reads the section record.
 #include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
-#include "section/axial_capacities.h"
 #include "section/mc_request.h"
 #include "section/moment_curvature.h"
+#include "section/plane_geometry.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
@@ -28,9 +28,8 @@ struct Pipe_Properties {
 };
 
 Pipe_Properties Properties_Of(double D, double t) {
-    const double Pi = Section_Codes.Pi;
     const double d = D - 2.0 * t;
-    return {Pi / 4.0 * (D * D - d * d), Pi / 64.0 * ((D * D) * (D * D) - (d * d) * (d * d)), D * D * D / 6.0 - d * d * d / 6.0};
+    return {Ring_Area(D, t), Ring_Inertia(D, t), D * D * D / 6.0 - d * d * d / 6.0};
 }
 
 void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Properties& pipe) {
@@ -40,50 +39,50 @@ void Write_Property_Block(const Pile_Section_Type& section, const Pipe_Propertie
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outer Diameter of Pipe", section.Section_Diameter, l.Label_Section_Length);
     Write_R_Line("Pipe Wall Thickness", section.Wall_Thickness, l.Label_Section_Length);
-    Write_R_Line("Yield Stress of Pipe", m.Casing_Fy, l.Label_Section_Stress);
-    Write_R_Line("Elastic Modulus", m.Casing_E, l.Label_Section_Stress);
-    Write_R_Line("Cross-sectional Area", pipe.Area, l.Label_Section_Area);
-    Write_R_Line("Moment of Inertia", pipe.Inertia, l.Label_Section_Inertia);
-    Write_R_Line("Elastic Bending Stiffness", m.Casing_E * pipe.Inertia, l.Label_Section_EI);
-    Write_Z_Line("Plastic Modulus, Z", pipe.Plastic_Modulus, l.Label_Section_Length, "^3");
-    Write_Z_Line("Plastic Moment Capacity = Fy Z", m.Casing_Fy * pipe.Plastic_Modulus, Unit_Labels.Label_Moment_8, "");
+    Write_Steel_Property_Lines(m.Casing_Fy, m.Casing_E, pipe.Area, pipe.Inertia, pipe.Plastic_Modulus);
 }
 
 }  // namespace
 
-void Set_Steel_Pipe_Codes(const Pile_Section_Type& section) {
+void Set_Steel_Section_Codes(const Pile_Section_Type& section, int kind, int shape) {
     Section_Codes_Type& c = Section_Codes;
-    Run_Status.i_Section_Kind = Kind_Steel_Pipe;
-    c.i_Section_Shape = Shape_Steel_Pipe_Pile;
+    Run_Status.i_Section_Kind = kind;
+    c.i_Section_Shape = shape;
     c.i_Material_Kind = Material_Steel;
     c.i_Reinforcement_Kind = Reinforcement_Structural_Steel;
     c.i_Core_Concrete_Model = Concrete_Model_None;
     MC_Request.b_MC_Elastoplastic = section.b_Elastoplastic;
+    MC_Request.MC_Steel_Fy = section.Steel_Fy;
+    MC_Request.MC_Steel_E = section.Steel_E;
+}
+
+void Set_Steel_Pipe_Codes(const Pile_Section_Type& section) {
+    Set_Steel_Section_Codes(section, Kind_Steel_Pipe, Shape_Steel_Pipe_Pile);
     const double D = section.Section_Diameter;
     const double d = D - 2.0 * section.Wall_Thickness;
     MC_Request.MC_Steel_Area = 0.7853981633974483 * (D * D - d * d);
     MC_Request.MC_Steel_Half_Depth = D / 2.0;
-    MC_Request.MC_Steel_Fy = section.Steel_Fy;
-    MC_Request.MC_Steel_E = section.Steel_E;
+}
+
+void Load_Steel_Materials(const Pile_Section_Type& section) {
+    Section_Materials_Type& m = Section_Materials;
+    // no concrete: the common set-up's standard model does not apply
+    Section_Codes.i_Concrete_Model = Concrete_Model_None;
+    Section_Geometry.NumBars = 0;
+    m.Casing_Fy = Section_Working_Stress(section.Steel_Fy);
+    m.Casing_E = Section_Working_Stress(section.Steel_E);
 }
 
 void Load_Steel_Pipe(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Section_Geometry_Type& g = Section_Geometry;
-    Section_Materials_Type& m = Section_Materials;
-    // no concrete: the common set-up's standard model does not apply
-    Section_Codes.i_Concrete_Model = Concrete_Model_None;
+    Load_Steel_Materials(section);
     g.Outer_Depth = section.Section_Diameter;
     g.Casing_Wall = section.Wall_Thickness;
-    g.NumBars = 0;
-    m.Casing_Fy = Section_Working_Stress(section.Steel_Fy);
-    m.Casing_E = Section_Working_Stress(section.Steel_E);
     const Pipe_Properties pipe = Properties_Of(section.Section_Diameter, section.Wall_Thickness);
     g.Insert_Steel_Area = pipe.Area;
     Write_Property_Block(section, pipe);
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
+    Compute_Axial_Capacities(section);
 }
 
 void Compute_Sliced_Curves(int s) {

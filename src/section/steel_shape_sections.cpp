@@ -4,10 +4,7 @@
 // property block with the elastic and plastic properties, and the axial capacities.
 // Writes Section_Codes, MC_Request, i_Section_Kind, Section_Geometry, Section_Materials, the
 // section's capacities and the report; reads the section record.
-#include "base/run_status.h"
 #include "records/section_codes.h"
-#include "records/unit_labels.h"
-#include "section/axial_capacities.h"
 #include "section/mc_request.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
@@ -17,7 +14,6 @@
 
 namespace {
 
-constexpr int Kind_Steel_Pipe = 5;
 constexpr int Kind_H_Strong = 15;
 constexpr int Kind_H_Weak = 16;
 
@@ -80,39 +76,18 @@ void Write_Property_Block(const Pile_Section_Type& section, const Shape_Properti
         Write_R_Line("Flange Thickness   ", section.Flange_Thickness, l.Label_Section_Length);
         Write_R_Line("Web Thickness      ", section.Web_Thickness, l.Label_Section_Length);
     }
-    Write_R_Line("Yield Stress of Pipe", Fy, l.Label_Section_Stress);
-    Write_R_Line("Elastic Modulus", E, l.Label_Section_Stress);
-    Write_R_Line("Cross-sectional Area", p.Area, l.Label_Section_Area);
-    Write_R_Line("Moment of Inertia", p.Inertia, l.Label_Section_Inertia);
-    Write_R_Line("Elastic Bending Stiffness", E * p.Inertia, l.Label_Section_EI);
-    Write_Z_Line("Plastic Modulus, Z", p.Plastic_Modulus, l.Label_Section_Length, "^3");
-    Write_Z_Line("Plastic Moment Capacity = Fy Z", Fy * p.Plastic_Modulus, Unit_Labels.Label_Moment_8, "");
+    Write_Steel_Property_Lines(Fy, E, p.Area, p.Inertia, p.Plastic_Modulus);
 }
 
 }  // namespace
 
 void Set_Steel_Shape_Codes(const Pile_Section_Type& section) {
-    Section_Codes_Type& c = Section_Codes;
-    const bool pipe = Rolled(section) && section.i_AISC_Family == AISC_Pipe_Family;
-    const bool weak = Weak_Axis(section);
-    if (pipe) {
-        Run_Status.i_Section_Kind = Kind_Steel_Pipe;
-        c.i_Section_Shape = Shape_Steel_Pipe_Pile;
+    if (Rolled(section) && section.i_AISC_Family == AISC_Pipe_Family) {
+        Set_Steel_Pipe_Codes(section);
     } else {
-        Run_Status.i_Section_Kind = weak ? Kind_H_Weak : Kind_H_Strong;
-        c.i_Section_Shape = weak ? Shape_Steel_H_Weak_Pile : Shape_Steel_H_Strong_Pile;
-    }
-    c.i_Material_Kind = Material_Steel;
-    c.i_Reinforcement_Kind = Reinforcement_Structural_Steel;
-    c.i_Concrete_Model = Concrete_Model_None;
-    c.i_Core_Concrete_Model = Concrete_Model_None;
-    MC_Request.b_MC_Elastoplastic = section.b_Elastoplastic;
-    if (pipe) {
-        const double D = section.Section_Diameter;
-        const double d = D - 2.0 * section.Wall_Thickness;
-        MC_Request.MC_Steel_Area = 0.7853981633974483 * (D * D - d * d);
-        MC_Request.MC_Steel_Half_Depth = D / 2.0;
-    } else {
+        const bool weak = Weak_Axis(section);
+        Set_Steel_Section_Codes(section, weak ? Kind_H_Weak : Kind_H_Strong,
+                                weak ? Shape_Steel_H_Weak_Pile : Shape_Steel_H_Strong_Pile);
         const double b = section.Section_Width;
         const double d = section.Section_Depth;
         const double tf = section.Flange_Thickness;
@@ -121,21 +96,16 @@ void Set_Steel_Shape_Codes(const Pile_Section_Type& section) {
         // depth for the weak axis
         MC_Request.MC_Steel_Half_Depth = weak ? d / 2.0 : b / 2.0;
     }
-    MC_Request.MC_Steel_Fy = section.Steel_Fy;
-    MC_Request.MC_Steel_E = section.Steel_E;
+    Section_Codes.i_Concrete_Model = Concrete_Model_None;
 }
 
 void Load_Steel_Shape(int s) {
     Pile_Section_Type& section = Pile_Section(s);
     Section_Geometry_Type& g = Section_Geometry;
     Section_Materials_Type& m = Section_Materials;
-    // no concrete: the common set-up's standard model does not apply
-    Section_Codes.i_Concrete_Model = Concrete_Model_None;
-    g.NumBars = 0;
+    Load_Steel_Materials(section);
     const double Fy = Section_Working_Stress(section.Steel_Fy);
     const double E = Section_Working_Stress(section.Steel_E);
-    m.Casing_Fy = Fy;
-    m.Casing_E = E;
     m.Insert_Fy = Fy;
     m.Insert_E = E;
     if (Rolled(section) && Is_True(section.b_Pipe_Shape)) {
@@ -150,7 +120,5 @@ void Load_Steel_Shape(int s) {
     const Shape_Properties p = Properties_Of(section);
     g.Insert_Steel_Area = p.Area;
     Write_Property_Block(section, p);
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
-    Store_Axial_Capacities(section);
+    Compute_Axial_Capacities(section);
 }

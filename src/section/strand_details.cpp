@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr double Kpa_Per_Ksi = 6894.75729;
+// the strength of the strand table in kPa takes the factor rounded one digit shorter
+constexpr double Strand_Kpa_Per_Ksi = 6894.75729;
 constexpr int Last_Steel_Strand_Type = 5;  // types 0 to 5 are steel; 6 is CFCC
 constexpr int Strand_Type_CFCC = 6;
 
@@ -57,7 +58,7 @@ double Working_Strand_Strength(const Pile_Section_Type& section) {
     const int units = Run_Options.IUNITS;
     if (units == MC_Units_US) return section.Strand_Fpu / 1000.0;
     if (units == MC_Units_SI && section.i_Strand_Type >= 0 && section.i_Strand_Type <= Last_Steel_Strand_Type)
-        return section.Strand_Fpu * Kpa_Per_Ksi / 1000.0;
+        return section.Strand_Fpu * Strand_Kpa_Per_Ksi / 1000.0;
     return section.Strand_Fpu;
 }
 

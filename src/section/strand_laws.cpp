@@ -13,12 +13,12 @@
 #include "records/pile_section.h"
 #include "records/section_codes.h"
 #include "section/section_geometry.h"
+#include "section/section_materials.h"
 #include "section/section_strain_state.h"
 #include "section/steel_laws.h"
 
 namespace {
 
-constexpr double Kpa_Per_Ksi = 6894.757291;
 constexpr double Strand_E_Ksi = 28500.0;  // modulus of the PCI strand equations, ksi
 constexpr double Bar_E_Ksi = 29000.0;     // prestressing bars, ksi
 

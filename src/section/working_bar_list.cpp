@@ -1,7 +1,9 @@
 // The working bar list of a reinforced concrete section from its section record: the bars of a
 // generated layout all alike, the positions of a circle placed again within the pile (or within
-// its casing), those of other layouts as read. Also the storing of the axial capacities.
-// Writes the bar list of Section_Geometry, Section_Bar_X and Section_Bar_Y of the section record
+// its casing), those of other layouts as read. Also the working data all concrete sections with
+// bars load alike, and the computing and storing of the axial capacities.
+// Writes the bar list and bar data of Section_Geometry, the concrete and bar strengths of
+// Section_Materials, Section_Bar_X and Section_Bar_Y of the section record
 // (circle layouts) and its capacities; refuses a bar area below zero and an aggregate size the
 // bar spacings cannot be divided by (Runtime Error 71); reads the section record,
 // Section_Strain_State and the section units.
@@ -14,8 +16,10 @@
 #include "base/run_status.h"
 #include "records/bar_placement.h"
 #include "records/section_codes.h"
+#include "section/axial_capacities.h"
 #include "section/bar_positions_report.h"
 #include "section/section_geometry.h"
+#include "section/section_materials.h"
 #include "section/section_messages.h"
 #include "section/section_report_labels.h"
 #include "section/section_strain_state.h"
@@ -109,6 +113,27 @@ bool Load_Working_Bar_List(Pile_Section_Type& section, bool uniform, bool place_
         g.Ybar(k) = section.Section_Bar_Y(k);
     }
     return Aggregate_Size_Accepted(spacing);
+}
+
+void Load_Bar_Concrete_Data(const Pile_Section_Type& section) {
+    Section_Geometry_Type& g = Section_Geometry;
+    Section_Materials_Type& m = Section_Materials;
+    g.Aggregate_Size = section.Max_Aggregate;
+    g.Bar_Cover = section.Cover;
+    g.Single_Bar_Area = section.Bar_Area;
+    // The bundling of the bars drives the clear spacing of the bar report; every section takes its
+    // own, not that of the section before it.
+    g.i_Work_Bars_per_Bundle = section.i_Bars_per_Bundle;
+    g.i_Work_Bundles = section.i_Number_of_Bundles;
+    m.Conc_Fc = Section_Working_Stress(section.Concrete_Fc);
+    m.Bar_Fy = Section_Working_Stress(section.Rebar_Fy);
+    m.Bar_Es = Section_Working_Stress(section.Rebar_E);
+}
+
+void Compute_Axial_Capacities(Pile_Section_Type& section) {
+    Compute_Axial_Capacity();
+    Compute_Tensile_Capacity();
+    Store_Axial_Capacities(section);
 }
 
 void Store_Axial_Capacities(Pile_Section_Type& section) {
