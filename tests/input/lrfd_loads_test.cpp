@@ -254,12 +254,20 @@ TEST_F(LRFD_Input, NumberOfCombinations) {
         std::string Count;
         int Status;
     };
-    const Case cases[] = {{"0", 194}, {"101", 194}, {"1", 0}};
+    const Case cases[] = {{"0", 194}, {"101", 194}, {"-1", 194}, {"1", 0}, {"100", 0}};
     for (const Case& c : cases) {
         Restart();
-        Read("LRFD FACTORS AND CASES\n" + c.Count + "\n" + Combination_Line(1, "1", "0.9 0.9") + "only\nEND\n");
+        const int n = std::stoi(c.Count);
+        std::string lines;
+        for (int k = 1; k <= (c.Status == 0 ? n : 1); ++k) lines += Combination_Line(k, "1", "0.9 0.9") + "only\n";
+        Read("LRFD FACTORS AND CASES\n" + c.Count + "\n" + lines + "END\n");
         EXPECT_EQ(Run_Status.i_Error_Code, c.Status) << c.Count;
-        if (c.Status == 0) continue;
+        if (c.Status == 0) {
+            EXPECT_EQ(LRFD_Combinations.i_Number_of_LRFD_Combinations, n);
+            EXPECT_EQ(LRFD_Combinations.LRFD_Load_Factor(13, n), 1.0) << "the last combination is read";
+            continue;
+        }
+        EXPECT_EQ(LRFD_Combinations.i_Number_of_LRFD_Combinations, 0) << "a refused count is not kept";
         EXPECT_TRUE(Has_Block(Report(), Error_Block("***** Input Data Error No. 94 *****",
                                                     {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
                                                      "", "Number of LRFD load combinations input is " + c.Count})))

@@ -57,6 +57,20 @@ TEST_F(Plane_Geometry, CircleSegmentsOfClosedForm) {
         EXPECT_NEAR(fn_Circle_Segment_Area(c.D, c.t), c.expected, 1e-12 * c.D * c.D) << "D " << c.D << " t " << c.t;
 }
 
+// Round and ring areas and the ring's inertia: with whole-number diameters D^2 - d^2 and
+// D^4 - d^4 are exact, and Pi/4 and Pi/64 only scale by powers of two, so the closed forms hold
+// to the last digit (a casing or pipe of D = 24, t = 0.5 has d = 23).
+TEST_F(Plane_Geometry, RoundAndRingAreasOfClosedForm) {
+    EXPECT_EQ(Round_Area(24.0), 144.0 * Test_Pi);
+    EXPECT_EQ(Round_Area(0.0), 0.0);
+    EXPECT_EQ(Ring_Area(24.0, 0.5), 47.0 * Test_Pi / 4.0);          // 576 - 529
+    EXPECT_EQ(Ring_Inertia(24.0, 0.5), 51935.0 * Test_Pi / 64.0);   // 331776 - 279841
+    // a wall of half the diameter leaves no hole: the ring is the round section
+    EXPECT_EQ(Ring_Area(12.0, 6.0), Round_Area(12.0));
+    EXPECT_EQ(Ring_Inertia(12.0, 6.0), 20736.0 * Test_Pi / 64.0);
+    EXPECT_EQ(Ring_Area(12.0, 0.0), 0.0);
+}
+
 // --- polygons ---
 
 TEST_F(Plane_Geometry, RectangleBelowLinesAndBetweenThem) {
