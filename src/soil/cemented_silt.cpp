@@ -15,7 +15,6 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/pile_properties.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
@@ -333,7 +332,6 @@ void Report_Runtime_46(int k, const Cemented_Silt_Point& r) {
 // The curve of layer k at point i in direction d of `directions`; false when the run error code
 // is set.
 bool Cemented_Silt_At_Point(int k, int i, int d, int directions, Cemented_Silt_Point& r) {
-    r = Cemented_Silt_Point{};
     if (!Take_Point_Data(k, i, r)) return false;
     r.H = PY_Equivalent_Depth(k, r.Point.z);
     const Sand_A_B A_B = Reese_Sand_A_B_Tables(r.H, r.Point.b, Is_True(Run_Status.ib_Cyclic_Loading));
@@ -380,5 +378,5 @@ bool Store_Node_Modulus(int k, const Cemented_Silt_Point& r) {
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int k) {
-    Sweep_Sand_Curve_Points<Cemented_Silt_Point>(k, Cemented_Silt_At_Point, Report_Point, Store_Node_Modulus);
+    Sweep_PY_Wedge_Points<Cemented_Silt_Point>(k, Cemented_Silt_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -7,6 +7,7 @@
 // PY_Output_Depths.
 #include "soil/py_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,6 +76,8 @@ bool Check_PY_Modifier_Table() {
 bool PY_Report_Mode() { return Run_Options.i_PrintPYCurves != 0; }
 
 bool PY_Extend_Mode() { return PY_Report_Mode() && Run_Options.i_ExtendPYCurves != 0; }
+
+int PY_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }
 
 bool PY_Layer_Has_Points() {
     return Analysis_Scalars.i_Current_Last_Node >= Analysis_Scalars.i_Current_First_Node;

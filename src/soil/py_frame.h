@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "platform/fixed_array.h"
+#include "records/node_arrays.h"
+#include "records/section_codes.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
 
@@ -75,6 +77,43 @@ double PY_Relative_Deflection_Without_Movement(int i, double ymult);
 // load: W_Node(i) = Node_Soil_Movement(i) Es_Node(i) + the distributed load at the node, kept
 // too in Node_Soil_Movement_Load(i) with its stored flag for the finite-difference pass.
 void Store_Soil_Movement_Load(int i);
+
+// --- the sweep of a wedge criterion ---
+
+// The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
+int PY_Curve_Directions();
+
+// The sweep of a wedge criterion over the points of layer k and the curve directions of the
+// call: nothing when the layer has no points; then layer_ready(k), the criterion's checks of the
+// whole layer (false ends the call after its error); then for each point i and direction d (kept
+// in i_PY_Direction) at_point(k, i, d, directions, point) forms the curve of a point starting
+// from its zero value (false ends the sweep after its error), and report(k, d, directions, point)
+// prints it or store(k, point) sets the node's modulus (false ends the sweep after its error).
+template <class Point, class Layer_Ready, class At_Point, class Report, class Store>
+void Sweep_PY_Wedge_Points(int k, Layer_Ready layer_ready, At_Point at_point, Report report, Store store) {
+    if (!PY_Layer_Has_Points()) return;
+    if (!layer_ready(k)) return;
+    const bool report_mode = PY_Report_Mode();
+    const int directions = PY_Curve_Directions();
+    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
+        for (int d = 1; d <= directions; ++d) {
+            Section_Codes.i_PY_Direction = d;
+            Point point{};
+            if (!at_point(k, i, d, directions, point)) return;
+            if (report_mode) {
+                report(k, d, directions, point);
+                continue;
+            }
+            if (!store(k, point)) return;
+        }
+    }
+}
+
+// The same sweep for a criterion with nothing to check of the whole layer.
+template <class Point, class At_Point, class Report, class Store>
+void Sweep_PY_Wedge_Points(int k, At_Point at_point, Report report, Store store) {
+    Sweep_PY_Wedge_Points<Point>(k, [](int) { return true; }, at_point, report, store);
+}
 
 // --- report mode ---
 

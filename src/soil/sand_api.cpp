@@ -11,7 +11,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/error_records.h"
 #include "base/message_block.h"
@@ -200,7 +199,6 @@ bool Sloped_Resistances(int k, int d, int directions, double theta, API_Point& r
 // The curve of layer k at point i and direction d; false when the run error code is set.
 bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
     Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    r = API_Point{};
     r.point = PY_Point_Depths(i);
     if (!Take_PY_Pile_Width(r.point)) return false;
     r.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(r.point.z);
@@ -350,5 +348,5 @@ bool Store_Node_Modulus(int k, const API_Point& r) {
 }  // namespace
 
 void Compute_PY_API_Sand(int k) {
-    Sweep_Sand_Curve_Points<API_Point>(k, API_Sand_At_Point, Report_Point, Store_Node_Modulus);
+    Sweep_PY_Wedge_Points<API_Point>(k, API_Sand_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -1,15 +1,13 @@
 // The curve of Reese, Cox and Koop (1974) from its ultimate resistance, its resistance at a
 // deflection, its printed deflections, and the slope lines of both sand report blocks.
-// Writes the report (slope lines, Input Data Error 58); reads Pile_Geometry, Section_Codes,
+// Writes the report (slope lines, Input Data Error 58); reads Pile_Geometry,
 // PY_Output_Points, the layer depths and the internal length label.
 #include "soil/sand_curves.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
@@ -139,8 +137,6 @@ bool Sand_Layer_Has_Thickness(int k) {
     Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
     return false;
 }
-
-int Sand_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }
 
 void Write_Sand_Slope_Lines(int d, int directions) {
     Write_PY_Value_Line(Label_Ground_Slope, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", Unit_Degrees);

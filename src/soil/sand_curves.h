@@ -3,8 +3,6 @@
 // and the deflections of the printed table; and the report lines the two sand criteria share.
 #pragma once
 
-#include "records/node_arrays.h"
-#include "records/section_codes.h"
 #include "soil/py_frame.h"
 #include "soil/sand_resistance.h"
 
@@ -55,31 +53,6 @@ bool Sand_Layer_Has_Thickness(int k);
 // An angle in degrees, as the sand report blocks and messages print it.
 double Sand_Degrees(double radians);
 
-// The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
-int Sand_Curve_Directions();
-
-// The sweep of the c-phi and sand criteria over the nodes of layer k and the curve directions of
-// the call: at_point(k, i, d, directions, point) forms a point's curve (false ends the sweep after
-// its error), then report(k, d, directions, point) prints it or store(k, point) sets the node's
-// modulus (false ends the sweep).
-template <class Point, class At_Point, class Report, class Store>
-void Sweep_Sand_Curve_Points(int k, At_Point at_point, Report report, Store store) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report_mode = PY_Report_Mode();
-    const int directions = Sand_Curve_Directions();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Point r;
-            if (!at_point(k, i, d, directions, r)) return;
-            if (report_mode) {
-                report(k, d, directions, r);
-                continue;
-            }
-            if (!store(k, r)) return;
-        }
-    }
-}
 // The ground slope, pile batter and effective slope lines of the report block and, with two
 // directions, the direction of movement of direction d.
 void Write_Sand_Slope_Lines(int d, int directions);

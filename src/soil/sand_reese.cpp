@@ -13,7 +13,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/error_records.h"
@@ -242,7 +241,6 @@ void Report_Error_9(int k, double phi_deg) {
 
 // The curve of layer k at point i and direction d; false when the run error code is set.
 bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
-    r = Reese_Point{};
     r.point = PY_Point_Depths(i);
     if (!Take_PY_Pile_Width(r.point)) return false;
     r.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(r.point.z);
@@ -431,5 +429,5 @@ bool Store_Node_Modulus(int k, const Reese_Point& r) {
 }  // namespace
 
 void Compute_PY_Reese_Sand(int k) {
-    Sweep_Sand_Curve_Points<Reese_Point>(k, Reese_Sand_At_Point, Report_Point, Store_Node_Modulus);
+    Sweep_PY_Wedge_Points<Reese_Point>(k, Reese_Sand_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -8,7 +8,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -146,7 +145,7 @@ const char* Line_7_Label(int d, int directions) {
     return US_Units() ? Line_7_US : Line_7_SI;
 }
 
-void Report_Point(int k, const Soft_Clay_Point& s, int d, int directions) {
+void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     const PY_Point& p = s.Point;
     const bool us = US_Units();
     const std::string_view depth_unit = PY_Report_Depth_Unit();
@@ -221,46 +220,36 @@ bool Take_Point_Data(int i, Soft_Clay_Point& s) {
     return true;
 }
 
+// J is the default of the criterion at every call.
+bool Take_Default_J(int) {
+    PY_Curve_Work.J = PY_Curve_Work.J_Default;
+    return true;
+}
+
+// The curve of layer k at point i in direction d of `directions`: the point's data, the default
+// eps50, the strength checks and the curve; false after the error that ends the criterion.
+bool Soft_Clay_At_Point(int k, int i, int d, int directions, Soft_Clay_Point& s) {
+    if (!Take_Point_Data(i, s)) return false;
+    if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
+        Report_Message_Block(Runtime_37_Units, {s.Point.z, Soft_Clay_Length_Label()});
+        return false;
+    }
+    Soft_Clay_Strength_Warning(s.c);
+    if ((i > Analysis_Scalars.i_Current_First_Node && s.c < Soft_Clay_Small_Strength) || s.c < 0.0) {
+        Report_Message_Block(Error_12);
+        return false;
+    }
+    if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
+        Report_Message_Block(Runtime_37_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
+        return false;
+    }
+    return true;
+}
+
+bool Store_Node_Modulus(int, const Soft_Clay_Point& s) { return Store_Soft_Clay_Modulus(s, Runtime_33, Runtime_34); }
+
 }  // namespace
 
 void Compute_PY_Soft_Clay(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    PY_Curve_Work.J = PY_Curve_Work.J_Default;
-    const bool report = PY_Report_Mode();
-    const int first = Analysis_Scalars.i_Current_First_Node;
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = first; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Soft_Clay_Point s{};
-            if (!Take_Point_Data(i, s)) return;
-            if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
-                Report_Message_Block(Runtime_37_Units, {s.Point.z, Soft_Clay_Length_Label()});
-                return;
-            }
-            Soft_Clay_Strength_Warning(s.c);
-            if ((i > first && s.c < Soft_Clay_Small_Strength) || s.c < 0.0) {
-                Report_Message_Block(Error_12);
-                return;
-            }
-            if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
-                Report_Message_Block(Runtime_37_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
-                return;
-            }
-            if (report) {
-                Report_Point(k, s, d, directions);
-                continue;
-            }
-            switch (Store_Soft_Clay_Modulus(s)) {
-                case Soft_Clay_Modulus::Stored:
-                    break;
-                case Soft_Clay_Modulus::Limiting_Not_A_Number:
-                    Report_Message_Block(Runtime_33, {i});
-                    return;
-                case Soft_Clay_Modulus::Secant_Not_A_Number:
-                    Report_Message_Block(Runtime_34, {i});
-                    return;
-            }
-        }
-    }
+    Sweep_PY_Wedge_Points<Soft_Clay_Point>(k, Take_Default_J, Soft_Clay_At_Point, Report_Point, Store_Node_Modulus);
 }

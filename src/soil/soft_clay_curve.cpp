@@ -137,7 +137,8 @@ double Soft_Clay_Resistance(const Soft_Clay_Point& s, double y) {
     return s.pc + (y - 3.0 * y50) * (s.pd - s.pc) / (12.0 * y50);
 }
 
-Soft_Clay_Modulus Store_Soft_Clay_Modulus(const Soft_Clay_Point& s) {
+bool Store_Soft_Clay_Modulus(const Soft_Clay_Point& s, const Message_Block& limiting_not_a_number,
+                             const Message_Block& secant_not_a_number) {
     const int i = s.Point.i;
     const double pmult = s.Point.pmult, ymult = s.Point.ymult;
     const double y = PY_Relative_Deflection(i, ymult);
@@ -145,13 +146,19 @@ Soft_Clay_Modulus Store_Soft_Clay_Modulus(const Soft_Clay_Point& s) {
     if (y < Small_Deflection * s.y50) {
         // the limiting modulus takes no p-multiplier, and the y-multiplier only above 1
         Es = ymult > 1.0 ? s.kmax / ymult : s.kmax;
-        if (std::isnan(Es)) return Soft_Clay_Modulus::Limiting_Not_A_Number;
+        if (std::isnan(Es)) {
+            Report_Message_Block(limiting_not_a_number, {i});
+            return false;
+        }
     } else {
         Es = pmult * Soft_Clay_Resistance(s, y) / (ymult * y);
-        if (std::isnan(Es)) return Soft_Clay_Modulus::Secant_Not_A_Number;
+        if (std::isnan(Es)) {
+            Report_Message_Block(secant_not_a_number, {i});
+            return false;
+        }
     }
     Store_Soil_Movement_Load(i);
-    return Soft_Clay_Modulus::Stored;
+    return true;
 }
 
 void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "base/message_block.h"
 #include "soil/py_frame.h"
 
 // The curve at one point and direction, with every value the report prints.
@@ -53,13 +54,12 @@ bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s);
 // The resistance at deflection y >= 0 (before the multipliers), force/length.
 double Soft_Clay_Resistance(const Soft_Clay_Point& s, double y);
 
-// What storing the node modulus found.
-enum class Soft_Clay_Modulus { Stored, Limiting_Not_A_Number, Secant_Not_A_Number };
-
 // Solution mode at node i: the secant modulus pmult p / (ymult y') at the node's deflection
 // relative to the soil, or the limiting modulus below 1e-5 y50; then the soil-movement load.
-// A modulus that is not a number is left in Es_Node and told, and no load is stored.
-Soft_Clay_Modulus Store_Soft_Clay_Modulus(const Soft_Clay_Point& s);
+// A modulus that is not a number is left in Es_Node and told by the criterion's block of the
+// limiting or of the secant modulus (with the node), no load is stored, and the result is false.
+bool Store_Soft_Clay_Modulus(const Soft_Clay_Point& s, const Message_Block& limiting_not_a_number,
+                             const Message_Block& secant_not_a_number);
 
 // The 17 deflections of a printed static curve, up to 8.5 y50.
 void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y);

@@ -13,7 +13,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/report_writer.h"
@@ -321,29 +320,19 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
     }
 }
 
+// Stores the modulus of node i: the initial line k z below a deflection of 1e-14, else the secant;
+// false after the error of a modulus that is not a number or negative.
+bool Store_Node_Modulus(int, const Free_Water_Point& fw) {
+    const int i = fw.Point.i;
+    const double y = PY_Relative_Deflection(i, fw.Point.ymult);
+    if (y < Tiny_Deflection) return Store_Stiff_Clay_Modulus(i, fw.Curve.kz, true, Criterion_Words);
+    const double Es = fw.Point.pmult * Free_Water_p(fw.Curve, y) / y / fw.Point.ymult;
+    return Store_Stiff_Clay_Modulus(i, Es, false, Criterion_Words);
+}
+
 }  // namespace
 
 void Compute_PY_Stiff_Clay_Free_Water(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    if (!Stiff_Clay_Slope_Allowed(k)) return;
-    const bool report = PY_Report_Mode();
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Free_Water_Point fw{};
-            if (!Take_Free_Water_Point(k, i, d, directions, fw)) return;
-            if (report) {
-                Report_Point(k, d, directions, fw);
-                continue;
-            }
-            const double y = PY_Relative_Deflection(i, fw.Point.ymult);
-            if (y < Tiny_Deflection) {
-                if (!Store_Stiff_Clay_Modulus(i, fw.Curve.kz, true, Criterion_Words)) return;
-                continue;
-            }
-            const double Es = fw.Point.pmult * Free_Water_p(fw.Curve, y) / y / fw.Point.ymult;
-            if (!Store_Stiff_Clay_Modulus(i, Es, false, Criterion_Words)) return;
-        }
-    }
+    Sweep_PY_Wedge_Points<Free_Water_Point>(k, Stiff_Clay_Slope_Allowed, Take_Free_Water_Point, Report_Point,
+                                            Store_Node_Modulus);
 }

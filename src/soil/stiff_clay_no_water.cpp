@@ -14,7 +14,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/report_writer.h"
@@ -172,32 +171,25 @@ void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
                          us ? Line_8_US : Line_8_SI);
 }
 
+bool No_Water_At_Point(int k, int i, int d, int directions, No_Water_Point& w) {
+    return Take_No_Water_Point(k, i, d, directions, Variant, w);
+}
+
+// Stores the modulus of node i: the secant from y_t on, below it the secant of the static curve
+// at y_t; false after the error of a modulus that is not a number or negative.
+bool Store_Node_Modulus(int, const No_Water_Point& w) {
+    const int i = w.Point.i;
+    const double ymult = w.Point.ymult, pmult = w.Point.pmult;
+    const double y = PY_Relative_Deflection(i, ymult);
+    if (y >= w.y_t) return Store_Stiff_Clay_Modulus(i, No_Water_p(w, y) / y * pmult / ymult, false, Criterion_Words);
+    const double Es_t = std::pow(w.y50 / w.y_t, 0.75) * 0.5 * w.pu / w.y50 * pmult / ymult;
+    return Store_Stiff_Clay_Modulus(i, Es_t, true, Criterion_Words);
+}
+
 }  // namespace
 
 void Compute_PY_Stiff_Clay_No_Water(int k) {
     Analysis_Scalars.Number_of_Cycles = std::fmax(1.0, Analysis_Scalars.Number_of_Cycles);
-    if (!PY_Layer_Has_Points()) return;
-    if (!Stiff_Clay_Slope_Allowed(k)) return;
-    const bool report = PY_Report_Mode();
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            No_Water_Point w{};
-            if (!Take_No_Water_Point(k, i, d, directions, Variant, w)) return;
-            if (report) {
-                Report_Point(k, d, directions, w);
-                continue;
-            }
-            const double ymult = w.Point.ymult, pmult = w.Point.pmult;
-            const double y = PY_Relative_Deflection(i, ymult);
-            if (y >= w.y_t) {
-                if (!Store_Stiff_Clay_Modulus(i, No_Water_p(w, y) / y * pmult / ymult, false, Criterion_Words)) return;
-                continue;
-            }
-            // The secant of the static curve at y_t.
-            const double Es_t = std::pow(w.y50 / w.y_t, 0.75) * 0.5 * w.pu / w.y50 * pmult / ymult;
-            if (!Store_Stiff_Clay_Modulus(i, Es_t, true, Criterion_Words)) return;
-        }
-    }
+    Sweep_PY_Wedge_Points<No_Water_Point>(k, Stiff_Clay_Slope_Allowed, No_Water_At_Point, Report_Point,
+                                          Store_Node_Modulus);
 }

@@ -11,7 +11,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -128,38 +127,38 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
                          us ? Line_8_US : Line_8_SI);
 }
 
+// The slope, and a top k that is not negative: zero asks for the default k; a negative k would
+// turn the start of every curve negative.
+bool Layer_Ready(int k) {
+    if (!Stiff_Clay_Slope_Allowed(k)) return false;
+    if (Soil_Layer_Table.Kpy_LayerTop(k) < 0.0) {
+        Report_Message_Block(Stiff_Clay_Messages.Error_33, {k, Soil_Layer_Table.Kpy_LayerTop(k),
+                                                            Run_Options.IUNITS == 1 ? "pci" : "kN/m3"});
+        return false;
+    }
+    return true;
+}
+
+bool No_Water_k_At_Point(int k, int i, int d, int directions, No_Water_k_Point& a) {
+    if (!Take_No_Water_Point(k, i, d, directions, Variant, a.W)) return false;
+    a.k = Point_k(k, a.W);
+    a.kz = a.k * a.W.Point.z_g;
+    return true;
+}
+
+// Stores the modulus of node i: the initial line k z below a deflection of 1e-14, else the secant;
+// false after the error of a modulus that is not a number or negative.
+bool Store_Node_Modulus(int, const No_Water_k_Point& a) {
+    const int i = a.W.Point.i;
+    const double ymult = a.W.Point.ymult, pmult = a.W.Point.pmult;
+    const double y = PY_Relative_Deflection(i, ymult);
+    if (y < Tiny_Deflection) return Store_Stiff_Clay_Modulus(i, a.kz, true, Criterion_Words);
+    return Store_Stiff_Clay_Modulus(i, pmult / ymult * No_Water_k_p(a, y) / y, false, Criterion_Words);
+}
+
 }  // namespace
 
 void Compute_PY_Stiff_Clay_No_Water_k(int k) {
     if (Analysis_Scalars.Number_of_Cycles == 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
-    if (!PY_Layer_Has_Points()) return;
-    if (!Stiff_Clay_Slope_Allowed(k)) return;
-    // Zero asks for the default k; a negative k would turn the start of every curve negative.
-    if (Soil_Layer_Table.Kpy_LayerTop(k) < 0.0) {
-        Report_Message_Block(Stiff_Clay_Messages.Error_33, {k, Soil_Layer_Table.Kpy_LayerTop(k),
-                                                            Run_Options.IUNITS == 1 ? "pci" : "kN/m3"});
-        return;
-    }
-    const bool report = PY_Report_Mode();
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            No_Water_k_Point a{};
-            if (!Take_No_Water_Point(k, i, d, directions, Variant, a.W)) return;
-            a.k = Point_k(k, a.W);
-            a.kz = a.k * a.W.Point.z_g;
-            if (report) {
-                Report_Point(k, d, directions, a);
-                continue;
-            }
-            const double ymult = a.W.Point.ymult, pmult = a.W.Point.pmult;
-            const double y = PY_Relative_Deflection(i, ymult);
-            if (y < Tiny_Deflection) {
-                if (!Store_Stiff_Clay_Modulus(i, a.kz, true, Criterion_Words)) return;
-                continue;
-            }
-            if (!Store_Stiff_Clay_Modulus(i, pmult / ymult * No_Water_k_p(a, y) / y, false, Criterion_Words)) return;
-        }
-    }
+    Sweep_PY_Wedge_Points<No_Water_k_Point>(k, Layer_Ready, No_Water_k_At_Point, Report_Point, Store_Node_Modulus);
 }
