@@ -104,9 +104,6 @@ const char* const Label_k = "k (interp. from input)         ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Text_Positive = "=     Positive";
-const char* const Text_Negative = "=     Negative";
 const char* const Label_x_over_B = "x/B ratio                      ";
 const char* const Label_A = "A parameter = fn(x/B)          ";
 const char* const Label_B = "B parameter = fn(x/B)          ";
@@ -130,33 +127,14 @@ const char* const Label_Yur = "Yur                            ";
 const char* const Label_Pur = "Pur                            ";
 const char* const Label_P_Multiplier = "p-multiplier                   ";
 const char* const Label_Y_Multiplier = "y-multiplier                   ";
-const char* const Unit_Degrees = "degrees";
 const char* const Unit_Friction = " deg.";
 const char* const Unit_pcf = "pcf";
 const char* const Unit_psf = "psf";
 
-const char* const Line_7_US = "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for cemented c-phi";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for cemented c-phi";
-
-// Radians times 180, then divided by pi: the order matters in the last printed digit of an
-// angle entered with four decimals (0.0165 deg prints 0.016, not 0.017).
-double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+const char* const Line_7_Words = "Cemented silt";
+const char* const Line_8_Words = "cemented c-phi";
 
 bool SI_Units() { return Run_Options.IUNITS == 2; }
-
-const char* Line_7_Label(int d, int directions) {
-    if (directions == 2) {
-        if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
-        return US_Units() ? Line_7_Minus_US : Line_7_Minus_SI;
-    }
-    return US_Units() ? Line_7_US : Line_7_SI;
-}
 
 // --- the point ---
 
@@ -249,15 +227,6 @@ void Write_Soil_Lines(const Cemented_Silt_Point& r) {
     Write_PY_Value_Line(Label_k, r.k, "F12.3", PY_Unit_Text(L.Label_Subgrade));
 }
 
-void Write_Slope_Lines(int d, int directions) {
-    const Pile_Geometry_Type& G = Pile_Geometry;
-    Write_PY_Value_Line(Label_Ground_Slope, Degrees(G.Ground_Slope_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Batter, Degrees(G.Pile_Batter_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Effective_Slope, Degrees(G.Effective_Slope_Angle), "F12.3", Unit_Degrees);
-    if (directions == 2)
-        Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
-}
-
 void Write_Resistance_Lines(const Cemented_Silt_Point& r) {
     const std::string_view length = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
     const std::string_view force = PY_Unit_Text(Unit_Labels.Label_Force_Per_Length);
@@ -302,18 +271,18 @@ void Report_Point(int k, int d, int directions, const Cemented_Silt_Point& r) {
     Write_Depth_Lines(k, r);
     Write_Equivalent_Top_Lines(k);
     Write_Soil_Lines(r);
-    Write_Slope_Lines(d, directions);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_Resistance_Lines(r);
     Write_Shape_Lines(r);
     Write_PY_Value_Line(Label_P_Multiplier, r.Point.pmult, "F12.5");
     Write_PY_Value_Line(Label_Y_Multiplier, r.Point.ymult, "F12.5");
 
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), r.Point.i, d, directions);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), r.Point.i, d, directions);
     PY_Deflection_Table y = Cemented_Silt_Deflections(r);
     Stretch_PY_Deflections(y, r.Point.i);
     Write_PY_Curve_Table(y, r.Point.pmult, r.Point.ymult,
                          [&r](double deflection) { return Cemented_Silt_P(r, deflection); },
-                         US_Units() ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 // Runtime Error 46 in either mode: the curve has no shape; its values follow the heading in the

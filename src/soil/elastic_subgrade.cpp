@@ -28,10 +28,10 @@ const char* const Unit_Modulus_US = "pci";
 const char* const Unit_Modulus_SI = "kN/m3";
 const char* const Label_P_Multiplier = "p-multiplier               ";
 const char* const Label_Y_Multiplier = "y-multiplier               ";
+// Line 7 has its own form, with a blank before the comma in US units.
 const char* const Line_7_US = "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ";
 const char* const Line_7_SI = "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for elastic subgrade";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for elastic subgrade";
+const char* const Line_8_Words = "elastic subgrade";
 
 // Deflection step of the printed curve as a fraction of the pile width: 16 steps reach 0.2 b.
 constexpr double Deflection_Step = 0.0125;
@@ -63,7 +63,7 @@ void Report_Point(int k, const PY_Point& point, double Ks, double S) {
     Write_PY_Plot_Line_7(US_Units() ? Line_7_US : Line_7_SI, point.i);
     // The printed resistance is S y: the p-multiplier is already in S.
     Write_PY_Curve_Table(y, 1.0, point.ymult, [S](double deflection) { return S * deflection; },
-                         US_Units() ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

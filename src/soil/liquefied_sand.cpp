@@ -70,8 +70,7 @@ const char* const Note_Too_Deep[] = {
     "NOTE: The normalized depth of the p-y curve is deeper than the depth of ",
     "6.0 meters recommended by Rollins, et al. (2005)"};
 const char* const Line_7 = "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for liquefied sand";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for liquefied sand";
+const char* const Line_8_Words = "liquefied sand";
 
 // The 17 printed deflections: fifteenths of y_u, y_u and 1.05 y_u when the cap is reached before
 // 150 mm, the fixed list of the unit system otherwise.
@@ -132,7 +131,7 @@ void Report_Point(int l, const PY_Point& point, double gamma, const Liquefied_Sa
     Write_PY_Plot_Line_7(Line_7, point.i);
     Write_PY_Curve_Table(y, point.pmult, point.ymult,
                          [&curve](double deflection) { return Liquefied_Sand_P(curve, deflection); },
-                         US_Units() ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
     Write_Line_End();
 }
 

@@ -77,10 +77,8 @@ const char* const Label_Cycles = "Number of Cycles of Loading     ";
 const char* const Unit_Cycles = "cycles";
 const char* const Label_P_Multiplier = "p-multiplier                    ";
 const char* const Label_Y_Multiplier = "y-multiplier                    ";
-const char* const Line_7_US = "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for Loess";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for Loess";
+const char* const Line_7_Words = "Loess";
+const char* const Line_8_Words = "Loess";
 
 // The number of cycles of the run: static loading is one cycle.
 double Cycles_of_Loading() {
@@ -130,9 +128,9 @@ void Report_Point(int l, const PY_Point& point, const Loess_Curve& curve, double
     PY_Deflection_Table y{};
     for (int k = 1; k <= PY_Table_Points; ++k) y(k) = curve.y_ref * Deflection_Ratios[k - 1];
     Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
     Write_PY_Curve_Table(y, point.pmult, point.ymult, [&curve](double deflection) { return Loess_P(curve, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 namespace {
 
 const char* const Title = "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009";
+// Line 7 has its own form, with a blank before the comma in US units.
 const char* const Line_7_US = "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ";
 const char* const Line_7_SI = "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ";
 const char* const Line_8_US = "): y (in), p (lb/in), for Massive Rock";

@@ -33,10 +33,8 @@ const char* const Label_Test_Type_PMT = "Type of Field Test              ";
 const char* const Label_Modulus = "Initial p-y Modulus from Field Tests";
 const char* const Label_P_Multiplier = "p-multiplier                        ";
 const char* const Label_Y_Multiplier = "y-multiplier                        ";
-const char* const Line_7_US = "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for Piedmont residual soil";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for Piedmont residual soil";
+const char* const Line_7_Words = "Piedmont residual";
+const char* const Line_8_Words = "Piedmont residual soil";
 const char* const Criterion_Words = "Piedmont residual soil";
 const char* const Reason_Negative = "the value of its field test is negative";
 const char* const Top_Of_Layer = "top";
@@ -106,10 +104,10 @@ void Report_Point(int k, int test_type, const PY_Point& point, double value, con
     y(16) = curve.y2;
     y(17) = 1.05 * curve.y2;
     Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
     Write_PY_Curve_Table(y, point.pmult, point.ymult,
                          [&curve](double deflection) { return Piedmont_p(curve, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

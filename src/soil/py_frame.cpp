@@ -12,6 +12,7 @@
 #include <string>
 
 #include "records/node_arrays.h"
+#include "records/pile_geometry.h"
 #include "records/pile_properties.h"
 #include "records/problem_data.h"
 #include "records/py_input_tables.h"
@@ -55,6 +56,17 @@ const char* const Label_Equals = "= ";
 const char* const Label_Line_8 = "Line 8(";
 const char* const Unit_Feet = "ft";
 const char* const Unit_Metres = "m";
+const char* const Unit_Degrees = "degrees";
+const char* const Label_Direction = "Direction of movement      ";
+const char* const Direction_Positive = "=     Positive";
+const char* const Direction_Negative = "=     Negative";
+const char* const Line_7_Start = "Line 7:  ";
+const char* const Line_7_Plus = "(+) ";
+const char* const Line_7_Minus = "(-) ";
+const char* const Line_7_End_US = " p-y curve depth (in), no. p-y points on curve no. ";
+const char* const Line_7_End_SI = " p-y curve depth (m), no. p-y points on curve no. ";
+const char* const Line_8_Start_US = "): y(in), p(lb/in), for ";
+const char* const Line_8_Start_SI = "): y(m),  p(kN/m),  for ";
 
 }  // namespace
 
@@ -177,6 +189,36 @@ void Write_PY_Layer_Top_Line(std::string_view before, int k, std::string_view af
                              std::string_view field, std::string_view unit) {
     Write_Formatted(Unit_Report, "(A,I0,A,T56,A," + std::string(field) + ",1X,A)",
                     {before, k, after, Label_Equals, value, unit});
+}
+
+double PY_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+
+void Write_PY_Slope_Lines(std::string_view ground_slope, std::string_view pile_batter,
+                          std::string_view effective_slope, int d, int directions) {
+    const Pile_Geometry_Type& G = Pile_Geometry;
+    Write_PY_Value_Line(ground_slope, PY_Degrees(G.Ground_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(pile_batter, PY_Degrees(G.Pile_Batter_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(effective_slope, PY_Degrees(G.Effective_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Direction_Line(d, directions);
+}
+
+void Write_PY_Direction_Line(int d, int directions) {
+    if (directions != 2) return;
+    Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Direction_Positive : Direction_Negative});
+}
+
+std::string PY_Line_7_Label(std::string_view words, int d, int directions) {
+    std::string label = Line_7_Start;
+    if (directions == 2) label += d == 1 ? Line_7_Plus : Line_7_Minus;
+    label += words;
+    label += US_Units() ? Line_7_End_US : Line_7_End_SI;
+    return label;
+}
+
+std::string PY_Line_8_Words(std::string_view words) {
+    std::string text = US_Units() ? Line_8_Start_US : Line_8_Start_SI;
+    text += words;
+    return text;
 }
 
 void Write_PY_Plot_Line_7(std::string_view label, int i, int d, int directions) {

@@ -6,6 +6,7 @@
 // order its own curve needs.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/fixed_array.h"
@@ -138,6 +139,25 @@ void Write_PY_Value_Line(std::string_view label, double value, std::string_view 
 // The line "Depth of top of Layer " k " below pile head..." with k written without blanks.
 void Write_PY_Layer_Top_Line(std::string_view before, int k, std::string_view after, double value,
                              std::string_view field, std::string_view unit);
+
+// An angle in degrees, as the report blocks and messages print it: radians times 180, then
+// divided by pi (the order matters in the last printed digit of an angle entered with four
+// decimals: 0.0165 deg prints 0.016, not 0.017).
+double PY_Degrees(double radians);
+// The ground slope, pile batter and effective slope lines of a wedge criterion's block under its
+// own labels (degrees, F12.3), then with two directions the direction of movement of direction d.
+void Write_PY_Slope_Lines(std::string_view ground_slope, std::string_view pile_batter,
+                          std::string_view effective_slope, int d, int directions);
+// With two directions, "Direction of movement" and "=     Positive" (d = 1) or "=     Negative".
+void Write_PY_Direction_Line(int d, int directions);
+
+// The label of plot Line 7 of a criterion whose curves the plot names by `words`: "Line 7:  ",
+// with two directions "(+) " (d = 1) or "(-) ", the words, " p-y curve depth (in), no. p-y
+// points on curve no. " ("(m)" unless the run is in US units).
+std::string PY_Line_7_Label(std::string_view words, int d = 1, int directions = 1);
+// The text of a Line 8 record after its row number: "): y(in), p(lb/in), for " and the words
+// ("): y(m),  p(kN/m),  for " unless the run is in US units).
+std::string PY_Line_8_Words(std::string_view words);
 
 // Plot Line 7 of output point i: its depth as entered, 17 points and the curve number (with two
 // directions also the direction d, the curve number then being d + 2(i - 1)).

@@ -94,14 +94,8 @@ const char* const Unit_Subgrade_US = "pci";
 const char* const Unit_Subgrade_SI = "kN/m3";
 const char* const Unit_Force_Per_Length_US = "lb/in";
 const char* const Unit_Force_Per_Length_SI = "kN/m";
-const char* const Line_7_US = "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) API sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) API sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) API sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) API sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for API sand";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for API sand";
+const char* const Line_7_Words = "API sand";
+const char* const Line_8_Words = "API sand";
 
 // Step of the printed deflections where the curve gives none (no initial modulus, or no
 // resistance): 0.05 in or 0.00127 m.
@@ -169,8 +163,8 @@ bool Slope_Factor(const API_Point& r, int d, int directions, double t, double& F
 
 void Report_Error_2(int k, double phi_deg) {
     Write_Message_Block(Error_2, {k});
-    if (Sand_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg)
-        Write_Message_Block(Error_2_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
+    if (PY_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg)
+        Write_Message_Block(Error_2_Slope, {k, PY_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
     Record_Message_Code(Error_2);
 }
 
@@ -289,12 +283,6 @@ void Write_Curve_Lines(const API_Point& r) {
     Write_Blank_Line(Unit_Report);
 }
 
-const char* Line_7_Label(int d, int directions) {
-    const bool us = US_Units();
-    if (directions == 2) return d == 1 ? (us ? Line_7_Plus_US : Line_7_Plus_SI) : (us ? Line_7_Minus_US : Line_7_Minus_SI);
-    return us ? Line_7_US : Line_7_SI;
-}
-
 // The deflections of the printed curve: 16 steps of pi/8 A pu / kz, which reach where tanh
 // is 0.99; a fixed step where that gives none.
 PY_Deflection_Table API_Sand_Deflection_Table(const API_Point& r) {
@@ -319,9 +307,9 @@ void Report_Point(int k, int d, int directions, const API_Point& r) {
         Write_Text_Line(Unit_Report, Below_Rock_3);
     }
     const PY_Deflection_Table y = API_Sand_Deflection_Table(r);
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), r.point.i, d, directions);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), r.point.i, d, directions);
     Write_PY_Curve_Table(y, r.point.pmult, r.point.ymult, [&r](double deflection) { return API_Sand_Resistance(r, deflection); },
-                         US_Units() ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
     if (!r.default_k) return;
     Write_Blank_Line(Unit_Report);
     Write_Text_Line(Unit_Report, Default_k_Note);

@@ -1,13 +1,12 @@
 // The curve of Reese, Cox and Koop (1974) from its ultimate resistance, its resistance at a
 // deflection, its printed deflections, and the slope lines of both sand report blocks.
-// Writes the report (slope lines, Input Data Error 58); reads Pile_Geometry,
-// PY_Output_Points, the layer depths and the internal length label.
+// Writes the report (slope lines, Input Data Error 58); reads PY_Output_Points, the layer depths
+// and the internal length label.
 #include "soil/sand_curves.h"
 
 #include <cmath>
 #include <string>
 
-#include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
@@ -19,10 +18,6 @@ namespace {
 const char* const Label_Ground_Slope = "Ground slope angle         ";
 const char* const Label_Pile_Batter = "Pile batter angle          ";
 const char* const Label_Effective_Slope = "Effective slope angle      ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Direction_Positive = "=     Positive";
-const char* const Direction_Negative = "=     Negative";
-const char* const Unit_Degrees = "degrees";
 
 // The resistance before the initial line caps it.
 double Uncapped_Resistance(const Reese_Sand_Curve& c, double y) {
@@ -128,8 +123,6 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j) 
     return {y, c.kz * y};
 }
 
-double Sand_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
-
 bool Sand_Layer_Has_Thickness(int k) {
     const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
     if (bottom - top > 0.0) return true;
@@ -139,9 +132,5 @@ bool Sand_Layer_Has_Thickness(int k) {
 }
 
 void Write_Sand_Slope_Lines(int d, int directions) {
-    Write_PY_Value_Line(Label_Ground_Slope, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Pile_Batter, Sand_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Effective_Slope, Sand_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3", Unit_Degrees);
-    if (directions != 2) return;
-    Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Direction_Positive : Direction_Negative});
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Pile_Batter, Label_Effective_Slope, d, directions);
 }

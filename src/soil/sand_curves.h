@@ -50,9 +50,6 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j);
 // interpolated between them.
 bool Sand_Layer_Has_Thickness(int k);
 
-// An angle in degrees, as the sand report blocks and messages print it.
-double Sand_Degrees(double radians);
-
-// The ground slope, pile batter and effective slope lines of the report block and, with two
-// directions, the direction of movement of direction d.
+// The ground slope, pile batter and effective slope lines of the report block under the labels of
+// the two sand criteria and, with two directions, the direction of movement of direction d.
 void Write_Sand_Slope_Lines(int d, int directions);

@@ -145,14 +145,8 @@ const char* const Unit_Length_US = "in";
 const char* const Unit_Length_SI = "m";
 const char* const Unit_Force_Per_Length_US = "lb/in";
 const char* const Unit_Force_Per_Length_SI = "kN/m";
-const char* const Line_7_US = "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for sand";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for sand";
+const char* const Line_7_Words = "Reese sand";
+const char* const Line_8_Words = "sand";
 
 // The unit of a modulus: the force-per-length label over the internal length label (lb/in/in,
 // kN/m/m, or F/L/L in generic units).
@@ -181,7 +175,7 @@ struct Reese_Point {
 };
 
 // The ground slope alone against the friction angle: the explanation the slope errors add.
-bool Slope_Exceeds_Friction(double phi_deg) { return Sand_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg; }
+bool Slope_Exceeds_Friction(double phi_deg) { return PY_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg; }
 
 // k of layer k at depth z; a top value of zero or less asks for the default over the whole
 // layer, and both values are set to 0 so that later calls take the default again.
@@ -235,7 +229,7 @@ void Apply_Slope_Factor(Reese_Point& r, int d, int directions, double theta, dou
 void Report_Error_9(int k, double phi_deg) {
     Write_Message_Block(Error_9, {k});
     if (Slope_Exceeds_Friction(phi_deg))
-        Write_Message_Block(Error_9_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
+        Write_Message_Block(Error_9_Slope, {k, PY_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
     Record_Message_Code(Error_9);
 }
 
@@ -353,12 +347,6 @@ void Write_Shape_Sentence(int shape) {
     }
 }
 
-const char* Line_7_Label(int d, int directions) {
-    const bool us = US_Units();
-    if (directions == 2) return d == 1 ? (us ? Line_7_Plus_US : Line_7_Plus_SI) : (us ? Line_7_Minus_US : Line_7_Minus_SI);
-    return us ? Line_7_US : Line_7_SI;
-}
-
 void Report_Point(int k, int d, int directions, const Reese_Point& r) {
     Write_PY_Title(Is_True(Run_Status.ib_Cyclic_Loading) ? Title_Cyclic : Title_Static);
     Write_Depth_Lines(k, r);
@@ -379,8 +367,8 @@ void Report_Point(int k, int d, int directions, const Reese_Point& r) {
     PY_Deflection_Table y = Reese_Sand_Deflection_Table(r.curve, tabulated, r.point.b);
     Stretch_Reese_Sand_Deflections(y, r.curve, tabulated, r.point.i);
     Write_PY_Table_Header(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), r.point.i, d, directions);
-    const char* const words = US_Units() ? Line_8_US : Line_8_SI;
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), r.point.i, d, directions);
+    const std::string words = PY_Line_8_Words(Line_8_Words);
     for (int j = 1; j <= PY_Table_Points; ++j) {
         const Reese_Sand_Row row = Reese_Sand_Table_Row(r.curve, y(j), j);
         const double y_used = r.point.ymult * row.y;
@@ -403,7 +391,7 @@ void Report_Point(int k, int d, int directions, const Reese_Point& r) {
 void Report_Not_A_Number(const Message_Block& block, int k, const Reese_Point& r) {
     Write_Message_Block(block, {r.point.i, PY_Report_Depth(r.point.z), PY_Report_Depth_Unit()});
     if (Slope_Exceeds_Friction(r.phi_deg))
-        Write_Message_Block(Runtime_31_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), r.phi_deg});
+        Write_Message_Block(Runtime_31_Slope, {k, PY_Degrees(Pile_Geometry.Ground_Slope_Angle), r.phi_deg});
     Record_Message_Code(block);
 }
 

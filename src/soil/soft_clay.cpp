@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -85,9 +84,6 @@ const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below grou
 const char* const Label_Ground_Slope = "Ground slope angle             ";
 const char* const Label_Batter = "Pile batter angle              ";
 const char* const Label_Effective_Slope = "Effective slope angle          ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Text_Positive = "=     Positive";
-const char* const Text_Negative = "=     Negative";
 const char* const Label_Diameter = "Pile diameter                  ";
 const char* const Label_Unit_Weight = "Average effective unit weight  ";
 const char* const Label_Unit_Weight_pcf = "Average effective unit weight";
@@ -110,14 +106,8 @@ const char* const Label_pu_Static = "Positive-y, static pu           ";
 const char* const Label_pu_Cyclic = "Positive-y, cyclic pu        ";
 const char* const Text_Equals = "= ";
 
-const char* const Line_7_US = "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for soft clay";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for soft clay";
+const char* const Line_7_Words = "Soft clay";
+const char* const Line_8_Words = "soft clay";
 
 // The cyclic deflections of the printed curve: 3 y50 ((k - 1) / 14)^3 up to 3 y50, then the
 // end of the decline at 15 y50 and one point beyond.
@@ -137,14 +127,6 @@ void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
     y(17) = 16.0 * y50;
 }
 
-const char* Line_7_Label(int d, int directions) {
-    if (directions == 2) {
-        if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
-        return US_Units() ? Line_7_Minus_US : Line_7_Minus_SI;
-    }
-    return US_Units() ? Line_7_US : Line_7_SI;
-}
-
 void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     const PY_Point& p = s.Point;
     const bool us = US_Units();
@@ -160,12 +142,7 @@ void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Slope, Soft_Clay_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Soft_Clay_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Soft_Clay_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3",
-                        "degrees");
-    if (directions == 2)
-        Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(Label_Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(Label_Unit_Weight, s.gamma, "F12.5", us ? "pci" : "kN/m3");
     if (us) Write_PY_Value_Line(Label_Unit_Weight_pcf, 1728.0 * s.gamma, "F12.3", "pcf");
@@ -184,7 +161,7 @@ void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
                         {Label_Cycles, Text_Equals, Soft_Clay_Whole_Cycles(cycles), Text_Cycles});
     }
 
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), p.i, d, directions);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), p.i, d, directions);
     Write_PY_Value_Line(Label_F_Plus, s.F_Plus, "F12.3");
     Write_PY_Value_Line(Label_F_Minus, s.F_Minus, "F12.3");
     Write_PY_Value_Line(Label_F, s.F, "F12.3");
@@ -199,7 +176,7 @@ void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     }
     Stretch_PY_Deflections(y, p.i);
     Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 // The data of point i in the order the criterion takes them; false when one failed.

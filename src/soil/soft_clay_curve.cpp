@@ -36,7 +36,6 @@ constexpr int Warning_Strength_SI = 3042;
 constexpr double Slope_Threshold = 1.0e-20;
 constexpr double Direction_Threshold = 1.0e-20;
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Quarter_Pi = 0.7853981633974483;
 constexpr double Sine_Quarter_Pi = 0.70710678119;
 
@@ -170,8 +169,6 @@ void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y) {
     y(16) = 8.0 * y50;
     y(17) = 8.5 * y50;
 }
-
-double Soft_Clay_Degrees(double angle) { return angle * 180.0 / Pi; }
 
 long long Soft_Clay_Whole_Cycles(double cycles) {
     // the echo keeps the count within 2 .. 5000; a larger one is held to what the field shows

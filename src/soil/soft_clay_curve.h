@@ -64,8 +64,6 @@ bool Store_Soft_Clay_Modulus(const Soft_Clay_Point& s, const Message_Block& limi
 // The 17 deflections of a printed static curve, up to 8.5 y50.
 void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y);
 
-// An angle in degrees for the report block.
-double Soft_Clay_Degrees(double angle);
 // The number of cycles truncated to a whole number, for the report block.
 long long Soft_Clay_Whole_Cycles(double cycles);
 // The internal length unit of the run as its label names it, for the depth in an error block.

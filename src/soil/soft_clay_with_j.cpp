@@ -5,10 +5,10 @@
 // properties at the depth (J_Point among them), Soil_Layer_Table, Pile_Geometry,
 // Number_of_Cycles and the frame's inputs.
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -79,9 +79,6 @@ const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below grou
 const char* const Label_Ground_Slope = "Ground slope angle         ";
 const char* const Label_Batter = "Pile batter angle          ";
 const char* const Label_Effective_Slope = "Effective slope angle      ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Text_Positive = "=     Positive";
-const char* const Text_Negative = "=     Negative";
 const char* const Label_Diameter = "Pile diameter              ";
 const char* const Label_Unit_Weight = "Average effective unit weight";
 const char* const Label_Cohesion_US = "Undrained cohesion                ";
@@ -100,14 +97,11 @@ const char* const Label_F = "Sloping Ground Factor";
 const char* const Label_pu_Static = "pu_static            ";
 const char* const Label_pu_Cyclic = "pu_cyclic          ";
 
+// With one direction the label of Line 7 has its own word order.
 const char* const Line_7_US = "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ";
 const char* const Line_7_SI = "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) API soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) API soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for API soft clay";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for API soft clay";
+const char* const Line_7_Words = "API soft clay";
+const char* const Line_8_Words = "API soft clay";
 
 // The printed cyclic curve, in multiples of y50.
 constexpr double Cyclic_Deflections[] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
@@ -117,11 +111,8 @@ static_assert(std::size(Cyclic_Deflections) == PY_Table_Points);
 // The unit of y50.
 const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 
-const char* Line_7_Label(int d, int directions) {
-    if (directions == 2) {
-        if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
-        return US_Units() ? Line_7_Minus_US : Line_7_Minus_SI;
-    }
+std::string Line_7_Label(int d, int directions) {
+    if (directions == 2) return PY_Line_7_Label(Line_7_Words, d, directions);
     return US_Units() ? Line_7_US : Line_7_SI;
 }
 
@@ -140,12 +131,7 @@ void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Slope, Soft_Clay_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Soft_Clay_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Soft_Clay_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3",
-                        "degrees");
-    if (directions == 2)
-        Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(Label_Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(Label_Unit_Weight, us ? 1728.0 * s.gamma : s.gamma, "F12.5", us ? "pcf" : "kN/m3");
     if (us) {
@@ -179,7 +165,7 @@ void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     }
     Stretch_PY_Deflections(y, p.i);
     Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 // The data of point i in the order the criterion takes them, up to the multipliers (eps50 is

@@ -12,7 +12,6 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
-#include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
 #include "soil/soil_averages.h"
@@ -95,8 +94,6 @@ constexpr double Sign_Threshold = 1.0e-20;
 
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
-const char* const Label_Equals_Positive = "=     Positive";
-const char* const Label_Equals_Negative = "=     Negative";
 
 }  // namespace
 
@@ -179,7 +176,7 @@ void Raise_Stiff_Clay_Warnings(double c, const Stiff_Clay_Warnings& w) {
 bool Stiff_Clay_Slope_Allowed(int k) {
     const double theta = std::fabs(Pile_Geometry.Effective_Slope_Angle);
     if (!(theta >= Quarter_Pi)) return true;
-    Report_Message_Block(Stiff_Clay_Messages.Error_32, {Stiff_Clay_Degrees(Pile_Geometry.Effective_Slope_Angle), k});
+    Report_Message_Block(Stiff_Clay_Messages.Error_32, {PY_Degrees(Pile_Geometry.Effective_Slope_Angle), k});
     return false;
 }
 
@@ -191,12 +188,6 @@ double Stiff_Clay_Slope_Factor(double s, double root_half) {
     if (s_positive == slope_positive) return 1.0 / (1.0 + std::tan(theta));
     return std::cos(theta) * root_half / std::cos(theta + Quarter_Pi);
 }
-
-void Write_Stiff_Clay_Direction_Line(std::string_view label, int d) {
-    Write_Formatted(Unit_Report, "(A,T56,A)", {label, d == 1 ? Label_Equals_Positive : Label_Equals_Negative});
-}
-
-double Stiff_Clay_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
 bool Store_Stiff_Clay_Modulus(int i, double Es, bool small_deflection, std::string_view criterion) {
     if (std::isnan(Es) || Es < 0.0) {

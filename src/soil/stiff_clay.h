@@ -82,12 +82,6 @@ bool Stiff_Clay_Slope_Allowed(int k);
 // A value counts as positive above 1e-20, as negative otherwise, so every point has its own factor.
 double Stiff_Clay_Slope_Factor(double s, double root_half);
 
-// The labelled lines of the report blocks (label, "= " at column 56, value, unit) and the
-// direction of a curve on sloping ground.
-void Write_Stiff_Clay_Direction_Line(std::string_view label, int d);
-// Angles in degrees for the report.
-double Stiff_Clay_Degrees(double radians);
-
 // Stores Es as the modulus of node i, with the soil-movement load; false, after Runtime Error 53
 // (small-deflection modulus) or 54 (secant modulus) naming the criterion, when Es is not a number
 // or negative: such a modulus never reaches the solver, and the node keeps its previous one.

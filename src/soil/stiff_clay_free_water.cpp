@@ -165,8 +165,7 @@ struct Block_Labels {
     const char* p_Multiplier;
     const char* y_Multiplier;
     const char* Slope_Factor;
-    const char* Line_8_US;
-    const char* Line_8_SI;
+    const char* Line_8_Words;
 };
 
 const Block_Labels Static_Labels{
@@ -189,8 +188,7 @@ const Block_Labels Static_Labels{
     "p-multiplier            ",
     "y-multiplier            ",
     "Sloping Ground Factor   ",
-    "): y(in), p(lb/in), for static stiff clay w/free water",
-    "): y(m),  p(kN/m),  for static stiff clay w/free water",
+    "static stiff clay w/free water",
 };
 
 const Block_Labels Cyclic_Labels{
@@ -213,8 +211,7 @@ const Block_Labels Cyclic_Labels{
     "p-multiplier             ",
     "y-multiplier             ",
     "Sloping Ground Factor    ",
-    "): y(in), p(lb/in), for cyclic stiff clay w/free water",
-    "): y(m),  p(kN/m),  for cyclic stiff clay w/free water",
+    "cyclic stiff clay w/free water",
 };
 
 const char* const Label_Layer_Top = "Depth of top of Layer ";
@@ -226,17 +223,8 @@ const char* const Label_Average_Weight = "Average Eff. Unit Weight  ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
 const char* const Label_Cycles = "Number of Cycles of Loading";
-const char* const Line_7_Words = "Stiff clay with free water p-y curve depth ";
-const char* const Line_7_End = ", no. p-y points on curve no. ";
-
-// The Line 7 label: the direction mark with two directions, and the unit of the depth.
-std::string Line_7_Label(int d, int directions) {
-    std::string label = "Line 7:  ";
-    if (directions == 2) label += d == 1 ? "(+) " : "(-) ";
-    return label + Line_7_Words + (US_Units() ? "(in)" : "(m)") + Line_7_End;
-}
+const char* const Line_7_Words = "Stiff clay with free water";
 
 // Static (y50 multiples of As) or cyclic (multiples of yp = 4.1 As y50) deflections of the table.
 PY_Deflection_Table Free_Water_Deflections(const Free_Water_Curve& s) {
@@ -266,7 +254,6 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
     const std::string_view depth_unit = PY_Report_Depth_Unit();
     const char* const length_unit = us ? "in" : "m";
     const char* const force_unit = us ? "lb/in" : "kN/m";
-    const Pile_Geometry_Type& G = Pile_Geometry;
 
     Write_PY_Title(L.Title);
     Write_PY_Integer_Line(L.Layer_Number, k, "I12");
@@ -281,10 +268,7 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
                         us ? "F12.5" : L.Average_Cohesion_SI_Field, us ? "psf" : "kPa");
     Write_PY_Value_Line(Label_Average_Weight, us ? fw.gamma_avg * 1728.0 : fw.gamma_avg, us ? "F12.3" : "F12.5",
                         us ? "pcf" : "kN/m3");
-    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
-    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(L.k, fw.k, "F12.3", us ? "pci" : "kN/m3");
     Write_PY_Value_Line(L.Eps50, fw.eps50, "F12.5");
     Write_PY_Value_Line(L.y50, s.y50, "F12.3", length_unit);
@@ -302,8 +286,8 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
     PY_Deflection_Table y = Free_Water_Deflections(s);
     Stretch_PY_Deflections(y, point.i);
     Write_PY_Table_Header(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), point.i, d, directions);
-    const char* const words = us ? L.Line_8_US : L.Line_8_SI;
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
+    const std::string words = PY_Line_8_Words(L.Line_8_Words);
     for (int j = 1; j <= PY_Table_Points; ++j) {
         const double y_used = point.ymult * y(j);
         const double p_used = point.pmult * Free_Water_p(s, y(j));

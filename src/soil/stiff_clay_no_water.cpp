@@ -15,7 +15,6 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
-#include "base/edit_format.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
@@ -81,14 +80,6 @@ PY_Deflection_Table No_Water_Deflections(const No_Water_Point& w) {
     return y;
 }
 
-std::string No_Water_Line_7_Label(std::string_view words, int d, int directions) {
-    std::string label = "Line 7:  ";
-    if (directions == 2) label += d == 1 ? "(+) " : "(-) ";
-    label += words;
-    return label + (Run_Options.IUNITS == 1 ? " p-y curve depth (in), no. p-y points on curve no. "
-                                            : " p-y curve depth (m), no. p-y points on curve no. ");
-}
-
 namespace {
 
 const char* const Criterion_Words = "stiff clay without free water";
@@ -113,7 +104,6 @@ const char* const Label_Diameter = "Pile diameter                  ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
 const char* const Label_Cohesion = "Undrained cohesion        ";
 const char* const Label_Average_Weight = "Average effective unit weight  ";
 const char* const Label_Eps50 = "Epsilon-50                ";
@@ -126,15 +116,13 @@ const char* const Label_y_Multiplier = "y-multiplier              ";
 const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
 const char* const Label_Cycles = "Number of cycles of loading ";
 const char* const Line_7_Words = "Stiff clay w/o free water";
-const char* const Line_8_US = "): y(in), p(lb/in), for stiff clay w/o water";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for stiff clay w/o water";
+const char* const Line_8_Words = "stiff clay w/o water";
 
 void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
     const PY_Point& point = w.Point;
     const bool us = Run_Options.IUNITS == 1;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
     const char* const force_unit = us ? "lb/in" : "kN/m";
-    const Pile_Geometry_Type& G = Pile_Geometry;
     // Where the flow resistance governs, the wedge depth plays no part: the depth below ground is shown.
     const double H_shown = w.pu == w.Pcd ? point.z_g : w.H;
 
@@ -146,10 +134,7 @@ void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
                             "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(H_shown), "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");
-    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
-    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(Label_Cohesion, w.c, "F12.3", us ? "psi" : "kPa");
     if (us) Write_PY_Value_Line(Label_Cohesion, w.c * 144.0, "F12.3", "psf");
     Write_PY_Value_Line(Label_Average_Weight, w.gamma_avg, "F12.5", us ? "pci" : "kN/m3");
@@ -166,9 +151,9 @@ void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
 
     PY_Deflection_Table y = No_Water_Deflections(w);
     Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(No_Water_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
     Write_PY_Curve_Table(y, point.pmult, point.ymult, [&w](double deflection) { return No_Water_p(w, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 bool No_Water_At_Point(int k, int i, int d, int directions, No_Water_Point& w) {

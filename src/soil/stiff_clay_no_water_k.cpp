@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -67,7 +66,6 @@ const char* const Label_Weight_Cyclic = "Average Eff. Unit Weight  ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
 const char* const Label_k_Static = "k_py                       ";
 const char* const Label_k_Cyclic = "kpy                         ";
 const char* const Label_Eps50_Static = "Epsilon_50                ";
@@ -81,8 +79,7 @@ const char* const Label_y_Multiplier = "y-multiplier              ";
 const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
 const char* const Label_Cycles = "Number of Cycles of Loading";
 const char* const Line_7_Words = "Stiff clay w/o free water with k";
-const char* const Line_8_US = "): y(in), p(lb/in), for stiff clay w/o water with k";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for stiff clay w/o water with k";
+const char* const Line_8_Words = "stiff clay w/o water with k";
 
 void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     const No_Water_Point& w = a.W;
@@ -91,7 +88,6 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     const bool cyclic = w.Cyclic;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
     const char* const force_unit = us ? "lb/in" : "kN/m";
-    const Pile_Geometry_Type& G = Pile_Geometry;
 
     Write_Formatted(Unit_Report, "(/,/,A,/,A,/)", {cyclic ? Title_Cyclic : Title_Static, Title_Second_Line});
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
@@ -105,10 +101,7 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     Write_PY_Value_Line(Label_Cohesion, us ? w.c * 144.0 : w.c, "F12.3", us ? "psf" : "kPa");
     Write_PY_Value_Line(cyclic ? Label_Weight_Cyclic : Label_Weight_Static, us ? w.gamma_avg * 1728.0 : w.gamma_avg,
                         us ? "F12.3" : "F12.5", us ? "pcf" : "kN/m3");
-    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
-    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(cyclic ? Label_k_Cyclic : Label_k_Static, a.k, "F12.0", us ? "pci" : "kN/m3");
     Write_PY_Value_Line(cyclic ? Label_Eps50_Cyclic : Label_Eps50_Static, w.eps50, "F12.5");
     Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
@@ -122,9 +115,9 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
 
     PY_Deflection_Table y = No_Water_Deflections(w);
     Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(No_Water_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
     Write_PY_Curve_Table(y, point.pmult, point.ymult, [&a](double deflection) { return No_Water_k_p(a, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 // The slope, and a top k that is not negative: zero asks for the default k; a negative k would

@@ -50,10 +50,8 @@ const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface 
 const char* const Label_Pile_Diameter = "Pile diameter               ";
 const char* const Label_P_Multiplier = "p-multiplier                ";
 const char* const Label_Y_Multiplier = "y-multiplier                ";
-const char* const Line_7_US = "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for user-input p-y curve";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for user-input p-y curve";
+const char* const Line_7_Words = "User-input";
+const char* const Line_8_Words = "user-input p-y curve";
 
 // The points of curve c that its table can hold.
 int Points_of_Curve(int c) {
@@ -116,10 +114,10 @@ void Report_Point(int l, const PY_Point& point) {
     PY_Deflection_Table y{};
     for (int k = 1; k <= PY_Table_Points; ++k) y(k) = point.b * Deflection_Fractions[k - 1];
     Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
     const double x = point.z;
     Write_PY_Curve_Table(y, point.pmult, point.ymult, [l, x](double deflection) { return User_PY_P(l, x, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

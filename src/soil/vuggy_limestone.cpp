@@ -35,10 +35,8 @@ const char* const Label_Pile_Diameter = "Pile diameter                ";
 const char* const Label_Strength = "Uniaxial compressive strength";
 const char* const Label_P_Multiplier = "p-multiplier                 ";
 const char* const Label_Y_Multiplier = "y-multiplier                 ";
-const char* const Line_7_US = "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for vuggy limestone rock";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for vuggy limestone rock";
+const char* const Line_7_Words = "Vuggy limestone";
+const char* const Line_8_Words = "vuggy limestone rock";
 const char* const Criterion_Words = "vuggy limestone";
 const char* const Reason_Strength = "the uniaxial compressive strength is zero or negative";
 
@@ -82,10 +80,10 @@ void Report_Point(int k, const PY_Point& point, double q_u, const Vuggy_Limeston
     if (PY_Extend_Mode() && largest > curve.y_u) {
         for (int j = 1; j <= PY_Table_Points; ++j) y(j) = y(j) * (largest / curve.y_u);
     }
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
     Write_PY_Curve_Table(y, point.pmult, point.ymult,
                          [&curve](double deflection) { return Vuggy_Limestone_p(curve, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

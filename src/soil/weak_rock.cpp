@@ -49,10 +49,8 @@ const char* const Label_Y_A = "Y_A                            ";
 const char* const Label_Pu = "Pu                             ";
 const char* const Label_P_Multiplier = "p-multiplier                   ";
 const char* const Label_Y_Multiplier = "y-multiplier                   ";
-const char* const Line_7_US = "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for weak rock";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for weak rock";
+const char* const Line_7_Words = "Weak rock";
+const char* const Line_8_Words = "weak rock";
 const char* const Notice_y_A = "ERROR 2 BEFORE EQN 11";
 const char* const Notice_Ratio = "ERROR 3";
 const char* const Criterion_Words = "weak rock";
@@ -245,9 +243,9 @@ void Report_Point(int k, const Weak_Rock_Point& w) {
     y(16) = 16.0 * c.y_rm;
     y(17) = 20.0 * c.y_rm;
     Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
     Write_PY_Curve_Table(y, point.pmult, point.ymult, [&c](double deflection) { return Curve_p(c, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
     Write_Line_End();
 }
 
