@@ -4,10 +4,7 @@
 // the plot file (report mode), warnings 3041/3042 and the run error code; reads the soil
 // properties at the depth, Soil_Layer_Table, Pile_Geometry, Number_of_Cycles and the frame's
 // inputs.
-#include <string_view>
-
 #include "records/node_arrays.h"
-#include "records/soil_layer_table.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
@@ -73,18 +70,23 @@ const Message_Block Runtime_37_Resistance{
 
 // --- report block ---
 
-const char* const Title_Static = "p-y Curve Computed Using the Soft Clay Criteria for Static Loading";
-const char* const Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading";
-const char* const Label_Layer_Number = "Soil Layer Number        ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Layer_Top_End = " below pile head  ";
-const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
-const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
-const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
-const char* const Label_Ground_Slope = "Ground slope angle             ";
-const char* const Label_Batter = "Pile batter angle              ";
-const char* const Label_Effective_Slope = "Effective slope angle          ";
-const char* const Label_Diameter = "Pile diameter                  ";
+const Soft_Clay_Block_Labels Labels{
+    "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+    "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
+    "Soil Layer Number        ",
+    "Ground slope angle             ",
+    "Pile batter angle              ",
+    "Effective slope angle          ",
+    "Pile diameter                  ",
+    "Static pu_s for flat ground    ",
+    "Static pu_d for flat ground    ",
+    "y_50                           ",
+    "p-multiplier                   ",
+    "y-multiplier                   ",
+    "Positive-y, static pu           ",
+    "Positive-y, cyclic pu        ",
+    "soft clay",
+};
 const char* const Label_Unit_Weight = "Average effective unit weight  ";
 const char* const Label_Unit_Weight_pcf = "Average effective unit weight";
 const char* const Label_Cohesion = "Undrained cohesion             ";
@@ -92,29 +94,14 @@ const char* const Label_Cohesion_psf = "Undrained cohesion           ";
 const char* const Label_Eps50 = "Epsilon_50               ";
 const char* const Label_J = "J (default value)              ";
 const char* const Label_Xr = "Transition depth Xr          ";
-const char* const Label_pu_Flat = "Static pu_s for flat ground    ";
-const char* const Label_pu_Deep = "Static pu_d for flat ground    ";
-const char* const Label_y50 = "y_50                           ";
-const char* const Label_P_Multiplier = "p-multiplier                   ";
-const char* const Label_Y_Multiplier = "y-multiplier                   ";
 const char* const Label_Cycles = "Number of cycles of loading  ";
 const char* const Text_Cycles = " cycles";
-const char* const Label_F_Plus = "Positive-y Sloping Ground Factor";
-const char* const Label_F_Minus = "Negative-y Sloping Ground Factor";
-const char* const Label_F = "Sloping Ground Factor";
-const char* const Label_pu_Static = "Positive-y, static pu           ";
-const char* const Label_pu_Cyclic = "Positive-y, cyclic pu        ";
 const char* const Text_Equals = "= ";
-
 const char* const Line_7_Words = "Soft clay";
-const char* const Line_8_Words = "soft clay";
 
 // The cyclic deflections of the printed curve: 3 y50 ((k - 1) / 14)^3 up to 3 y50, then the
 // end of the decline at 15 y50 and one point beyond.
 constexpr double Cube_Root_3 = 1.4422495703074083;
-
-// The unit of y50.
-const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 
 void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
     y(1) = 0.0;
@@ -128,55 +115,23 @@ void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
 }
 
 void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
-    const PY_Point& p = s.Point;
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* force_unit = us ? "lb/in" : "kN/m";
-    const double cycles = Analysis_Scalars.Number_of_Cycles;
-    const bool cyclic_title = !(cycles < 2.0);
-
-    Write_PY_Title(cyclic_title ? Title_Cyclic : Title_Static);
-    Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Layer_Top_End, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
-    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
-    Write_PY_Value_Line(Label_Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");
+    Write_Soft_Clay_Block_Start(k, d, directions, s, Labels);
     Write_PY_Value_Line(Label_Unit_Weight, s.gamma, "F12.5", us ? "pci" : "kN/m3");
     if (us) Write_PY_Value_Line(Label_Unit_Weight_pcf, 1728.0 * s.gamma, "F12.3", "pcf");
     Write_PY_Value_Line(Label_Cohesion, s.c, "F12.3", us ? "psi" : "kPa");
     if (us) Write_PY_Value_Line(Label_Cohesion_psf, 144.0 * s.c, "F12.3", "psf");
     Write_PY_Value_Line(Label_Eps50, s.eps50, "F12.4");
     Write_PY_Value_Line(Label_J, s.J, "F12.4");
-    Write_PY_Value_Line(Label_Xr, PY_Report_Depth(s.Xr), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_pu_Flat, s.pu_Flat, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_pu_Deep, s.pu_Deep, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, s.y50, "F12.5", Internal_Length_Unit());
-    Write_PY_Value_Line(Label_P_Multiplier, p.pmult, "F12.3");
-    Write_PY_Value_Line(Label_Y_Multiplier, p.ymult, "F12.3");
-    if (cyclic_title) {
+    Write_PY_Value_Line(Label_Xr, PY_Report_Depth(s.Xr), "F12.3", PY_Report_Depth_Unit());
+    Write_Soft_Clay_Curve_Lines(s, Labels);
+    if (Soft_Clay_Cyclic_Block()) {
         Write_Formatted(Unit_Report, "(A,T56,A,I12,A)",
-                        {Label_Cycles, Text_Equals, Soft_Clay_Whole_Cycles(cycles), Text_Cycles});
+                        {Label_Cycles, Text_Equals, Soft_Clay_Whole_Cycles(Analysis_Scalars.Number_of_Cycles),
+                         Text_Cycles});
     }
-
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), p.i, d, directions);
-    Write_PY_Value_Line(Label_F_Plus, s.F_Plus, "F12.3");
-    Write_PY_Value_Line(Label_F_Minus, s.F_Minus, "F12.3");
-    Write_PY_Value_Line(Label_F, s.F, "F12.3");
-    Write_PY_Value_Line(Label_pu_Static, s.pu, "F12.3", force_unit);
-    if (cyclic_title) Write_PY_Value_Line(Label_pu_Cyclic, s.pc, "F12.3", force_unit);
-
-    PY_Deflection_Table y{};
-    if (s.Cyclic) {
-        Cyclic_Deflections(s.y50, y);
-    } else {
-        Soft_Clay_Static_Deflections(s.y50, y);
-    }
-    Stretch_PY_Deflections(y, p.i);
-    Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_Soft_Clay_Block_End(PY_Line_7_Label(Line_7_Words, d, directions), d, directions, s, Labels,
+                              Cyclic_Deflections);
 }
 
 // The data of point i in the order the criterion takes them; false when one failed.

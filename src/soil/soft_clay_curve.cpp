@@ -1,8 +1,10 @@
 // Matlock's p-y curve of soft clay (Matlock 1970) at one point and direction, shared by the two
-// soft-clay criteria, and the node modulus it gives in solution mode.
-// Writes Es_Node and W_Node (through the frame); reads Run_Options.IUNITS, Soil_Property_Work
-// (b_AtNode), Pile_Geometry (the effective slope), ib_Cyclic_Loading, Soil_Layer_Table and
-// Node_Arrays through the frame.
+// soft-clay criteria, the node modulus it gives in solution mode and the lines both report
+// blocks print.
+// Writes Es_Node and W_Node (through the frame), the block of a modulus that is not a number, the
+// shared lines of the report block and the plot records of a printed curve; reads
+// Run_Options.IUNITS, Soil_Property_Work (b_AtNode), Pile_Geometry (the effective slope),
+// ib_Cyclic_Loading, Number_of_Cycles, Soil_Layer_Table and Node_Arrays through the frame.
 #include "soil/soft_clay_curve.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
+#include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
 #include "base/error_records.h"
@@ -31,6 +34,20 @@ constexpr double Strength_Limit_US = 8.680555555555555;   // psi
 constexpr double Strength_Limit_SI = 59.850323725416665;  // kPa
 constexpr int Warning_Strength_US = 3041;
 constexpr int Warning_Strength_SI = 3042;
+
+// The lines of the report block that both criteria print under the same words.
+const char* const Label_Layer_Top = "Depth of top of Layer ";
+const char* const Label_Layer_Top_End = " below pile head  ";
+const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
+const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
+const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
+const char* const Label_F_Plus = "Positive-y Sloping Ground Factor";
+const char* const Label_F_Minus = "Negative-y Sloping Ground Factor";
+const char* const Label_F = "Sloping Ground Factor";
+const char* const Unit_Force_US = "lb/in";
+const char* const Unit_Force_SI = "kN/m";
+const char* const Unit_Length_US = "in";
+const char* const Unit_Length_SI = "m";
 
 // A factor is applied, and a deflection has a side, only beyond these.
 constexpr double Slope_Threshold = 1.0e-20;
@@ -168,6 +185,57 @@ void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y) {
     }
     y(16) = 8.0 * y50;
     y(17) = 8.5 * y50;
+}
+
+bool Soft_Clay_Cyclic_Block() { return !(Analysis_Scalars.Number_of_Cycles < 2.0); }
+
+void Write_Soft_Clay_Block_Start(int k, int d, int directions, const Soft_Clay_Point& s,
+                                 const Soft_Clay_Block_Labels& labels) {
+    const PY_Point& p = s.Point;
+    const bool us = US_Units();
+    const std::string_view depth_unit = PY_Report_Depth_Unit();
+    Write_PY_Title(Soft_Clay_Cyclic_Block() ? labels.Title_Cyclic : labels.Title_Static);
+    Write_PY_Integer_Line(labels.Layer_Number, k, "I12");
+    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Layer_Top_End, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
+                            "F12.3", depth_unit);
+    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
+    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
+    Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
+    Write_PY_Slope_Lines(labels.Ground_Slope, labels.Batter, labels.Effective_Slope, d, directions);
+    Write_PY_Value_Line(labels.Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");
+}
+
+void Write_Soft_Clay_Curve_Lines(const Soft_Clay_Point& s, const Soft_Clay_Block_Labels& labels) {
+    const bool us = US_Units();
+    const char* const force_unit = us ? Unit_Force_US : Unit_Force_SI;
+    Write_PY_Value_Line(labels.pu_Flat, s.pu_Flat, "F12.3", force_unit);
+    Write_PY_Value_Line(labels.pu_Deep, s.pu_Deep, "F12.3", force_unit);
+    Write_PY_Value_Line(labels.y50, s.y50, "F12.5", us ? Unit_Length_US : Unit_Length_SI);
+    Write_PY_Value_Line(labels.P_Multiplier, s.Point.pmult, "F12.3");
+    Write_PY_Value_Line(labels.Y_Multiplier, s.Point.ymult, "F12.3");
+}
+
+void Write_Soft_Clay_Block_End(std::string_view line_7_label, int d, int directions, const Soft_Clay_Point& s,
+                               const Soft_Clay_Block_Labels& labels,
+                               void (*cyclic_deflections)(double y50, PY_Deflection_Table& y)) {
+    const PY_Point& p = s.Point;
+    const char* const force_unit = US_Units() ? Unit_Force_US : Unit_Force_SI;
+    Write_PY_Plot_Line_7(line_7_label, p.i, d, directions);
+    Write_PY_Value_Line(Label_F_Plus, s.F_Plus, "F12.3");
+    Write_PY_Value_Line(Label_F_Minus, s.F_Minus, "F12.3");
+    Write_PY_Value_Line(Label_F, s.F, "F12.3");
+    Write_PY_Value_Line(labels.pu_Static, s.pu, "F12.3", force_unit);
+    if (Soft_Clay_Cyclic_Block()) Write_PY_Value_Line(labels.pu_Cyclic, s.pc, "F12.3", force_unit);
+
+    PY_Deflection_Table y{};
+    if (s.Cyclic) {
+        cyclic_deflections(s.y50, y);
+    } else {
+        Soft_Clay_Static_Deflections(s.y50, y);
+    }
+    Stretch_PY_Deflections(y, p.i);
+    Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
+                         PY_Line_8_Words(labels.Line_8_Words));
 }
 
 long long Soft_Clay_Whole_Cycles(double cycles) {

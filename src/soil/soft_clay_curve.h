@@ -2,11 +2,13 @@
 // default J and the one with the layer's own J: the default eps50 by strength, the strength
 // warning, the transition depth, the bearing factor with the equivalent depth and the sloping
 // ground factor, the ultimate resistance, y50, the limiting modulus, the static and cyclic curve,
-// the node modulus of solution mode and the deflections of a printed curve. Internal units:
-// lb, in, psi, pci (US runs) or kN, m, kPa, kN/m3 (SI runs).
+// the node modulus of solution mode, the deflections of a printed curve and the lines of the
+// report block that both criteria print. Internal units: lb, in, psi, pci (US runs) or kN, m, kPa,
+// kN/m3 (SI runs).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/message_block.h"
 #include "soil/py_frame.h"
@@ -63,6 +65,45 @@ bool Store_Soft_Clay_Modulus(const Soft_Clay_Point& s, const Message_Block& limi
 
 // The 17 deflections of a printed static curve, up to 8.5 y50.
 void Soft_Clay_Static_Deflections(double y50, PY_Deflection_Table& y);
+
+// --- the report block ---
+
+// The criterion's own labels of the lines both blocks print, and its words of Line 8.
+struct Soft_Clay_Block_Labels {
+    const char* Title_Static;
+    const char* Title_Cyclic;
+    const char* Layer_Number;
+    const char* Ground_Slope;
+    const char* Batter;
+    const char* Effective_Slope;
+    const char* Diameter;
+    const char* pu_Flat;
+    const char* pu_Deep;
+    const char* y50;
+    const char* P_Multiplier;
+    const char* Y_Multiplier;
+    const char* pu_Static;
+    const char* pu_Cyclic;
+    const char* Line_8_Words;
+};
+
+// The block is the cyclic one (its title, cycles and cyclic resistance) from two cycles of
+// loading on, whatever the loading of the curve.
+bool Soft_Clay_Cyclic_Block();
+
+// The start of the block of layer k at the point in direction d of `directions`: the title, the
+// layer, the depths of the point, the slope and direction lines and the pile diameter.
+void Write_Soft_Clay_Block_Start(int k, int d, int directions, const Soft_Clay_Point& s,
+                                 const Soft_Clay_Block_Labels& labels);
+// The ultimate resistances on flat ground, y50 and the multipliers.
+void Write_Soft_Clay_Curve_Lines(const Soft_Clay_Point& s, const Soft_Clay_Block_Labels& labels);
+// The end of the block: the Line 7 record under line_7_label, the sloping-ground factors, pu
+// (and pc in a cyclic block), then the table of the static deflections or, under cyclic loading,
+// of the criterion's cyclic_deflections(y50, y), stretched under the Extend option, with the
+// Line 8 records.
+void Write_Soft_Clay_Block_End(std::string_view line_7_label, int d, int directions, const Soft_Clay_Point& s,
+                               const Soft_Clay_Block_Labels& labels,
+                               void (*cyclic_deflections)(double y50, PY_Deflection_Table& y));
 
 // The number of cycles truncated to a whole number, for the report block.
 long long Soft_Clay_Whole_Cycles(double cycles);
