@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
@@ -17,6 +18,7 @@
 #include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
+#include "soil/soil_averages.h"
 #include "soil/soil_properties_at_depth.h"
 
 namespace {
@@ -64,9 +66,24 @@ constexpr double Bearing_Limit = 9.0;
 constexpr double Small_Deflection = 1.0e-5;  // of y50: below it the limiting modulus stands
 constexpr double Limiting_Slope = 0.010772173450159421;  // 0.5 x (1e-5)^(1/3)
 
+// Strengths below this count as none.
+constexpr double Small_Strength = 1.0e-10;
+
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
+// The internal length unit of the run as its label names it, for the depth in an error block.
+std::string Length_Label() { return Trimmed(Unit_Labels.Label_Internal_Length); }
+
 }  // namespace
+
+bool Take_Soft_Clay_Strength(int i, Soft_Clay_Point& s) {
+    s.Point = PY_Point_Depths(i);
+    if (!Take_PY_Pile_Width(s.Point)) return false;
+    s.c = fn_c(s.Point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    s.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(s.Point.z);
+    return Run_Status.i_Error_Code <= 0;
+}
 
 bool Soft_Clay_Default_Eps50(double c, double& eps50) {
     const double* t = nullptr;
@@ -87,13 +104,26 @@ bool Soft_Clay_Default_Eps50(double c, double& eps50) {
     return true;
 }
 
-void Soft_Clay_Strength_Warning(double c) {
-    if (Is_True(Soil_Property_Work.b_AtNode)) return;
-    if (US_Units() && c > Strength_Limit_US) Record_Warning(-Warning_Strength_US);
-    if (SI_Units() && c > Strength_Limit_SI) Record_Warning(-Warning_Strength_SI);
+bool Take_Soft_Clay_Default_Eps50(Soft_Clay_Point& s, const Message_Block& no_default) {
+    if (!(s.eps50 <= 0.0) || Soft_Clay_Default_Eps50(s.c, s.eps50)) return true;
+    Report_Message_Block(no_default, {s.Point.z, Length_Label()});
+    return false;
 }
 
-bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s) {
+bool Check_Soft_Clay_Strength(const Soft_Clay_Point& s, const Message_Block& no_strength) {
+    const double c = s.c;
+    if (!Is_True(Soil_Property_Work.b_AtNode)) {
+        if (US_Units() && c > Strength_Limit_US) Record_Warning(-Warning_Strength_US);
+        if (SI_Units() && c > Strength_Limit_SI) Record_Warning(-Warning_Strength_SI);
+    }
+    if ((s.Point.i > Analysis_Scalars.i_Current_First_Node && c < Small_Strength) || c < 0.0) {
+        Report_Message_Block(no_strength);
+        return false;
+    }
+    return true;
+}
+
+bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s, const Message_Block& no_curve) {
     const PY_Point& p = s.Point;
     const double b = p.b, c = s.c, gamma = s.gamma, J = s.J;
     s.Cyclic = Is_True(Run_Status.ib_Cyclic_Loading);
@@ -132,7 +162,10 @@ bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s) {
         // Np has no value without cohesion; the limit 9 c b holds.
         s.pu = Bearing_Limit * c * b;
     }
-    if (!(s.pu >= 0.0)) return false;
+    if (!(s.pu >= 0.0)) {
+        Report_Message_Block(no_curve, {p.z, Length_Label()});
+        return false;
+    }
 
     s.y50 = 2.5 * s.eps50 * b;
     // force/length^2 in the run's own units, pu and y50 being in them already: an SI run takes
@@ -246,4 +279,3 @@ long long Soft_Clay_Whole_Cycles(double cycles) {
     return static_cast<long long>(whole);
 }
 
-std::string Soft_Clay_Length_Label() { return Trimmed(Unit_Labels.Label_Internal_Length); }

@@ -7,7 +7,6 @@
 // kN/m3 (SI runs).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "base/message_block.h"
@@ -35,23 +34,29 @@ struct Soft_Clay_Point {
     bool Cyclic;        // the cyclic curve
 };
 
-// Strengths below this count as none: a layer's points after its first need cohesion.
-inline constexpr double Soft_Clay_Small_Strength = 1.0e-10;
+// The depths and width of point i, then its strength c and average unit weight, as both
+// criteria take them first; false when the run error code is set.
+bool Take_Soft_Clay_Strength(int i, Soft_Clay_Point& s);
 
 // The default eps50 of strength c by the thresholds of the run's units; false when no default
 // applies (units neither US nor SI, or c not a number).
 bool Soft_Clay_Default_Eps50(double c, double& eps50);
+// An eps50 of zero or less takes the default of the point's strength; false, after the
+// criterion's block no_default (with the depth and its unit), when no default applies.
+bool Take_Soft_Clay_Default_Eps50(Soft_Clay_Point& s, const Message_Block& no_default);
 
 // Warning 3041 (US) or 3042 (SI) for a strength above the range the criterion was built on,
-// except on a layer interface, where the strength is a combination of two layers.
-void Soft_Clay_Strength_Warning(double c);
+// except on a layer interface, where the strength is a combination of two layers; then false,
+// after the criterion's block no_strength, for a strength below 1e-10 at a point after the
+// layer's first (a layer's points after its first need cohesion) or a negative one anywhere.
+bool Check_Soft_Clay_Strength(const Soft_Clay_Point& s, const Message_Block& no_strength);
 
 // The depth-dependent terms of layer k at the point in direction d of `directions`: z_eq, Xr,
 // the sloping-ground factors, the ultimate resistances, y50, kmax, pc and pd. c, gamma, J,
-// eps50 and the point must be set. False when the ultimate resistance is negative or not a
-// number (a negative unit weight or J, or a ground slope of 45 degrees or more): no curve can be
-// formed from such data.
-bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s);
+// eps50 and the point must be set. False, after the criterion's block no_curve (with the depth
+// and its unit), when the ultimate resistance is negative or not a number (a negative unit weight
+// or J, or a ground slope of 45 degrees or more): no curve can be formed from such data.
+bool Build_Soft_Clay_Curve(int k, int d, int directions, Soft_Clay_Point& s, const Message_Block& no_curve);
 
 // The resistance at deflection y >= 0 (before the multipliers), force/length.
 double Soft_Clay_Resistance(const Soft_Clay_Point& s, double y);
@@ -107,5 +112,3 @@ void Write_Soft_Clay_Block_End(std::string_view line_7_label, int d, int directi
 
 // The number of cycles truncated to a whole number, for the report block.
 long long Soft_Clay_Whole_Cycles(double cycles);
-// The internal length unit of the run as its label names it, for the depth in an error block.
-std::string Soft_Clay_Length_Label();

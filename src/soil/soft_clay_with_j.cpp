@@ -13,7 +13,6 @@
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
 #include "soil/soft_clay_curve.h"
-#include "soil/soil_averages.h"
 #include "soil/soil_properties_at_depth.h"
 
 namespace {
@@ -131,14 +130,8 @@ void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
 // The data of point i in the order the criterion takes them, up to the multipliers (eps50 is
 // taken after the strength checks); false when one failed.
 bool Take_Point_Data(int i, Soft_Clay_Point& s) {
-    s.Point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(s.Point)) return false;
-    const double z = s.Point.z;
-    s.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    s.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    s.J = fn_Soil_Data_at_Depth_X(z);
+    if (!Take_Soft_Clay_Strength(i, s)) return false;
+    s.J = fn_Soil_Data_at_Depth_X(s.Point.z);
     if (Run_Status.i_Error_Code > 0) return false;
     PY_Curve_Work.c = s.c;
     PY_Curve_Work.gamma_avg = s.gamma;
@@ -150,22 +143,11 @@ bool Take_Point_Data(int i, Soft_Clay_Point& s) {
 // checks, eps50 with its default and the curve; false after the error that ends the criterion.
 bool Soft_Clay_With_J_At_Point(int k, int i, int d, int directions, Soft_Clay_Point& s) {
     if (!Take_Point_Data(i, s)) return false;
-    Soft_Clay_Strength_Warning(s.c);
-    if ((i > Analysis_Scalars.i_Current_First_Node && s.c < Soft_Clay_Small_Strength) || s.c < 0.0) {
-        Report_Message_Block(Error_71);
-        return false;
-    }
+    if (!Check_Soft_Clay_Strength(s, Error_71)) return false;
     s.eps50 = fn_Eps50_at_Depth_X(s.Point.z);
     if (Run_Status.i_Error_Code > 0) return false;
-    if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
-        Report_Message_Block(Runtime_38_Units, {s.Point.z, Soft_Clay_Length_Label()});
-        return false;
-    }
-    if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
-        Report_Message_Block(Runtime_38_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
-        return false;
-    }
-    return true;
+    if (!Take_Soft_Clay_Default_Eps50(s, Runtime_38_Units)) return false;
+    return Build_Soft_Clay_Curve(k, d, directions, s, Runtime_38_Resistance);
 }
 
 bool Store_Node_Modulus(int, const Soft_Clay_Point& s) { return Store_Soft_Clay_Modulus(s, Runtime_35, Runtime_36); }
