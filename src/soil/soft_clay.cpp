@@ -70,21 +70,21 @@ const Message_Block Runtime_37_Resistance{
 // --- report block ---
 
 const Soft_Clay_Block_Labels Labels{
-    "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
-    "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
-    "Soil Layer Number        ",
-    "Ground slope angle             ",
-    "Pile batter angle              ",
-    "Effective slope angle          ",
-    "Pile diameter                  ",
-    "Static pu_s for flat ground    ",
-    "Static pu_d for flat ground    ",
-    "y_50                           ",
-    "p-multiplier                   ",
-    "y-multiplier                   ",
-    "Positive-y, static pu           ",
-    "Positive-y, cyclic pu        ",
-    "soft clay",
+    .Title_Static = "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+    .Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
+    .Layer_Number = "Soil Layer Number        ",
+    .Ground_Slope = "Ground slope angle             ",
+    .Batter = "Pile batter angle              ",
+    .Effective_Slope = "Effective slope angle          ",
+    .Diameter = "Pile diameter                  ",
+    .pu_Flat = "Static pu_s for flat ground    ",
+    .pu_Deep = "Static pu_d for flat ground    ",
+    .y50 = "y_50                           ",
+    .P_Multiplier = "p-multiplier                   ",
+    .Y_Multiplier = "y-multiplier                   ",
+    .pu_Static = "Positive-y, static pu           ",
+    .pu_Cyclic = "Positive-y, cyclic pu        ",
+    .Line_8_Words = "soft clay",
 };
 const char* const Label_Unit_Weight = "Average effective unit weight  ";
 const char* const Label_Unit_Weight_pcf = "Average effective unit weight";

@@ -66,21 +66,21 @@ const Message_Block Runtime_38_Resistance{
 // --- report block ---
 
 const Soft_Clay_Block_Labels Labels{
-    "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
-    "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
-    "Soil Layer Number            ",
-    "Ground slope angle         ",
-    "Pile batter angle          ",
-    "Effective slope angle      ",
-    "Pile diameter              ",
-    "pu_s                       ",
-    "pu_d                       ",
-    "y_50                       ",
-    "p-multiplier               ",
-    "y-multiplier               ",
-    "pu_static            ",
-    "pu_cyclic          ",
-    "API soft clay",
+    .Title_Static = "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+    .Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
+    .Layer_Number = "Soil Layer Number            ",
+    .Ground_Slope = "Ground slope angle         ",
+    .Batter = "Pile batter angle          ",
+    .Effective_Slope = "Effective slope angle      ",
+    .Diameter = "Pile diameter              ",
+    .pu_Flat = "pu_s                       ",
+    .pu_Deep = "pu_d                       ",
+    .y50 = "y_50                       ",
+    .P_Multiplier = "p-multiplier               ",
+    .Y_Multiplier = "y-multiplier               ",
+    .pu_Static = "pu_static            ",
+    .pu_Cyclic = "pu_cyclic          ",
+    .Line_8_Words = "API soft clay",
 };
 const char* const Label_Unit_Weight = "Average effective unit weight";
 const char* const Label_Cohesion_US = "Undrained cohesion                ";
