@@ -1,10 +1,11 @@
 // The pieces the three stiff-clay criteria share: the As and Ac fits, the wedge and flow
-// resistances, the defaults by strength class, the k of a layer, the average strength from the
-// ground, the strength warnings, the sloping-ground factor and its limit, the guarded store of a
-// node modulus, and the error blocks of the three criteria.
-// Writes Kpy_LayerBottom (a bottom k of zero or less becomes the top k), Es_Node and W_Node
-// (through the guarded store), i_Error_Code and the warning counts; reads Soil_Layer_Table,
-// Pile_Geometry, Run_Status and Run_Options.
+// resistances, the defaults by strength class, the k of a layer, the first data of a point with
+// its strength checks, the average strength from the ground, the strength warnings, the
+// sloping-ground factor and its limit, the guarded store of a node modulus, and the error blocks
+// of the three criteria.
+// Writes Kpy_LayerBottom (a bottom k of zero or less becomes the top k), PY_Curve_Work (b, c),
+// Es_Node and W_Node (through the guarded store), i_Error_Code and the warning counts; reads
+// Soil_Layer_Table, Soil_Property_Work.b_AtNode, Pile_Geometry, Run_Status and Run_Options.
 #include "soil/stiff_clay.h"
 
 #include <cmath>
@@ -14,7 +15,9 @@
 #include "records/soil_layer_table.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
+#include "soil/py_curve_work.h"
 #include "soil/soil_averages.h"
+#include "soil/soil_properties_at_depth.h"
 
 const Stiff_Clay_Message_Table Stiff_Clay_Messages{
     .Error_13_No_Water = {Message_Kind::Input_Error, 13, Message_Files::Report_Then_Messages,
@@ -171,6 +174,22 @@ void Raise_Stiff_Clay_Warnings(double c, const Stiff_Clay_Warnings& w) {
         if (c < w.SI_Low) Record_Warning(-w.Below_SI);
         if (c > w.SI_High) Record_Warning(-w.Above_SI);
     }
+}
+
+bool Take_Stiff_Clay_Strength(int i, const Message_Block& zero_strength, const Stiff_Clay_Warnings& warnings,
+                              PY_Point& point, double& c) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Multipliers(point)) return false;
+    if (!Take_PY_Pile_Width(point)) return false;
+    c = fn_c(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    PY_Curve_Work.c = c;
+    if (c < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
+        Report_Message_Block(zero_strength);
+        return false;
+    }
+    if (!Is_True(Soil_Property_Work.b_AtNode)) Raise_Stiff_Clay_Warnings(c, warnings);
+    return true;
 }
 
 bool Stiff_Clay_Slope_Allowed(int k) {

@@ -93,19 +93,8 @@ struct Free_Water_Point {
 // error code is set.
 bool Take_Free_Water_Point(int k, int i, int d, int directions, Free_Water_Point& fw) {
     PY_Point& point = fw.Point;
-    point = PY_Point_Depths(i);
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_Stiff_Clay_Strength(i, Stiff_Clay_Messages.Error_14, Warnings, point, fw.c)) return false;
     const double z = point.z, b = point.b;
-    fw.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    PY_Curve_Work.c = fw.c;
-    // The strength may be zero at the first point of a layer (at the ground surface), not below.
-    if (fw.c < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
-        Report_Message_Block(Stiff_Clay_Messages.Error_14);
-        return false;
-    }
-    if (!Is_True(Soil_Property_Work.b_AtNode)) Raise_Stiff_Clay_Warnings(fw.c, Warnings);
     fw.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(z);
     if (Run_Status.i_Error_Code > 0) return false;
     if (!Take_Stiff_Clay_Average_Strength(z, fw.c_avg)) return false;

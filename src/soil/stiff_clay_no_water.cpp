@@ -24,20 +24,9 @@
 
 bool Take_No_Water_Point(int k, int i, int d, int directions, const No_Water_Variant& v, No_Water_Point& w) {
     PY_Point& point = w.Point;
-    point = PY_Point_Depths(i);
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_Stiff_Clay_Strength(i, *v.Error_13, v.Warnings, point, w.c)) return false;
     const double z = point.z, b = point.b;
-    w.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    PY_Curve_Work.c = w.c;
     w.y_t = 2.0e-5 * b;
-    // The strength may be zero at the first point of a layer (at the ground surface), not below.
-    if (w.c < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
-        Report_Message_Block(*v.Error_13);
-        return false;
-    }
-    if (!Is_True(Soil_Property_Work.b_AtNode)) Raise_Stiff_Clay_Warnings(w.c, v.Warnings);
     // The curve does not use the average strength; it is kept for the layering correction.
     if (!Take_Stiff_Clay_Average_Strength(z, w.c_avg)) return false;
     PY_Curve_Work.c_avg = w.c_avg;
