@@ -277,12 +277,9 @@ void Report_Point(int k, int d, int directions, const Cemented_Silt_Point& r) {
     Write_PY_Value_Line(Label_P_Multiplier, r.Point.pmult, "F12.5");
     Write_PY_Value_Line(Label_Y_Multiplier, r.Point.ymult, "F12.5");
 
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), r.Point.i, d, directions);
-    PY_Deflection_Table y = Cemented_Silt_Deflections(r);
-    Stretch_PY_Deflections(y, r.Point.i);
-    Write_PY_Curve_Table(y, r.Point.pmult, r.Point.ymult,
-                         [&r](double deflection) { return Cemented_Silt_P(r, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(r.Point.i, Cemented_Silt_Deflections(r), r.Point.pmult, r.Point.ymult,
+                           [&r](double deflection) { return Cemented_Silt_P(r, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
 }
 
 // Runtime Error 46 in either mode: the curve has no shape; its values follow the heading in the

@@ -59,11 +59,9 @@ void Report_Point(int k, const PY_Point& point, double Ks, double S) {
 
     PY_Deflection_Table y{};
     for (int j = 1; j <= PY_Table_Points; ++j) y(j) = (j - 1) * Deflection_Step * point.b;
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(US_Units() ? Line_7_US : Line_7_SI, point.i);
     // The printed resistance is S y: the p-multiplier is already in S.
-    Write_PY_Curve_Table(y, 1.0, point.ymult, [S](double deflection) { return S * deflection; },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(point.i, y, 1.0, point.ymult, [S](double deflection) { return S * deflection; },
+                           US_Units() ? Line_7_US : Line_7_SI, PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

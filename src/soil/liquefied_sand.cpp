@@ -126,12 +126,9 @@ void Report_Point(int l, const PY_Point& point, double gamma, const Liquefied_Sa
         for (const char* line : Note_Too_Deep) Write_Text_Line(Unit_Report, line);
     }
 
-    PY_Deflection_Table y = Report_Deflections(curve);
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(Line_7, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult,
-                         [&curve](double deflection) { return Liquefied_Sand_P(curve, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(point.i, Report_Deflections(curve), point.pmult, point.ymult,
+                           [&curve](double deflection) { return Liquefied_Sand_P(curve, deflection); }, Line_7,
+                           PY_Line_8_Words(Line_8_Words));
     Write_Line_End();
 }
 

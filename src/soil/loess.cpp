@@ -127,10 +127,9 @@ void Report_Point(int l, const PY_Point& point, const Loess_Curve& curve, double
 
     PY_Deflection_Table y{};
     for (int k = 1; k <= PY_Table_Points; ++k) y(k) = curve.y_ref * Deflection_Ratios[k - 1];
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&curve](double deflection) { return Loess_P(curve, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [&curve](double deflection) { return Loess_P(curve, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

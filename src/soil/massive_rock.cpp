@@ -342,12 +342,10 @@ void Report_Point(int l, const Massive_Rock_Point& m) {
         const Table_Step& step = Table_Steps[j - 1];
         y(j) = step.Divisor == 0.0 ? step.Factor * y_r : step.Factor * y_r / step.Divisor;
     }
-    Stretch_PY_Deflections(y, point.i);
     const double K_i = r.K_i, p_u = r.p_u;
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult,
-                         [K_i, p_u](double deflection) { return Massive_Rock_p(K_i, p_u, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [K_i, p_u](double deflection) { return Massive_Rock_p(K_i, p_u, deflection); },
+                           us ? Line_7_US : Line_7_SI, us ? Line_8_US : Line_8_SI);
 }
 
 }  // namespace

@@ -103,11 +103,9 @@ void Report_Point(int k, int test_type, const PY_Point& point, double value, con
     for (int j = 3; j <= 15; ++j) y(j) = curve.y1 + (j - 2) * (curve.y2 - curve.y1) / 14.0;
     y(16) = curve.y2;
     y(17) = 1.05 * curve.y2;
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult,
-                         [&curve](double deflection) { return Piedmont_p(curve, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [&curve](double deflection) { return Piedmont_p(curve, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
 }
 
 }  // namespace

@@ -178,3 +178,15 @@ void Write_PY_Curve_Table(const PY_Deflection_Table& y, double pmult, double ymu
         Write_PY_Plot_Line_8(y_used, p_used, k, line_8_words);
     }
 }
+
+// The printed curve of output point i: plot Line 7 under line_7_label (with two directions for
+// direction d), then the table of the deflections y, stretched under the Extend option, with its
+// Line 8 records.
+template <class Curve>
+void Write_PY_Printed_Curve(int i, PY_Deflection_Table y, double pmult, double ymult, Curve p_of_y,
+                            std::string_view line_7_label, std::string_view line_8_words, int d = 1,
+                            int directions = 1) {
+    Stretch_PY_Deflections(y, i);
+    Write_PY_Plot_Line_7(line_7_label, i, d, directions);
+    Write_PY_Curve_Table(y, pmult, ymult, p_of_y, line_8_words);
+}

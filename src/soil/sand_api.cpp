@@ -290,7 +290,6 @@ PY_Deflection_Table API_Sand_Deflection_Table(const API_Point& r) {
     if (r.kz == 0.0 || !(dy > 0.0)) dy = US_Units() ? Fallback_Step_US : Fallback_Step_SI;
     PY_Deflection_Table y{};
     for (int j = 1; j <= PY_Table_Points; ++j) y(j) = (j - 1) * dy;
-    Stretch_PY_Deflections(y, r.point.i);
     return y;
 }
 
@@ -306,10 +305,9 @@ void Report_Point(int k, int d, int directions, const API_Point& r) {
         Write_Text_Line(Unit_Report, Below_Rock_2);
         Write_Text_Line(Unit_Report, Below_Rock_3);
     }
-    const PY_Deflection_Table y = API_Sand_Deflection_Table(r);
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), r.point.i, d, directions);
-    Write_PY_Curve_Table(y, r.point.pmult, r.point.ymult, [&r](double deflection) { return API_Sand_Resistance(r, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(r.point.i, API_Sand_Deflection_Table(r), r.point.pmult, r.point.ymult,
+                           [&r](double deflection) { return API_Sand_Resistance(r, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
     if (!r.default_k) return;
     Write_Blank_Line(Unit_Report);
     Write_Text_Line(Unit_Report, Default_k_Note);

@@ -253,7 +253,6 @@ void Write_Soft_Clay_Block_End(std::string_view line_7_label, int d, int directi
                                void (*cyclic_deflections)(double y50, PY_Deflection_Table& y)) {
     const PY_Point& p = s.Point;
     const char* const force_unit = US_Units() ? Unit_Force_US : Unit_Force_SI;
-    Write_PY_Plot_Line_7(line_7_label, p.i, d, directions);
     Write_PY_Value_Line(Label_F_Plus, s.F_Plus, "F12.3");
     Write_PY_Value_Line(Label_F_Minus, s.F_Minus, "F12.3");
     Write_PY_Value_Line(Label_F, s.F, "F12.3");
@@ -266,9 +265,9 @@ void Write_Soft_Clay_Block_End(std::string_view line_7_label, int d, int directi
     } else {
         Soft_Clay_Static_Deflections(s.y50, y);
     }
-    Stretch_PY_Deflections(y, p.i);
-    Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
-                         PY_Line_8_Words(labels.Line_8_Words));
+    Write_PY_Printed_Curve(p.i, y, p.pmult, p.ymult,
+                           [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); }, line_7_label,
+                           PY_Line_8_Words(labels.Line_8_Words), d, directions);
 }
 
 long long Soft_Clay_Whole_Cycles(double cycles) {

@@ -113,11 +113,9 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
     if (cyclic) Write_PY_Value_Line(Label_Cycles, std::trunc(w.N), "F12.0", "cycles");
 
-    PY_Deflection_Table y = No_Water_Deflections(w);
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&a](double deflection) { return No_Water_k_p(a, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(point.i, No_Water_Deflections(w), point.pmult, point.ymult,
+                           [&a](double deflection) { return No_Water_k_p(a, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
 }
 
 // The slope, and a top k that is not negative: zero asks for the default k; a negative k would

@@ -242,10 +242,8 @@ void Report_Point(int k, const Weak_Rock_Point& w) {
     for (int j = 3; j <= 15; ++j) y(j) = c.y_A + Table_Fractions[j - 3] * (16.0 * c.y_rm - c.y_A);
     y(16) = 16.0 * c.y_rm;
     y(17) = 20.0 * c.y_rm;
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&c](double deflection) { return Curve_p(c, deflection); },
-                         PY_Line_8_Words(Line_8_Words));
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult, [&c](double deflection) { return Curve_p(c, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
     Write_Line_End();
 }
 
