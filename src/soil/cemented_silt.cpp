@@ -153,7 +153,7 @@ bool Take_Subgrade_Modulus(int k, Cemented_Silt_Point& r) {
         r.k = top;
         return true;
     }
-    if (!Sand_Layer_Has_Thickness(k)) return false;
+    if (!PY_Layer_Has_Thickness(k)) return false;
     r.k = top + (r.Point.z - T.XLayerTop(k)) * (bottom - top) / (T.XLayerBottom(k) - T.XLayerTop(k));
     return true;
 }

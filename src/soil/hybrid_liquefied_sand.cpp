@@ -155,16 +155,6 @@ double Layer_Value_at(const Point_Real_List& list, int l, double x) {
     return top + (bottom - top) * (x - T.XLayerTop(l)) / (T.XLayerBottom(l) - T.XLayerTop(l));
 }
 
-// The blow count and the residual strength are interpolated over the layer's thickness, which a
-// layer without thickness does not have (Input Data Error 58).
-bool Layer_Has_Depth_Range(int l) {
-    const Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    if (T.XLayerBottom(l) - T.XLayerTop(l) > 0.0) return true;
-    const std::string_view unit = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
-    Report_Message_Block(Soil_Messages.Error_58, {l, T.XLayerBottom(l), unit, T.XLayerTop(l), unit});
-    return false;
-}
-
 int Classify(const Hybrid_Curve& c) {
     const bool F1 = c.y_u_res > c.y_u_dil;
     const bool F2 = c.p_u_dil > c.p_u_res;
@@ -463,14 +453,14 @@ double Hybrid_P(const Hybrid_Curve& c, double y) {
 
 void Compute_PY_Hybrid_Liquefied_Sand(int l) {
     if (!PY_Layer_Has_Points()) return;
-    if (!Layer_Has_Depth_Range(l)) return;
+    // The blow count and the residual strength are interpolated over the layer's thickness.
+    if (!PY_Layer_Has_Thickness(l)) return;
     const bool report = PY_Report_Mode();
     const bool us = US_Units();
     int last_configuration = 0;
     for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
+        PY_Point point{};
+        if (!Take_PY_Point(i, point)) return;
         const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
         if (Run_Status.i_Error_Code > 0) return;
         Hybrid_Point h{};

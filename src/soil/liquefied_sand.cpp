@@ -196,9 +196,8 @@ void Compute_PY_Liquefied_Sand(int l) {
     if (!PY_Layer_Has_Points()) return;
     const bool report = PY_Report_Mode();
     for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
+        PY_Point point{};
+        if (!Take_PY_Point(i, point)) return;
         const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
         if (Run_Status.i_Error_Code > 0) return;
         PY_Curve_Work.gamma_avg = gamma;

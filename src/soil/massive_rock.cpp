@@ -124,11 +124,6 @@ bool Check_Layer_Values(int l, double x, Massive_Rock_Inputs& in) {
     return true;
 }
 
-void Report_Curve_Not_Formed(int l, double x, const char* reason) {
-    Report_Message_Block(Rock_Messages.Error_64,
-                         {Criterion_Words, l, x, Trimmed(Unit_Labels.Label_Internal_Length), reason, l});
-}
-
 void Check_Ratios(const Massive_Rock_Inputs& in) {
     if (in.E_m_input > 0.0) {
         const double ratio = in.E_m_input / in.q_u;
@@ -175,11 +170,9 @@ double Printed_Point_EI(double x, double EI_at_Depth) {
 // stiffness of the previous node of the call for a node whose stiffness is not a number.
 bool Build_Point(int l, int i, double& EI, Massive_Rock_Point& m) {
     const Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    m.point = PY_Point_Depths(i);
     PY_Point& point = m.point;
     Massive_Rock_Inputs& in = m.in;
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_PY_Point(i, point)) return false;
     m.EI_at_Depth = Analysis_Scalars.EI_at_Depth;
     const double x = point.z;
     in.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(x);
@@ -197,11 +190,11 @@ bool Build_Point(int l, int i, double& EI, Massive_Rock_Point& m) {
     if (!Check_Layer_Values(l, x, in)) return false;
     // Each would make the stresses or the wedge terms not a number.
     if (!(in.q_u > 0.0)) {
-        Report_Curve_Not_Formed(l, x, Reason_Strength);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, l, x, Reason_Strength);
         return false;
     }
     if (!(in.gamma > 0.0)) {
-        Report_Curve_Not_Formed(l, x, Reason_Unit_Weight);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, l, x, Reason_Unit_Weight);
         return false;
     }
     Check_Ratios(in);
@@ -233,7 +226,7 @@ bool Build_Point(int l, int i, double& EI, Massive_Rock_Point& m) {
     const bool resistance = m.r.p_u > 0.0 && std::isfinite(m.r.p_u);
     const bool modulus = m.r.K_i > 0.0 && std::isfinite(m.r.K_i);
     if (!resistance || !modulus) {
-        Report_Curve_Not_Formed(l, x, Reason_Curve);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, l, x, Reason_Curve);
         return false;
     }
     return true;

@@ -23,8 +23,6 @@ namespace {
 
 const char* const Title = "p-y Curve Computed Using the Piedmont Residual Soil Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number               ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Pile_Diameter = "Pile diameter                  ";
@@ -79,14 +77,10 @@ double Field_Value(int k, int test_type, double z) {
 
 void Report_Point(int k, int test_type, const PY_Point& point, double value, const Piedmont_Curve& curve) {
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     const Field_Test& test = Field_Tests[test_type - 1];
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I10");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Pile_Diameter, us ? point.b : 1000.0 * point.b, "F12.3", us ? "in" : "mm");
     Write_Formatted(Unit_Report, "(A,T56,A,A)",
                     {test_type == 4 ? Label_Test_Type_PMT : Label_Test_Type, "= ", test.Name});
@@ -160,17 +154,14 @@ void Compute_PY_Piedmont_Residual(int k) {
     }
     const bool report = PY_Report_Mode();
     for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
+        PY_Point point{};
+        if (!Take_PY_Point(i, point)) return;
         const double value = Field_Value(k, test_type, point.z);
         double Es_i = 0.0;
         Piedmont_Initial_Modulus(test_type, value, US_Units(), Es_i);
         // A negative modulus would pull the pile towards the soil.
         if (!(Es_i >= 0.0)) {
-            Report_Message_Block(Rock_Messages.Error_64, {Criterion_Words, k, point.z,
-                                                          Trimmed(Unit_Labels.Label_Internal_Length),
-                                                          Reason_Negative, k});
+            Report_Rock_Curve_Not_Formed(Criterion_Words, k, point.z, Reason_Negative);
             return;
         }
         const Piedmont_Curve curve = Piedmont(point.b, Es_i);

@@ -17,6 +17,7 @@
 #include "records/problem_data.h"
 #include "records/py_input_tables.h"
 #include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
 #include "base/edit_format.h"
 #include "soil/layer_work.h"
 #include "soil/py_curve_work.h"
@@ -57,6 +58,8 @@ const char* const Label_Line_8 = "Line 8(";
 const char* const Unit_Feet = "ft";
 const char* const Unit_Metres = "m";
 const char* const Unit_Degrees = "degrees";
+const char* const Label_Layer_Top = "Depth of top of Layer ";
+const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Direction = "Direction of movement      ";
 const char* const Direction_Positive = "=     Positive";
 const char* const Direction_Negative = "=     Negative";
@@ -119,6 +122,20 @@ bool Take_PY_Multipliers(PY_Point& point) {
     if (Run_Status.i_Error_Code > 0) return false;
     point.ymult = fn_y_Multiplier_at_Depth_X(point.z);
     return Run_Status.i_Error_Code <= 0;
+}
+
+bool Take_PY_Point(int i, PY_Point& point) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Multipliers(point)) return false;
+    return Take_PY_Pile_Width(point);
+}
+
+bool PY_Layer_Has_Thickness(int k) {
+    const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
+    if (bottom - top > 0.0) return true;
+    const std::string unit = Trimmed(Unit_Labels.Label_Internal_Length);
+    Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
+    return false;
 }
 
 double PY_Equivalent_Depth(int k, double z, double threshold) {
@@ -189,6 +206,15 @@ void Write_PY_Layer_Top_Line(std::string_view before, int k, std::string_view af
                              std::string_view field, std::string_view unit) {
     Write_Formatted(Unit_Report, "(A,I0,A,T56,A," + std::string(field) + ",1X,A)",
                     {before, k, after, Label_Equals, value, unit});
+}
+
+void Write_PY_Depth_Lines(int k, const PY_Point& point, std::string_view curve_depth_label,
+                          std::string_view ground_depth_label) {
+    const std::string_view unit = PY_Report_Depth_Unit();
+    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
+                            "F12.3", unit);
+    Write_PY_Value_Line(curve_depth_label, PY_Report_Depth(point.z), "F12.3", unit);
+    Write_PY_Value_Line(ground_depth_label, PY_Report_Depth(point.z_g), "F12.3", unit);
 }
 
 double PY_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }

@@ -53,6 +53,13 @@ PY_Point PY_Point_Depths(int i);
 bool Take_PY_Pile_Width(PY_Point& point);
 // The p- and y-multipliers at z; false when the run error code is set.
 bool Take_PY_Multipliers(PY_Point& point);
+// The depths of point i, then its multipliers and its width, the order most criteria take them
+// in; false when the run error code is set.
+bool Take_PY_Point(int i, PY_Point& point);
+
+// False, after Input Data Error 58, when layer k's bottom is not below its top: a value that a
+// criterion interpolates over the layer's thickness has no thickness to go by.
+bool PY_Layer_Has_Thickness(int k);
 
 // The sign threshold on the bottoms of layers 1 and 2 below which the equivalent depth is not
 // used: a profile starting above the pile head.
@@ -139,6 +146,11 @@ void Write_PY_Value_Line(std::string_view label, double value, std::string_view 
 // The line "Depth of top of Layer " k " below pile head..." with k written without blanks.
 void Write_PY_Layer_Top_Line(std::string_view before, int k, std::string_view after, double value,
                              std::string_view field, std::string_view unit);
+// The depth lines most blocks share: the top of layer k ("Depth of top of Layer " k " below pile
+// head  "), then the depths of the point below the head and below the ground under the
+// criterion's labels (F12.3, feet or metres).
+void Write_PY_Depth_Lines(int k, const PY_Point& point, std::string_view curve_depth_label,
+                          std::string_view ground_depth_label);
 
 // An angle in degrees, as the report blocks and messages print it: radians times 180, then
 // divided by pi (the order matters in the last printed digit of an angle entered with four

@@ -59,8 +59,6 @@ const char* const Criterion_Words = "API sand";
 const char* const Title_Static = "p-y Curve Computed Using API Sand Criteria for Static Loading";
 const char* const Title_Cyclic = "p-y Curve Computed Using API Sand Criteria for Cyclic Loading";
 const char* const Label_Layer_Number = "Soil Layer Number        ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth_US = "Depth of p-y curve below pile head       ";
 const char* const Label_Ground_Depth_US = "Depth of p-y curve below ground surface  ";
 const char* const Label_Equivalent_Depth_US = "Equiv. depth of p-y curve below ground surface";
@@ -210,7 +208,7 @@ bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
         if (r.phi_deg < 29.0 || r.phi_deg > 41.0) Record_Warning(-3030);
     }
     // A layer without thickness has no slope of k to interpolate.
-    if (T.Kpy_LayerBottom(k) != T.Kpy_LayerTop(k) && !Sand_Layer_Has_Thickness(k)) return false;
+    if (T.Kpy_LayerBottom(k) != T.Kpy_LayerTop(k) && !PY_Layer_Has_Thickness(k)) return false;
     r.k = Layer_Subgrade_Modulus(k, r.point.z);
     if (r.angles.phi < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
         Report_Message_Block(Error_1, {k});
@@ -250,11 +248,7 @@ void Write_Depth_Lines(int k, const API_Point& r) {
     const bool us = US_Units();
     const std::string_view unit = PY_Report_Depth_Unit();
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", unit);
-    Write_PY_Value_Line(us ? Label_Curve_Depth_US : Label_Curve_Depth_SI, PY_Report_Depth(r.point.z), "F12.3", unit);
-    Write_PY_Value_Line(us ? Label_Ground_Depth_US : Label_Ground_Depth_SI, PY_Report_Depth(r.point.z_g), "F12.3",
-                        unit);
+    Write_PY_Depth_Lines(k, r.point, us ? Label_Curve_Depth_US : Label_Curve_Depth_SI, us ? Label_Ground_Depth_US : Label_Ground_Depth_SI);
     Write_PY_Value_Line(us ? Label_Equivalent_Depth_US : Label_Equivalent_Depth_SI, PY_Report_Depth(r.H), "F12.3",
                         unit);
     if (us) {

@@ -123,14 +123,6 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j) 
     return {y, c.kz * y};
 }
 
-bool Sand_Layer_Has_Thickness(int k) {
-    const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
-    if (bottom - top > 0.0) return true;
-    const std::string unit = Trimmed(Unit_Labels.Label_Internal_Length);
-    Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
-    return false;
-}
-
 void Write_Sand_Slope_Lines(int d, int directions) {
     Write_PY_Slope_Lines(Label_Ground_Slope, Label_Pile_Batter, Label_Effective_Slope, d, directions);
 }

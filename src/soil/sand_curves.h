@@ -46,10 +46,6 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j);
 
 // --- shared by the two sand criteria ---
 
-// False, after Input Data Error 58, when layer k's bottom is not below its top: k cannot be
-// interpolated between them.
-bool Sand_Layer_Has_Thickness(int k);
-
 // The ground slope, pile batter and effective slope lines of the report block under the labels of
 // the two sand criteria and, with two directions, the direction of movement of direction d.
 void Write_Sand_Slope_Lines(int d, int directions);

@@ -94,8 +94,6 @@ const char* const Criterion_Words = "Reese sand";
 const char* const Title_Static = "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria";
 const char* const Title_Cyclic = "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number          ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
 const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
@@ -191,7 +189,7 @@ bool Take_Subgrade_Modulus(int k, Reese_Point& r) {
     r.k = T.Kpy_LayerTop(k);
     if (T.Kpy_LayerBottom(k) == r.k) return true;
     // A layer without thickness has no slope of k to interpolate.
-    if (!Sand_Layer_Has_Thickness(k)) return false;
+    if (!PY_Layer_Has_Thickness(k)) return false;
     r.k = r.k + (r.point.z - T.XLayerTop(k)) * (T.Kpy_LayerBottom(k) - r.k) / (T.XLayerBottom(k) - T.XLayerTop(k));
     return true;
 }
@@ -289,10 +287,7 @@ bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
 void Write_Depth_Lines(int k, const Reese_Point& r) {
     const std::string_view unit = PY_Report_Depth_Unit();
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(r.point.z), "F12.3", unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(r.point.z_g), "F12.3", unit);
+    Write_PY_Depth_Lines(k, r.point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(r.z_eq), "F12.3", unit);
 }
 

@@ -38,8 +38,6 @@ constexpr int Warning_Strength_US = 3041;
 constexpr int Warning_Strength_SI = 3042;
 
 // The lines of the report block that both criteria print under the same words.
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Layer_Top_End = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
 const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
@@ -229,10 +227,7 @@ void Write_Soft_Clay_Block_Start(int k, int d, int directions, const Soft_Clay_P
     const std::string_view depth_unit = PY_Report_Depth_Unit();
     Write_PY_Title(Soft_Clay_Cyclic_Block() ? labels.Title_Cyclic : labels.Title_Static);
     Write_PY_Integer_Line(labels.Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Layer_Top_End, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, p, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
     Write_PY_Slope_Lines(labels.Ground_Slope, labels.Batter, labels.Effective_Slope, d, directions);
     Write_PY_Value_Line(labels.Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");

@@ -178,9 +178,7 @@ void Raise_Stiff_Clay_Warnings(double c, const Stiff_Clay_Warnings& w) {
 
 bool Take_Stiff_Clay_Strength(int i, const Message_Block& zero_strength, const Stiff_Clay_Warnings& warnings,
                               PY_Point& point, double& c) {
-    point = PY_Point_Depths(i);
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_PY_Point(i, point)) return false;
     c = fn_c(point.z);
     if (Run_Status.i_Error_Code > 0) return false;
     PY_Curve_Work.c = c;

@@ -203,8 +203,6 @@ const Block_Labels Cyclic_Labels{
     "cyclic stiff clay w/free water",
 };
 
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Average_Cohesion = "Average cohesion between ground surface and depth";
@@ -246,10 +244,7 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
 
     Write_PY_Title(L.Title);
     Write_PY_Integer_Line(L.Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(L.Equivalent_Depth, PY_Report_Depth(fw.H), "F12.3", depth_unit);
     Write_PY_Value_Line(L.Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(L.Cohesion, us ? fw.c * 144.0 : fw.c, "F12.3", us ? "psf" : "kPa");

@@ -53,8 +53,6 @@ const char* const Title_Static = "p-y Curve Computed Using Static Criteria for S
 const char* const Title_Cyclic = "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water";
 const char* const Title_Second_Line = "with Option of Defining Initial k";
 const char* const Label_Layer_Number = "Soil Layer Number         ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Equivalent_Static = "Equivalent depth of p-y curve           ";
@@ -91,10 +89,7 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
 
     Write_Formatted(Unit_Report, "(/,/,A,/,A,/)", {cyclic ? Title_Cyclic : Title_Static, Title_Second_Line});
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(cyclic ? Label_Equivalent_Cyclic : Label_Equivalent_Static, PY_Report_Depth(w.H), "F12.3",
                         depth_unit);
     Write_PY_Value_Line(Label_Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");

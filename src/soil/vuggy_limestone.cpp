@@ -27,8 +27,6 @@ namespace {
 
 const char* const Title = "p-y Curve for Vuggy Limestone (Strong Rock) Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number           ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Pile_Diameter = "Pile diameter                ";
@@ -60,13 +58,9 @@ void Check_Strength(int k, double z, double s_u) {
 
 void Report_Point(int k, const PY_Point& point, double q_u, const Vuggy_Limestone_Curve& curve) {
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Pile_Diameter, us ? point.b : 1000.0 * point.b, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(Label_Strength, q_u, "F12.3", us ? "psi" : "kPa");
     Write_PY_Value_Line(Label_P_Multiplier, point.pmult, "F12.5");
@@ -111,9 +105,8 @@ void Compute_PY_Vuggy_Limestone(int k) {
     if (!PY_Layer_Has_Points()) return;
     const bool report = PY_Report_Mode();
     for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
+        PY_Point point{};
+        if (!Take_PY_Point(i, point)) return;
         const double q_u = fn_c(point.z);
         if (Error_Set()) return;
         const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
@@ -124,9 +117,7 @@ void Compute_PY_Vuggy_Limestone(int k) {
         Check_Strength(k, point.z, curve.s_u);
         // Without strength the curve has no y_u (0/0) and no initial slope.
         if (!(q_u > 0.0)) {
-            Report_Message_Block(Rock_Messages.Error_64, {Criterion_Words, k, point.z,
-                                                          Trimmed(Unit_Labels.Label_Internal_Length),
-                                                          Reason_Strength, k});
+            Report_Rock_Curve_Not_Formed(Criterion_Words, k, point.z, Reason_Strength);
             return;
         }
         if (report) {

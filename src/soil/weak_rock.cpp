@@ -28,8 +28,6 @@ namespace {
 
 const char* const Title = "p-y Curve Computed Using Weak Rock Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number              ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Pile_Diameter = "Pile diameter                       ";
@@ -118,11 +116,6 @@ void Report_k_rm_Error(int k, double z) {
     Record_Message_Code(Rock_Messages.Error_63);
 }
 
-void Report_Curve_Not_Formed(int k, double z, const char* reason) {
-    Report_Message_Block(Rock_Messages.Error_64,
-                         {Criterion_Words, k, z, Trimmed(Unit_Labels.Label_Internal_Length), reason, k});
-}
-
 // The depth of z into rock: into layer k and through the rock layers directly above it.
 double Depth_Into_Rock(int k, double z) {
     const Soil_Layer_Table_Type& T = Soil_Layer_Table;
@@ -145,10 +138,8 @@ double Curve_p(const Weak_Rock_Curve& curve, double y) {
 
 // The properties and the curve of point i; false when the criterion ends.
 bool Build_Point(int k, int i, Weak_Rock_Point& w) {
-    w.point = PY_Point_Depths(i);
     PY_Point& point = w.point;
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_PY_Point(i, point)) return false;
     const double z = point.z;
     w.q_ur = fn_c(z);
     if (Error_Set()) return false;
@@ -187,7 +178,7 @@ bool Build_Point(int k, int i, Weak_Rock_Point& w) {
     }
     // Without a positive initial slope the curve has no y_A; the layer would give no resistance.
     if (!(c.K_ir > 0.0)) {
-        Report_Curve_Not_Formed(k, z, Reason_Modulus);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, z, Reason_Modulus);
         return false;
     }
     const double base = Weak_Rock_y_A_Base(c);
@@ -195,7 +186,7 @@ bool Build_Point(int k, int i, Weak_Rock_Point& w) {
     // A zero base (no strength on an interface) leaves y_A = 0 and the curve zero; a negative
     // one (a negative strength on an interface) has no y_A.
     if (base < 0.0) {
-        Report_Curve_Not_Formed(k, z, Reason_Resistance);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, z, Reason_Resistance);
         return false;
     }
     c.y_A = std::pow(base, 1.333);
@@ -206,15 +197,11 @@ void Report_Point(int k, const Weak_Rock_Point& w) {
     const PY_Point& point = w.point;
     const Weak_Rock_Curve& c = w.curve;
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     const char* stress = us ? "psi" : "kPa";
     const char* length = us ? "in" : "m";
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Pile_Diameter, us ? point.b : 1000.0 * point.b, "F12.3", us ? "in" : "mm");
     if (us) {
         Write_PY_Value_Line(Label_Unit_Weight_US, 1728.0 * w.gamma, "F12.3", "pcf");
