@@ -341,25 +341,22 @@ void Report_Point(int l, const Massive_Rock_Point& m) {
                            us ? Line_7_US : Line_7_SI, us ? Line_8_US : Line_8_SI);
 }
 
+void Store_Node_Modulus(int, const Massive_Rock_Point& m) {
+    const PY_Point& point = m.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (y < Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = m.r.K_i / point.ymult;
+    } else {
+        Node_Arrays.Es_Node(i) = (point.pmult / point.ymult) * Massive_Rock_p(m.r.K_i, m.r.p_u, y) / y;
+    }
+}
+
 }  // namespace
 
 void Compute_PY_Massive_Rock(int l) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
+    // The stiffness of the previous point of the call, for a node whose own is not a number.
     double EI = 0.0;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        Massive_Rock_Point m{};
-        if (!Build_Point(l, i, EI, m)) return;
-        if (report) {
-            Report_Point(l, m);
-            continue;
-        }
-        const PY_Point& point = m.point;
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (y < Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = m.r.K_i / point.ymult;
-        } else {
-            Node_Arrays.Es_Node(i) = (point.pmult / point.ymult) * Massive_Rock_p(m.r.K_i, m.r.p_u, y) / y;
-        }
-    }
+    auto at_point = [&EI](int layer, int i, Massive_Rock_Point& m) { return Build_Point(layer, i, EI, m); };
+    Sweep_PY_Plain_Points<Massive_Rock_Point>(l, at_point, Report_Point, Store_Node_Modulus);
 }

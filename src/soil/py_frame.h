@@ -86,7 +86,36 @@ double PY_Relative_Deflection_Without_Movement(int i, double ymult);
 // too in Node_Soil_Movement_Load(i) with its stored flag for the finite-difference pass.
 void Store_Soil_Movement_Load(int i);
 
-// --- the sweep of a wedge criterion ---
+// --- the sweeps of the criteria over a layer ---
+
+// The sweep of a plain criterion (one curve direction) over the points of layer k: nothing when
+// the layer has no points; then layer_ready(k), the criterion's checks of the whole layer (false
+// ends the call after its error); then for each point i at_point(k, i, point) forms the curve of
+// the point starting from its zero value (false ends the sweep after its error), and
+// report(k, point) prints it or store(k, point) sets the node's modulus. False when a step ended
+// the sweep.
+template <class Point, class Layer_Ready, class At_Point, class Report, class Store>
+bool Sweep_PY_Plain_Points(int k, Layer_Ready layer_ready, At_Point at_point, Report report, Store store) {
+    if (!PY_Layer_Has_Points()) return true;
+    if (!layer_ready(k)) return false;
+    const bool report_mode = PY_Report_Mode();
+    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
+        Point point{};
+        if (!at_point(k, i, point)) return false;
+        if (report_mode) {
+            report(k, point);
+        } else {
+            store(k, point);
+        }
+    }
+    return true;
+}
+
+// The same sweep for a criterion with nothing to check of the whole layer.
+template <class Point, class At_Point, class Report, class Store>
+bool Sweep_PY_Plain_Points(int k, At_Point at_point, Report report, Store store) {
+    return Sweep_PY_Plain_Points<Point>(k, [](int) { return true; }, at_point, report, store);
+}
 
 // The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
 int PY_Curve_Directions();
@@ -117,7 +146,7 @@ void Sweep_PY_Wedge_Points(int k, Layer_Ready layer_ready, At_Point at_point, Re
     }
 }
 
-// The same sweep for a criterion with nothing to check of the whole layer.
+// The same wedge sweep for a criterion with nothing to check of the whole layer.
 template <class Point, class At_Point, class Report, class Store>
 void Sweep_PY_Wedge_Points(int k, At_Point at_point, Report report, Store store) {
     Sweep_PY_Wedge_Points<Point>(k, [](int) { return true; }, at_point, report, store);

@@ -119,6 +119,24 @@ void Report_Point(int l, const PY_Point& point) {
                            PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
 }
 
+// The depths, width and multipliers of point i; false when the run error code is set.
+bool Take_Point(int, int i, PY_Point& point) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Pile_Width(point)) return false;
+    return Take_PY_Multipliers(point);
+}
+
+void Store_Node_Modulus(int l, const PY_Point& point) {
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (std::fabs(y) >= Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = point.pmult * User_PY_P(l, point.z, y) / (point.ymult * y);
+    } else {
+        Node_Arrays.Es_Node(i) = Initial_Slope(l, point.z);
+    }
+    Store_Soil_Movement_Load(i);
+}
+
 }  // namespace
 
 bool User_PY_Curves_Usable(int l) {
@@ -164,23 +182,5 @@ double User_PY_Curve_Last_P(int c) {
 }
 
 void Compute_PY_User_Input(int l) {
-    if (!PY_Layer_Has_Points()) return;
-    if (!User_PY_Curves_Usable(l)) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Pile_Width(point)) return;
-        if (!Take_PY_Multipliers(point)) return;
-        if (report) {
-            Report_Point(l, point);
-            continue;
-        }
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (std::fabs(y) >= Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = point.pmult * User_PY_P(l, point.z, y) / (point.ymult * y);
-        } else {
-            Node_Arrays.Es_Node(i) = Initial_Slope(l, point.z);
-        }
-        Store_Soil_Movement_Load(i);
-    }
+    Sweep_PY_Plain_Points<PY_Point>(l, User_PY_Curves_Usable, Take_Point, Report_Point, Store_Node_Modulus);
 }

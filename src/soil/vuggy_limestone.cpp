@@ -56,7 +56,37 @@ void Check_Strength(int k, double z, double s_u) {
     if (s_u > (us ? High_s_u_US : High_s_u_SI)) Record_Warning(-308);
 }
 
-void Report_Point(int k, const PY_Point& point, double q_u, const Vuggy_Limestone_Curve& curve) {
+// What the curve of one point needs and the report prints.
+struct Vuggy_Point {
+    PY_Point point;
+    double q_u;  // uniaxial compressive strength, psi or kPa
+    Vuggy_Limestone_Curve curve;
+};
+
+// The properties and the curve of point i of layer k; false when the criterion ends.
+bool Build_Point(int k, int i, Vuggy_Point& v) {
+    PY_Point& point = v.point;
+    if (!Take_PY_Point(i, point)) return false;
+    v.q_u = fn_c(point.z);
+    if (Error_Set()) return false;
+    const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
+    if (Error_Set()) return false;
+    PY_Curve_Work.gamma_avg = gamma;
+    v.curve = Vuggy_Limestone(point.b, v.q_u, gamma, point.z_g);
+    PY_Curve_Work.c = v.curve.s_u;
+    Check_Strength(k, point.z, v.curve.s_u);
+    // Without strength the curve has no y_u (0/0) and no initial slope.
+    if (!(v.q_u > 0.0)) {
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, point.z, Reason_Strength);
+        return false;
+    }
+    return true;
+}
+
+void Report_Point(int k, const Vuggy_Point& v) {
+    const PY_Point& point = v.point;
+    const double q_u = v.q_u;
+    const Vuggy_Limestone_Curve& curve = v.curve;
     const bool us = US_Units();
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
@@ -78,6 +108,18 @@ void Report_Point(int k, const PY_Point& point, double q_u, const Vuggy_Limeston
     Write_PY_Curve_Table(y, point.pmult, point.ymult,
                          [&curve](double deflection) { return Vuggy_Limestone_p(curve, deflection); },
                          PY_Line_8_Words(Line_8_Words));
+}
+
+// The node's modulus from the pile's own deflection: the criterion ignores soil movements.
+void Store_Node_Modulus(int, const Vuggy_Point& v) {
+    const PY_Point& point = v.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection_Without_Movement(i, point.ymult);
+    if (y >= Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = point.pmult * Vuggy_Limestone_p(v.curve, y) / (point.ymult * y);
+    } else {
+        Node_Arrays.Es_Node(i) = v.curve.k_1 / point.ymult;
+    }
 }
 
 }  // namespace
@@ -102,33 +144,5 @@ double Vuggy_Limestone_p(const Vuggy_Limestone_Curve& c, double y) {
 }
 
 void Compute_PY_Vuggy_Limestone(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point{};
-        if (!Take_PY_Point(i, point)) return;
-        const double q_u = fn_c(point.z);
-        if (Error_Set()) return;
-        const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
-        if (Error_Set()) return;
-        PY_Curve_Work.gamma_avg = gamma;
-        const Vuggy_Limestone_Curve curve = Vuggy_Limestone(point.b, q_u, gamma, point.z_g);
-        PY_Curve_Work.c = curve.s_u;
-        Check_Strength(k, point.z, curve.s_u);
-        // Without strength the curve has no y_u (0/0) and no initial slope.
-        if (!(q_u > 0.0)) {
-            Report_Rock_Curve_Not_Formed(Criterion_Words, k, point.z, Reason_Strength);
-            return;
-        }
-        if (report) {
-            Report_Point(k, point, q_u, curve);
-            continue;
-        }
-        const double y = PY_Relative_Deflection_Without_Movement(i, point.ymult);
-        if (y >= Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = point.pmult * Vuggy_Limestone_p(curve, y) / (point.ymult * y);
-        } else {
-            Node_Arrays.Es_Node(i) = curve.k_1 / point.ymult;
-        }
-    }
+    Sweep_PY_Plain_Points<Vuggy_Point>(k, Build_Point, Report_Point, Store_Node_Modulus);
 }

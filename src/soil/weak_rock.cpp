@@ -234,6 +234,26 @@ void Report_Point(int k, const Weak_Rock_Point& w) {
     Write_Line_End();
 }
 
+// Cycles of loading do not enter the curve; a count that is not positive is taken as one.
+bool Take_Cycles(int) {
+    if (Analysis_Scalars.Number_of_Cycles <= 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
+    return true;
+}
+
+void Store_Node_Modulus(int, const Weak_Rock_Point& w) {
+    const PY_Point& point = w.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    // Below y_A, and at zero deflection whatever y_A, the initial slope (a curve of zero
+    // strength has y_A = 0, and its secant at zero deflection would be 0/0).
+    if (y < w.curve.y_A || y <= 0.0) {
+        Node_Arrays.Es_Node(i) = w.curve.K_ir;
+    } else {
+        Node_Arrays.Es_Node(i) = point.pmult * Curve_p(w.curve, y) / (point.ymult * y);
+    }
+    Store_Soil_Movement_Load(i);
+}
+
 }  // namespace
 
 void Weak_Rock_Ultimate(double alpha_r, double q_ur, double b, double x_r, double& k_ir, double& p_ur) {
@@ -254,25 +274,5 @@ double Weak_Rock_p(const Weak_Rock_Curve& c, double y) {
 }
 
 void Compute_PY_Weak_Rock(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    if (Analysis_Scalars.Number_of_Cycles <= 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        Weak_Rock_Point w{};
-        if (!Build_Point(k, i, w)) return;
-        if (report) {
-            Report_Point(k, w);
-            continue;
-        }
-        const PY_Point& point = w.point;
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        // Below y_A, and at zero deflection whatever y_A, the initial slope (a curve of zero
-        // strength has y_A = 0, and its secant at zero deflection would be 0/0).
-        if (y < w.curve.y_A || y <= 0.0) {
-            Node_Arrays.Es_Node(i) = w.curve.K_ir;
-        } else {
-            Node_Arrays.Es_Node(i) = point.pmult * Curve_p(w.curve, y) / (point.ymult * y);
-        }
-        Store_Soil_Movement_Load(i);
-    }
+    Sweep_PY_Plain_Points<Weak_Rock_Point>(k, Take_Cycles, Build_Point, Report_Point, Store_Node_Modulus);
 }
