@@ -71,6 +71,31 @@ PY_Deflection_Table No_Water_Deflections(const No_Water_Point& w) {
 
 namespace {
 
+// The lines both blocks print under the same words.
+const char* const Label_Pct = "Pct                       ";
+const char* const Label_Pcd = "Pcd                       ";
+const char* const Label_Pu = "Pu                        ";
+const char* const Label_y50 = "y50                       ";
+const char* const Label_p_Multiplier = "p-multiplier              ";
+const char* const Label_y_Multiplier = "y-multiplier              ";
+const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
+
+}  // namespace
+
+void Write_No_Water_Resistance_Lines(const No_Water_Point& w, std::string_view y50_field) {
+    const bool us = Run_Options.IUNITS == 1;
+    const char* const force_unit = us ? "lb/in" : "kN/m";
+    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_y50, w.y50, y50_field, us ? "in" : "m");
+    Write_PY_Value_Line(Label_p_Multiplier, w.Point.pmult, "F12.5");
+    Write_PY_Value_Line(Label_y_Multiplier, w.Point.ymult, "F12.5");
+    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
+}
+
+namespace {
+
 const char* const Criterion_Words = "stiff clay without free water";
 
 const No_Water_Variant Variant{&Stiff_Clay_Messages.Error_13_No_Water, {3061, 3062, 3063, 3064, 23.94, 383.04},
@@ -96,13 +121,6 @@ const char* const Label_Effective_Slope = "Effective slope angle     ";
 const char* const Label_Cohesion = "Undrained cohesion        ";
 const char* const Label_Average_Weight = "Average effective unit weight  ";
 const char* const Label_Eps50 = "Epsilon-50                ";
-const char* const Label_Pct = "Pct                       ";
-const char* const Label_Pcd = "Pcd                       ";
-const char* const Label_Pu = "Pu                        ";
-const char* const Label_y50 = "y50                       ";
-const char* const Label_p_Multiplier = "p-multiplier              ";
-const char* const Label_y_Multiplier = "y-multiplier              ";
-const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
 const char* const Label_Cycles = "Number of cycles of loading ";
 const char* const Line_7_Words = "Stiff clay w/o free water";
 const char* const Line_8_Words = "stiff clay w/o water";
@@ -111,7 +129,6 @@ void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
     const PY_Point& point = w.Point;
     const bool us = Run_Options.IUNITS == 1;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* const force_unit = us ? "lb/in" : "kN/m";
     // Where the flow resistance governs, the wedge depth plays no part: the depth below ground is shown.
     const double H_shown = w.pu == w.Pcd ? point.z_g : w.H;
 
@@ -129,13 +146,7 @@ void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
     Write_PY_Value_Line(Label_Average_Weight, w.gamma_avg, "F12.5", us ? "pci" : "kN/m3");
     if (us) Write_PY_Value_Line(Label_Average_Weight, w.gamma_avg * 1728.0, "F12.3", "pcf");
     Write_PY_Value_Line(Label_Eps50, w.eps50, "F12.5");
-    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, w.y50, "F12.5", us ? "in" : "m");
-    Write_PY_Value_Line(Label_p_Multiplier, point.pmult, "F12.5");
-    Write_PY_Value_Line(Label_y_Multiplier, point.ymult, "F12.5");
-    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
+    Write_No_Water_Resistance_Lines(w, "F12.5");
     if (w.Cyclic) Write_PY_Value_Line(Label_Cycles, w.N, "F12.0", "cycles");
 
     Write_PY_Printed_Curve(point.i, No_Water_Deflections(w), point.pmult, point.ymult,

@@ -3,6 +3,8 @@
 // with its printed deflections.
 #pragma once
 
+#include <string_view>
+
 #include "soil/py_frame.h"
 #include "soil/stiff_clay.h"
 
@@ -36,6 +38,10 @@ bool Take_No_Water_Point(int k, int i, int d, int directions, const No_Water_Var
 // 0.5 pu (y / y50)^0.25, or under cyclic loading the same with y50 stretched by 1 + 0.6 log10(N)
 // and capped at pu.
 double No_Water_Quarter_Power(const No_Water_Point& w, double y);
+
+// The lines both report blocks print after eps50: Pct (after the sloping-ground factor), Pcd, pu,
+// y50 in the criterion's field, the multipliers and the sloping-ground factor.
+void Write_No_Water_Resistance_Lines(const No_Water_Point& w, std::string_view y50_field);
 
 // The printed deflections: y50 t^4 (16 + 9.6 log10(N)) for t = 0, 1/15 .. 1, then 1.25 times the
 // last reach.

@@ -68,13 +68,6 @@ const char* const Label_k_Static = "k_py                       ";
 const char* const Label_k_Cyclic = "kpy                         ";
 const char* const Label_Eps50_Static = "Epsilon_50                ";
 const char* const Label_Eps50_Cyclic = "Epsilon-50                ";
-const char* const Label_Pct = "Pct                       ";
-const char* const Label_Pcd = "Pcd                       ";
-const char* const Label_Pu = "Pu                        ";
-const char* const Label_y50 = "y50                       ";
-const char* const Label_p_Multiplier = "p-multiplier              ";
-const char* const Label_y_Multiplier = "y-multiplier              ";
-const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
 const char* const Label_Cycles = "Number of Cycles of Loading";
 const char* const Line_7_Words = "Stiff clay w/o free water with k";
 const char* const Line_8_Words = "stiff clay w/o water with k";
@@ -85,7 +78,6 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     const bool us = Run_Options.IUNITS == 1;
     const bool cyclic = w.Cyclic;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* const force_unit = us ? "lb/in" : "kN/m";
 
     Write_Formatted(Unit_Report, "(/,/,A,/,A,/)", {cyclic ? Title_Cyclic : Title_Static, Title_Second_Line});
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
@@ -99,13 +91,7 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(cyclic ? Label_k_Cyclic : Label_k_Static, a.k, "F12.0", us ? "pci" : "kN/m3");
     Write_PY_Value_Line(cyclic ? Label_Eps50_Cyclic : Label_Eps50_Static, w.eps50, "F12.5");
-    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, w.y50, "F12.3", us ? "in" : "m");
-    Write_PY_Value_Line(Label_p_Multiplier, point.pmult, "F12.5");
-    Write_PY_Value_Line(Label_y_Multiplier, point.ymult, "F12.5");
-    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
+    Write_No_Water_Resistance_Lines(w, "F12.3");
     if (cyclic) Write_PY_Value_Line(Label_Cycles, std::trunc(w.N), "F12.0", "cycles");
 
     Write_PY_Printed_Curve(point.i, No_Water_Deflections(w), point.pmult, point.ymult,
