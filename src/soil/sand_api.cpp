@@ -191,14 +191,7 @@ bool Sloped_Resistances(int k, int d, int directions, double theta, API_Point& r
 // The curve of layer k at point i and direction d; false when the run error code is set.
 bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
     Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    r.point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(r.point)) return false;
-    r.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.phi_deg = fn_Phi_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.angles = Sand_Angles(r.phi_deg * 3.141592653589793 / 180.0);
-    if (!Take_PY_Multipliers(r.point)) return false;
+    if (!Take_Sand_Point(i, r.point, r.gamma_avg, r.phi_deg, r.angles)) return false;
 
     if (r.phi_deg < 20.0 || r.phi_deg > 48.0) Record_Warning(-303);
     r.default_k = T.Kpy_LayerTop(k) <= 0.0;
@@ -218,11 +211,7 @@ bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
     PY_Curve_Work.gamma_avg = r.gamma_avg;
     PY_Curve_Work.phi_deg = r.phi_deg;
     PY_Curve_Work.phi = r.angles.phi;
-    PY_Curve_Work.alpha = r.angles.alpha;
-    PY_Curve_Work.beta = r.angles.beta;
-    PY_Curve_Work.K0 = r.angles.K0;
-    PY_Curve_Work.Ka = r.angles.Ka;
-    PY_Curve_Work.tan2beta = r.angles.tan2beta;
+    Keep_Sand_Angles(r.angles);
     PY_Curve_Work.spare = r.point.z_g;
     r.H = PY_Equivalent_Depth(k, r.point.z);
 

@@ -1,17 +1,16 @@
 // The curve of Reese, Cox and Koop (1974) from its ultimate resistance, its resistance at a
-// deflection, its printed deflections, and the slope lines of both sand report blocks.
-// Writes the report (slope lines, Input Data Error 58); reads PY_Output_Points, the layer depths
-// and the internal length label.
+// deflection, its printed deflections, and what both sand criteria share: the first data of a
+// point and the slope lines of their report blocks.
+// Writes PY_Curve_Work.b (through the frame) and the report (slope lines); reads PY_Output_Points,
+// the unit weights and friction angles at a depth and the frame's inputs.
 #include "soil/sand_curves.h"
 
 #include <cmath>
-#include <string>
 
-#include "records/soil_layer_table.h"
-#include "records/unit_labels.h"
-#include "base/edit_format.h"
+#include "base/run_status.h"
 #include "soil/py_output_points.h"
-#include "soil/soil_messages.h"
+#include "soil/soil_averages.h"
+#include "soil/soil_properties_at_depth.h"
 
 namespace {
 
@@ -121,6 +120,17 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j) 
     if (c.kz > 0.0 && j == 16) return {c.pu / c.kz, c.pu};
     if (c.kz > 0.0 && j == 17) return {c.yu + 0.025 * c.yu + c.pu / c.kz, c.pu};
     return {y, c.kz * y};
+}
+
+bool Take_Sand_Point(int i, PY_Point& point, double& gamma_avg, double& phi_deg, Sand_Wedge_Angles& angles) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Pile_Width(point)) return false;
+    gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    phi_deg = fn_Phi_at_Depth_X(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    angles = Sand_Angles(phi_deg * 3.141592653589793 / 180.0);
+    return Take_PY_Multipliers(point);
 }
 
 void Write_Sand_Slope_Lines(int d, int directions) {

@@ -1,6 +1,7 @@
 // The p-y curve of Reese, Cox and Koop (1974) at one point, given its ultimate resistance: the
 // curve constants, the resistance at a deflection (the one routine of both modes), the shapes
-// and the deflections of the printed table; and the report lines the two sand criteria share.
+// and the deflections of the printed table; and the first data of a point and the report lines
+// the two sand criteria share.
 #pragma once
 
 #include "soil/py_frame.h"
@@ -45,6 +46,11 @@ struct Reese_Sand_Row {
 Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j);
 
 // --- shared by the two sand criteria ---
+
+// The first data of a point of either sand criterion: the depths and width of point i, the average
+// effective unit weight and the friction angle (degrees) at its depth with the wedge angles, then
+// the multipliers. False when the run error code is set.
+bool Take_Sand_Point(int i, PY_Point& point, double& gamma_avg, double& phi_deg, Sand_Wedge_Angles& angles);
 
 // The ground slope, pile batter and effective slope lines of the report block under the labels of
 // the two sand criteria and, with two directions, the direction of movement of direction d.

@@ -233,14 +233,7 @@ void Report_Error_9(int k, double phi_deg) {
 
 // The curve of layer k at point i and direction d; false when the run error code is set.
 bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
-    r.point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(r.point)) return false;
-    r.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.phi_deg = fn_Phi_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.angles = Sand_Angles(r.phi_deg * 3.141592653589793 / 180.0);
-    if (!Take_PY_Multipliers(r.point)) return false;
+    if (!Take_Sand_Point(i, r.point, r.gamma_avg, r.phi_deg, r.angles)) return false;
     if (!Take_Subgrade_Modulus(k, r)) return false;
 
     if (r.angles.phi < 1.0e-10) {
@@ -255,11 +248,7 @@ bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
 
     PY_Curve_Work.gamma_avg = r.gamma_avg;
     PY_Curve_Work.phi = r.angles.phi;
-    PY_Curve_Work.alpha = r.angles.alpha;
-    PY_Curve_Work.beta = r.angles.beta;
-    PY_Curve_Work.K0 = r.angles.K0;
-    PY_Curve_Work.Ka = r.angles.Ka;
-    PY_Curve_Work.tan2beta = r.angles.tan2beta;
+    Keep_Sand_Angles(r.angles);
     const double theta = std::fabs(Pile_Geometry.Effective_Slope_Angle);
     const double D = Slope_Stability_Term(theta, r.angles.phi);
     if (D < 1.0e-10) {

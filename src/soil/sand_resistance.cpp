@@ -8,6 +8,7 @@
 
 #include "base/message_block.h"
 #include "base/run_status.h"
+#include "soil/py_curve_work.h"
 #include "soil/soil_averages.h"
 
 namespace {
@@ -65,6 +66,14 @@ Sand_Wedge_Angles Sand_Angles(double phi) {
     a.Ka = Squared(std::tan(Quarter_Pi - phi / 2.0));
     a.tan2beta = Squared(std::tan(a.beta));
     return a;
+}
+
+void Keep_Sand_Angles(const Sand_Wedge_Angles& a) {
+    PY_Curve_Work.alpha = a.alpha;
+    PY_Curve_Work.beta = a.beta;
+    PY_Curve_Work.K0 = a.K0;
+    PY_Curve_Work.Ka = a.Ka;
+    PY_Curve_Work.tan2beta = a.tan2beta;
 }
 
 double Slope_Stability_Term(double theta, double phi) { return Squared(std::cos(theta)) - Squared(std::cos(phi)); }
