@@ -179,7 +179,7 @@ bool Take_Point_Data(int k, int i, Cemented_Silt_Point& r) {
     }
     r.phi_deg = fn_Phi_at_Depth_X(r.Point.z);
     if (Run_Status.i_Error_Code > 0) return false;
-    r.phi = r.phi_deg * 3.141592653589793 / 180.0;
+    r.phi = PY_Radians(r.phi_deg);
     if (r.phi < 1.0e-10) {
         Report_Message_Block(Error_10);
         return false;

@@ -48,8 +48,6 @@ const char* const Reason_Curve = "the ultimate resistance or the initial modulus
 constexpr double Low_Mass_Ratio = 10.0, Low_Intact_Ratio = 75.0, High_Ratio = 350.0;
 // Below this relative deflection the node takes the initial modulus.
 constexpr double Smallest_Deflection = 1.0e-14;
-constexpr double Degrees_Per_Radian_Numerator = 180.0;
-constexpr double Pi = 3.141592653589793;
 // Deflections of the printed curve in units of p_u / K_i: where p / p_u is 0, 0.1, 0.2, 0.3, 0.4,
 // 0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96, and 1.2 times the last; a
 // divisor of 0 marks a plain factor.
@@ -286,7 +284,7 @@ void Write_Block_Resistance(const Massive_Rock_Point& m) {
     Write_PY_Value_Line("Sigma_n for p_us              ", r.shallow.sigma_n, "F12.3", stress);
     Write_PY_Value_Line("Tau for p_us                  ", r.shallow.tau, "F12.3", stress);
     Write_PY_Value_Line("Effective friction in radians for p_us ", r.shallow.phi, "F12.3", "rad");
-    Write_PY_Value_Line("Effective friction in degrees for p_us ", r.shallow.phi * Degrees_Per_Radian_Numerator / Pi,
+    Write_PY_Value_Line("Effective friction in degrees for p_us ", PY_Degrees(r.shallow.phi),
                         "F12.3", "deg");
     Write_PY_Value_Line("Effective cohesion for p_us   ", r.shallow.c, "F12.3", stress);
     Write_PY_Value_Line("Theta in radians for p_us     ", r.theta, "F12.3", "rad");
@@ -302,7 +300,7 @@ void Write_Block_Resistance(const Massive_Rock_Point& m) {
     Write_PY_Value_Line("Sigma_3 used for p_ud         ", in.sigma_v, "F12.3", stress);
     Write_PY_Value_Line("Sigma_1 for p_ud              ", r.deep.sigma_1, "F12.3", stress);
     Write_PY_Value_Line("Effective friction angle in radians for p_ud", r.deep.phi, "F12.3", "rad");
-    Write_PY_Value_Line("Effective friction angle in degrees for p_ud", r.deep.phi * Degrees_Per_Radian_Numerator / Pi,
+    Write_PY_Value_Line("Effective friction angle in degrees for p_ud", PY_Degrees(r.deep.phi),
                         "F12.3", "deg");
     Write_PY_Value_Line("Effective cohesion for p_ud   ", r.deep.c, "F12.3", stress);
     Write_PY_Value_Line("Ka for p_ud                   ", r.Ka_d, "F12.3");

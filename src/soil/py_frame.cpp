@@ -219,6 +219,8 @@ void Write_PY_Depth_Lines(int k, const PY_Point& point, std::string_view curve_d
 
 double PY_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
+double PY_Radians(double degrees) { return degrees * 3.141592653589793 / 180.0; }
+
 void Write_PY_Slope_Lines(std::string_view ground_slope, std::string_view pile_batter,
                           std::string_view effective_slope, int d, int directions) {
     const Pile_Geometry_Type& G = Pile_Geometry;

@@ -185,6 +185,8 @@ void Write_PY_Depth_Lines(int k, const PY_Point& point, std::string_view curve_d
 // divided by pi (the order matters in the last printed digit of an angle entered with four
 // decimals: 0.0165 deg prints 0.016, not 0.017).
 double PY_Degrees(double radians);
+// An angle entered in degrees in radians: degrees times pi, then divided by 180.
+double PY_Radians(double degrees);
 // The ground slope, pile batter and effective slope lines of a wedge criterion's block under its
 // own labels (degrees, F12.3), then with two directions the direction of movement of direction d.
 void Write_PY_Slope_Lines(std::string_view ground_slope, std::string_view pile_batter,

@@ -129,7 +129,7 @@ bool Take_Sand_Point(int i, PY_Point& point, double& gamma_avg, double& phi_deg,
     if (Run_Status.i_Error_Code > 0) return false;
     phi_deg = fn_Phi_at_Depth_X(point.z);
     if (Run_Status.i_Error_Code > 0) return false;
-    angles = Sand_Angles(phi_deg * 3.141592653589793 / 180.0);
+    angles = Sand_Angles(PY_Radians(phi_deg));
     return Take_PY_Multipliers(point);
 }
 

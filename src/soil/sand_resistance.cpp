@@ -9,6 +9,7 @@
 #include "base/message_block.h"
 #include "base/run_status.h"
 #include "soil/py_curve_work.h"
+#include "soil/py_frame.h"
 #include "soil/soil_averages.h"
 
 namespace {
@@ -198,7 +199,7 @@ double API_Sand_Sloped_Deep_Resistance(const Sand_Wedge_Angles& a, double gamma,
 }
 
 double fn_Default_Sand_k(double phi, double gamma_avg, int units) {
-    const double phi_deg = phi * 180.0 / 3.141592653589793;
+    const double phi_deg = PY_Degrees(phi);
     if (units == 3) {
         Report_Message_Block(Runtime_13);
         return 0.0;
