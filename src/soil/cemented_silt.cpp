@@ -15,7 +15,6 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/pile_properties.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
@@ -105,9 +104,6 @@ const char* const Label_k = "k (interp. from input)         ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Text_Positive = "=     Positive";
-const char* const Text_Negative = "=     Negative";
 const char* const Label_x_over_B = "x/B ratio                      ";
 const char* const Label_A = "A parameter = fn(x/B)          ";
 const char* const Label_B = "B parameter = fn(x/B)          ";
@@ -131,33 +127,14 @@ const char* const Label_Yur = "Yur                            ";
 const char* const Label_Pur = "Pur                            ";
 const char* const Label_P_Multiplier = "p-multiplier                   ";
 const char* const Label_Y_Multiplier = "y-multiplier                   ";
-const char* const Unit_Degrees = "degrees";
 const char* const Unit_Friction = " deg.";
 const char* const Unit_pcf = "pcf";
 const char* const Unit_psf = "psf";
 
-const char* const Line_7_US = "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for cemented c-phi";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for cemented c-phi";
-
-// Radians times 180, then divided by pi: the order matters in the last printed digit of an
-// angle entered with four decimals (0.0165 deg prints 0.016, not 0.017).
-double Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+const char* const Line_7_Words = "Cemented silt";
+const char* const Line_8_Words = "cemented c-phi";
 
 bool SI_Units() { return Run_Options.IUNITS == 2; }
-
-const char* Line_7_Label(int d, int directions) {
-    if (directions == 2) {
-        if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
-        return US_Units() ? Line_7_Minus_US : Line_7_Minus_SI;
-    }
-    return US_Units() ? Line_7_US : Line_7_SI;
-}
 
 // --- the point ---
 
@@ -176,7 +153,7 @@ bool Take_Subgrade_Modulus(int k, Cemented_Silt_Point& r) {
         r.k = top;
         return true;
     }
-    if (!Sand_Layer_Has_Thickness(k)) return false;
+    if (!PY_Layer_Has_Thickness(k)) return false;
     r.k = top + (r.Point.z - T.XLayerTop(k)) * (bottom - top) / (T.XLayerBottom(k) - T.XLayerTop(k));
     return true;
 }
@@ -202,7 +179,7 @@ bool Take_Point_Data(int k, int i, Cemented_Silt_Point& r) {
     }
     r.phi_deg = fn_Phi_at_Depth_X(r.Point.z);
     if (Run_Status.i_Error_Code > 0) return false;
-    r.phi = r.phi_deg * 3.141592653589793 / 180.0;
+    r.phi = PY_Radians(r.phi_deg);
     if (r.phi < 1.0e-10) {
         Report_Message_Block(Error_10);
         return false;
@@ -250,15 +227,6 @@ void Write_Soil_Lines(const Cemented_Silt_Point& r) {
     Write_PY_Value_Line(Label_k, r.k, "F12.3", PY_Unit_Text(L.Label_Subgrade));
 }
 
-void Write_Slope_Lines(int d, int directions) {
-    const Pile_Geometry_Type& G = Pile_Geometry;
-    Write_PY_Value_Line(Label_Ground_Slope, Degrees(G.Ground_Slope_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Batter, Degrees(G.Pile_Batter_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Effective_Slope, Degrees(G.Effective_Slope_Angle), "F12.3", Unit_Degrees);
-    if (directions == 2)
-        Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
-}
-
 void Write_Resistance_Lines(const Cemented_Silt_Point& r) {
     const std::string_view length = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
     const std::string_view force = PY_Unit_Text(Unit_Labels.Label_Force_Per_Length);
@@ -303,18 +271,15 @@ void Report_Point(int k, int d, int directions, const Cemented_Silt_Point& r) {
     Write_Depth_Lines(k, r);
     Write_Equivalent_Top_Lines(k);
     Write_Soil_Lines(r);
-    Write_Slope_Lines(d, directions);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_Resistance_Lines(r);
     Write_Shape_Lines(r);
     Write_PY_Value_Line(Label_P_Multiplier, r.Point.pmult, "F12.5");
     Write_PY_Value_Line(Label_Y_Multiplier, r.Point.ymult, "F12.5");
 
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), r.Point.i, d, directions);
-    PY_Deflection_Table y = Cemented_Silt_Deflections(r);
-    Stretch_PY_Deflections(y, r.Point.i);
-    Write_PY_Curve_Table(y, r.Point.pmult, r.Point.ymult,
-                         [&r](double deflection) { return Cemented_Silt_P(r, deflection); },
-                         US_Units() ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(r.Point.i, Cemented_Silt_Deflections(r), r.Point.pmult, r.Point.ymult,
+                           [&r](double deflection) { return Cemented_Silt_P(r, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
 }
 
 // Runtime Error 46 in either mode: the curve has no shape; its values follow the heading in the
@@ -333,7 +298,6 @@ void Report_Runtime_46(int k, const Cemented_Silt_Point& r) {
 // The curve of layer k at point i in direction d of `directions`; false when the run error code
 // is set.
 bool Cemented_Silt_At_Point(int k, int i, int d, int directions, Cemented_Silt_Point& r) {
-    r = Cemented_Silt_Point{};
     if (!Take_Point_Data(k, i, r)) return false;
     r.H = PY_Equivalent_Depth(k, r.Point.z);
     const Sand_A_B A_B = Reese_Sand_A_B_Tables(r.H, r.Point.b, Is_True(Run_Status.ib_Cyclic_Loading));
@@ -380,5 +344,5 @@ bool Store_Node_Modulus(int k, const Cemented_Silt_Point& r) {
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int k) {
-    Sweep_Sand_Curve_Points<Cemented_Silt_Point>(k, Cemented_Silt_At_Point, Report_Point, Store_Node_Modulus);
+    Sweep_PY_Wedge_Points<Cemented_Silt_Point>(k, Cemented_Silt_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -28,10 +28,10 @@ const char* const Unit_Modulus_US = "pci";
 const char* const Unit_Modulus_SI = "kN/m3";
 const char* const Label_P_Multiplier = "p-multiplier               ";
 const char* const Label_Y_Multiplier = "y-multiplier               ";
+// Line 7 has its own form, with a blank before the comma in US units.
 const char* const Line_7_US = "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ";
 const char* const Line_7_SI = "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for elastic subgrade";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for elastic subgrade";
+const char* const Line_8_Words = "elastic subgrade";
 
 // Deflection step of the printed curve as a fraction of the pile width: 16 steps reach 0.2 b.
 constexpr double Deflection_Step = 0.0125;
@@ -44,7 +44,16 @@ double Subgrade_Modulus(int k, double z) {
            (z - T.XSoilPoint(top)) * (T.Ks_Point(bottom) - T.Ks_Point(top)) / (T.XSoilPoint(bottom) - T.XSoilPoint(top));
 }
 
-void Report_Point(int k, const PY_Point& point, double Ks, double S) {
+// What one point needs and the report prints.
+struct Subgrade_Point {
+    PY_Point point;
+    double Ks;  // subgrade modulus at the depth
+    double S;   // pmult Ks b, the slope of the printed line
+};
+
+void Report_Point(int k, const Subgrade_Point& q) {
+    const PY_Point& point = q.point;
+    const double Ks = q.Ks, S = q.S;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I10");
@@ -59,31 +68,31 @@ void Report_Point(int k, const PY_Point& point, double Ks, double S) {
 
     PY_Deflection_Table y{};
     for (int j = 1; j <= PY_Table_Points; ++j) y(j) = (j - 1) * Deflection_Step * point.b;
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(US_Units() ? Line_7_US : Line_7_SI, point.i);
     // The printed resistance is S y: the p-multiplier is already in S.
-    Write_PY_Curve_Table(y, 1.0, point.ymult, [S](double deflection) { return S * deflection; },
-                         US_Units() ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, 1.0, point.ymult, [S](double deflection) { return S * deflection; },
+                           US_Units() ? Line_7_US : Line_7_SI, PY_Line_8_Words(Line_8_Words));
+}
+
+// Ks and the slope S at point i of layer k; false when the run error code is set.
+bool Take_Point(int k, int i, Subgrade_Point& q) {
+    PY_Point& point = q.point;
+    point = PY_Point_Depths(i);
+    q.Ks = Subgrade_Modulus(k, point.z);
+    if (!Take_PY_Multipliers(point)) return false;
+    if (!Take_PY_Pile_Width(point)) return false;
+    q.S = point.pmult * q.Ks * point.b;
+    return true;
+}
+
+void Store_Node_Modulus(int, const Subgrade_Point& q) {
+    const int i = q.point.i;
+    Node_Arrays.Es_Node(i) = q.S / q.point.ymult;
+    Store_Soil_Movement_Load(i);
 }
 
 }  // namespace
 
 void Compute_PY_Elastic_Subgrade(int k) {
-    if (!PY_Layer_Has_Points()) return;
     // A layer without thickness has no slope of Ks to interpolate.
-    if (!Layer_Has_Thickness(k)) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        const double Ks = Subgrade_Modulus(k, point.z);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
-        const double S = point.pmult * Ks * point.b;
-        if (report) {
-            Report_Point(k, point, Ks, S);
-            continue;
-        }
-        Node_Arrays.Es_Node(i) = S / point.ymult;
-        Store_Soil_Movement_Load(i);
-    }
+    Sweep_PY_Plain_Points<Subgrade_Point>(k, Layer_Has_Thickness, Take_Point, Report_Point, Store_Node_Modulus);
 }

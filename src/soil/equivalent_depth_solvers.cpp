@@ -20,6 +20,7 @@
 #include "soil/layering_correction.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
+#include "soil/py_frame.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil_averages.h"
 #include "soil/soil_properties_at_depth.h"
@@ -136,7 +137,7 @@ bool Take_Friction_Angle(int k, const Message_Block& error, Friction_Soil& s) {
         Report_Message_Block(error, {k});
         return false;
     }
-    s.angles = Sand_Angles(phi_deg * 3.141592653589793 / 180.0);
+    s.angles = Sand_Angles(PY_Radians(phi_deg));
     return true;
 }
 

@@ -133,6 +133,7 @@ enum Curve_Meeting : int {
 
 // Everything a point needs, in kN, m and kPa.
 struct Hybrid_Point {
+    PY_Point point;       // depths, width and multipliers in the run's units
     double b_m;
     double z_m;
     double gamma_kN;
@@ -153,16 +154,6 @@ double Layer_Value_at(const Point_Real_List& list, int l, double x) {
     const double top = list(2 * l - 1);
     const double bottom = list(2 * l);
     return top + (bottom - top) * (x - T.XLayerTop(l)) / (T.XLayerBottom(l) - T.XLayerTop(l));
-}
-
-// The blow count and the residual strength are interpolated over the layer's thickness, which a
-// layer without thickness does not have (Input Data Error 58).
-bool Layer_Has_Depth_Range(int l) {
-    const Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    if (T.XLayerBottom(l) - T.XLayerTop(l) > 0.0) return true;
-    const std::string_view unit = PY_Unit_Text(Unit_Labels.Label_Internal_Length);
-    Report_Message_Block(Soil_Messages.Error_58, {l, T.XLayerBottom(l), unit, T.XLayerTop(l), unit});
-    return false;
 }
 
 int Classify(const Hybrid_Curve& c) {
@@ -376,7 +367,8 @@ void Write_Block(int l, const PY_Point& point, const Hybrid_Point& h) {
     }
 }
 
-void Report_Point(int l, const PY_Point& point, const Hybrid_Point& h) {
+void Report_Point(int l, const Hybrid_Point& h) {
+    const PY_Point& point = h.point;
     Write_Block(l, point, h);
     PY_Deflection_Table y = Report_Deflections(h);
     Stretch_Deflections_m(y, point.i);
@@ -412,6 +404,37 @@ void Write_Closing_Note(int configuration) {
             lines({Closing_Dilative[0], Closing_Dilative[1]});
             break;
     }
+}
+
+// The point i of layer l and its values; false when the run error code is set.
+bool Take_Point(int l, int i, Hybrid_Point& h) {
+    if (!Take_PY_Point(i, h.point)) return false;
+    const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(h.point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    if (!Take_Point_Values(l, h.point, gamma, h)) return false;
+    PY_Curve_Work.b = h.b_m;
+    PY_Curve_Work.gamma_avg = gamma;
+    return true;
+}
+
+void Store_Node_Modulus(int, const Hybrid_Point& h) {
+    const PY_Point& point = h.point;
+    const int i = point.i;
+    const bool us = US_Units();
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    const double factor = point.pmult / point.ymult;
+    if (y != 0.0) {
+        const double p = Hybrid_P(h.curve, us ? Metres_per_Inch * y : y);
+        Node_Arrays.Es_Node(i) = (us ? p * Lb_per_In_per_kN_per_M : p) / y * factor;
+    } else {
+        // The dilative branch leaves the origin with zero slope, and a pile entirely in this
+        // sand would have no soil support on the first pass of a case, when every deflection
+        // is zero: the pass starts from the secant modulus to the end of the dilative rise.
+        const double p = Hybrid_P(h.curve, h.curve.y_u_dil);
+        const double y_u = us ? h.curve.y_u_dil / Metres_per_Inch : h.curve.y_u_dil;
+        Node_Arrays.Es_Node(i) = (us ? p * Lb_per_In_per_kN_per_M : p) / y_u * factor;
+    }
+    Store_Soil_Movement_Load(i);
 }
 
 }  // namespace
@@ -462,40 +485,13 @@ double Hybrid_P(const Hybrid_Curve& c, double y) {
 }
 
 void Compute_PY_Hybrid_Liquefied_Sand(int l) {
-    if (!PY_Layer_Has_Points()) return;
-    if (!Layer_Has_Depth_Range(l)) return;
-    const bool report = PY_Report_Mode();
-    const bool us = US_Units();
+    // The closing note follows the last table of the call.
     int last_configuration = 0;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
-        const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
-        if (Run_Status.i_Error_Code > 0) return;
-        Hybrid_Point h{};
-        if (!Take_Point_Values(l, point, gamma, h)) return;
-        PY_Curve_Work.b = h.b_m;
-        PY_Curve_Work.gamma_avg = gamma;
-        if (report) {
-            Report_Point(l, point, h);
-            last_configuration = h.Configuration;
-            continue;
-        }
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        const double factor = point.pmult / point.ymult;
-        if (y != 0.0) {
-            const double p = Hybrid_P(h.curve, us ? Metres_per_Inch * y : y);
-            Node_Arrays.Es_Node(i) = (us ? p * Lb_per_In_per_kN_per_M : p) / y * factor;
-        } else {
-            // The dilative branch leaves the origin with zero slope, and a pile entirely in this
-            // sand would have no soil support on the first pass of a case, when every deflection
-            // is zero: the pass starts from the secant modulus to the end of the dilative rise.
-            const double p = Hybrid_P(h.curve, h.curve.y_u_dil);
-            const double y_u = us ? h.curve.y_u_dil / Metres_per_Inch : h.curve.y_u_dil;
-            Node_Arrays.Es_Node(i) = (us ? p * Lb_per_In_per_kN_per_M : p) / y_u * factor;
-        }
-        Store_Soil_Movement_Load(i);
-    }
-    if (report && last_configuration != 0) Write_Closing_Note(last_configuration);
+    auto report = [&last_configuration](int layer, const Hybrid_Point& h) {
+        Report_Point(layer, h);
+        last_configuration = h.Configuration;
+    };
+    // The blow count and the residual strength are interpolated over the layer's thickness.
+    if (!Sweep_PY_Plain_Points<Hybrid_Point>(l, PY_Layer_Has_Thickness, Take_Point, report, Store_Node_Modulus)) return;
+    if (PY_Report_Mode() && last_configuration != 0) Write_Closing_Note(last_configuration);
 }

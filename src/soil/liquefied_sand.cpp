@@ -70,8 +70,7 @@ const char* const Note_Too_Deep[] = {
     "NOTE: The normalized depth of the p-y curve is deeper than the depth of ",
     "6.0 meters recommended by Rollins, et al. (2005)"};
 const char* const Line_7 = "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for liquefied sand";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for liquefied sand";
+const char* const Line_8_Words = "liquefied sand";
 
 // The 17 printed deflections: fifteenths of y_u, y_u and 1.05 y_u when the cap is reached before
 // 150 mm, the fixed list of the unit system otherwise.
@@ -88,7 +87,17 @@ PY_Deflection_Table Report_Deflections(const Liquefied_Sand_Curve& curve) {
     return y;
 }
 
-void Report_Point(int l, const PY_Point& point, double gamma, const Liquefied_Sand_Curve& curve) {
+// What the curve of one point needs and the report prints.
+struct Liquefied_Point {
+    PY_Point point;
+    double gamma;  // average effective unit weight above the point
+    Liquefied_Sand_Curve curve;
+};
+
+void Report_Point(int l, const Liquefied_Point& q) {
+    const PY_Point& point = q.point;
+    const double gamma = q.gamma;
+    const Liquefied_Sand_Curve& curve = q.curve;
     const Unit_Labels_Type& U = Unit_Labels;
     const bool us = US_Units();
     const std::string_view length = PY_Unit_Text(U.Label_Length);
@@ -127,13 +136,36 @@ void Report_Point(int l, const PY_Point& point, double gamma, const Liquefied_Sa
         for (const char* line : Note_Too_Deep) Write_Text_Line(Unit_Report, line);
     }
 
-    PY_Deflection_Table y = Report_Deflections(curve);
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(Line_7, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult,
-                         [&curve](double deflection) { return Liquefied_Sand_P(curve, deflection); },
-                         US_Units() ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, Report_Deflections(curve), point.pmult, point.ymult,
+                           [&curve](double deflection) { return Liquefied_Sand_P(curve, deflection); }, Line_7,
+                           PY_Line_8_Words(Line_8_Words));
     Write_Line_End();
+}
+
+// The point i of layer l and its curve; false when the run error code is set.
+bool Take_Point(int l, int i, Liquefied_Point& q) {
+    PY_Point& point = q.point;
+    if (!Take_PY_Point(i, point)) return false;
+    q.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    PY_Curve_Work.gamma_avg = q.gamma;
+    q.curve = Liquefied_Sand_Curve_at(l, point.b, point.z_g, q.gamma);
+    return true;
+}
+
+void Store_Node_Modulus(int, const Liquefied_Point& q) {
+    const PY_Point& point = q.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (y != 0.0) {
+        Node_Arrays.Es_Node(i) = point.pmult / point.ymult * Liquefied_Sand_P(q.curve, y) / y;
+    } else {
+        // The curve leaves the origin with zero slope, and a pile entirely in liquefied sand
+        // would have no soil support on the first pass of a case, when every deflection is
+        // zero: the pass starts from the secant modulus of the whole rising branch instead.
+        Node_Arrays.Es_Node(i) = point.pmult / point.ymult * q.curve.p_max / q.curve.y_u;
+    }
+    Store_Soil_Movement_Load(i);
 }
 
 }  // namespace
@@ -197,29 +229,5 @@ double Liquefied_Sand_P(const Liquefied_Sand_Curve& curve, double y) {
 
 void Compute_PY_Liquefied_Sand(int l) {
     if (Analysis_Scalars.Number_of_Cycles <= 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
-        const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
-        if (Run_Status.i_Error_Code > 0) return;
-        PY_Curve_Work.gamma_avg = gamma;
-        const Liquefied_Sand_Curve curve = Liquefied_Sand_Curve_at(l, point.b, point.z_g, gamma);
-        if (report) {
-            Report_Point(l, point, gamma, curve);
-            continue;
-        }
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (y != 0.0) {
-            Node_Arrays.Es_Node(i) = point.pmult / point.ymult * Liquefied_Sand_P(curve, y) / y;
-        } else {
-            // The curve leaves the origin with zero slope, and a pile entirely in liquefied sand
-            // would have no soil support on the first pass of a case, when every deflection is
-            // zero: the pass starts from the secant modulus of the whole rising branch instead.
-            Node_Arrays.Es_Node(i) = point.pmult / point.ymult * curve.p_max / curve.y_u;
-        }
-        Store_Soil_Movement_Load(i);
-    }
+    Sweep_PY_Plain_Points<Liquefied_Point>(l, Take_Point, Report_Point, Store_Node_Modulus);
 }

@@ -77,10 +77,8 @@ const char* const Label_Cycles = "Number of Cycles of Loading     ";
 const char* const Unit_Cycles = "cycles";
 const char* const Label_P_Multiplier = "p-multiplier                    ";
 const char* const Label_Y_Multiplier = "y-multiplier                    ";
-const char* const Line_7_US = "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for Loess";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for Loess";
+const char* const Line_7_Words = "Loess";
+const char* const Line_8_Words = "Loess";
 
 // The number of cycles of the run: static loading is one cycle.
 double Cycles_of_Loading() {
@@ -100,7 +98,17 @@ bool Cycles_Within_Model(int l, double N) {
     return false;
 }
 
-void Report_Point(int l, const PY_Point& point, const Loess_Curve& curve, double N) {
+// What the curve of one point needs and the report prints.
+struct Loess_Point {
+    PY_Point point;
+    double N;  // cycles of loading
+    Loess_Curve curve;
+};
+
+void Report_Point(int l, const Loess_Point& q) {
+    const PY_Point& point = q.point;
+    const Loess_Curve& curve = q.curve;
+    const double N = q.N;
     const Unit_Labels_Type& U = Unit_Labels;
     const bool us = US_Units();
     const std::string_view length = PY_Unit_Text(U.Label_Length);
@@ -129,10 +137,35 @@ void Report_Point(int l, const PY_Point& point, const Loess_Curve& curve, double
 
     PY_Deflection_Table y{};
     for (int k = 1; k <= PY_Table_Points; ++k) y(k) = curve.y_ref * Deflection_Ratios[k - 1];
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&curve](double deflection) { return Loess_P(curve, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [&curve](double deflection) { return Loess_P(curve, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
+}
+
+// The cone resistance and the curve of point i of layer l; false when the run error code is set.
+bool Take_Point(int l, int i, Loess_Point& q) {
+    PY_Point& point = q.point;
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_PY_Multipliers(point)) return false;
+    const double q_c = fn_Layer_Property_at_Depth_X(l, point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    PY_Curve_Work.field_test = q_c;
+    q.N = Cycles_of_Loading();
+    q.curve = Loess_Curve_at(q_c, point.X, point.b, q.N);
+    return true;
+}
+
+void Store_Node_Modulus(int, const Loess_Point& q) {
+    const PY_Point& point = q.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (y != 0.0) {
+        Node_Arrays.Es_Node(i) = point.pmult / point.ymult * Loess_P(q.curve, y) / y;
+    } else {
+        // At zero deflection p / y is 0 / 0: the modulus is the curve's slope at the origin.
+        Node_Arrays.Es_Node(i) = point.pmult / point.ymult * q.curve.K;
+    }
 }
 
 }  // namespace
@@ -159,28 +192,6 @@ double Loess_P(const Loess_Curve& curve, double y) {
 }
 
 void Compute_PY_Loess(int l) {
-    const double N = Cycles_of_Loading();
-    if (!Cycles_Within_Model(l, N)) return;
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Pile_Width(point)) return;
-        if (!Take_PY_Multipliers(point)) return;
-        const double q_c = fn_Layer_Property_at_Depth_X(l, point.z);
-        if (Run_Status.i_Error_Code > 0) return;
-        PY_Curve_Work.field_test = q_c;
-        const Loess_Curve curve = Loess_Curve_at(q_c, point.X, point.b, N);
-        if (report) {
-            Report_Point(l, point, curve, N);
-            continue;
-        }
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (y != 0.0) {
-            Node_Arrays.Es_Node(i) = point.pmult / point.ymult * Loess_P(curve, y) / y;
-        } else {
-            // At zero deflection p / y is 0 / 0: the modulus is the curve's slope at the origin.
-            Node_Arrays.Es_Node(i) = point.pmult / point.ymult * curve.K;
-        }
-    }
+    if (!Cycles_Within_Model(l, Cycles_of_Loading())) return;
+    Sweep_PY_Plain_Points<Loess_Point>(l, Take_Point, Report_Point, Store_Node_Modulus);
 }

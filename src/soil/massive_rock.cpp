@@ -33,6 +33,7 @@
 namespace {
 
 const char* const Title = "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009";
+// Line 7 has its own form, with a blank before the comma in US units.
 const char* const Line_7_US = "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ";
 const char* const Line_7_SI = "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ";
 const char* const Line_8_US = "): y (in), p (lb/in), for Massive Rock";
@@ -47,8 +48,6 @@ const char* const Reason_Curve = "the ultimate resistance or the initial modulus
 constexpr double Low_Mass_Ratio = 10.0, Low_Intact_Ratio = 75.0, High_Ratio = 350.0;
 // Below this relative deflection the node takes the initial modulus.
 constexpr double Smallest_Deflection = 1.0e-14;
-constexpr double Degrees_Per_Radian_Numerator = 180.0;
-constexpr double Pi = 3.141592653589793;
 // Deflections of the printed curve in units of p_u / K_i: where p / p_u is 0, 0.1, 0.2, 0.3, 0.4,
 // 0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96, and 1.2 times the last; a
 // divisor of 0 marks a plain factor.
@@ -123,11 +122,6 @@ bool Check_Layer_Values(int l, double x, Massive_Rock_Inputs& in) {
     return true;
 }
 
-void Report_Curve_Not_Formed(int l, double x, const char* reason) {
-    Report_Message_Block(Rock_Messages.Error_64,
-                         {Criterion_Words, l, x, Trimmed(Unit_Labels.Label_Internal_Length), reason, l});
-}
-
 void Check_Ratios(const Massive_Rock_Inputs& in) {
     if (in.E_m_input > 0.0) {
         const double ratio = in.E_m_input / in.q_u;
@@ -174,11 +168,9 @@ double Printed_Point_EI(double x, double EI_at_Depth) {
 // stiffness of the previous node of the call for a node whose stiffness is not a number.
 bool Build_Point(int l, int i, double& EI, Massive_Rock_Point& m) {
     const Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    m.point = PY_Point_Depths(i);
     PY_Point& point = m.point;
     Massive_Rock_Inputs& in = m.in;
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_PY_Point(i, point)) return false;
     m.EI_at_Depth = Analysis_Scalars.EI_at_Depth;
     const double x = point.z;
     in.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(x);
@@ -196,11 +188,11 @@ bool Build_Point(int l, int i, double& EI, Massive_Rock_Point& m) {
     if (!Check_Layer_Values(l, x, in)) return false;
     // Each would make the stresses or the wedge terms not a number.
     if (!(in.q_u > 0.0)) {
-        Report_Curve_Not_Formed(l, x, Reason_Strength);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, l, x, Reason_Strength);
         return false;
     }
     if (!(in.gamma > 0.0)) {
-        Report_Curve_Not_Formed(l, x, Reason_Unit_Weight);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, l, x, Reason_Unit_Weight);
         return false;
     }
     Check_Ratios(in);
@@ -232,7 +224,7 @@ bool Build_Point(int l, int i, double& EI, Massive_Rock_Point& m) {
     const bool resistance = m.r.p_u > 0.0 && std::isfinite(m.r.p_u);
     const bool modulus = m.r.K_i > 0.0 && std::isfinite(m.r.K_i);
     if (!resistance || !modulus) {
-        Report_Curve_Not_Formed(l, x, Reason_Curve);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, l, x, Reason_Curve);
         return false;
     }
     return true;
@@ -292,7 +284,7 @@ void Write_Block_Resistance(const Massive_Rock_Point& m) {
     Write_PY_Value_Line("Sigma_n for p_us              ", r.shallow.sigma_n, "F12.3", stress);
     Write_PY_Value_Line("Tau for p_us                  ", r.shallow.tau, "F12.3", stress);
     Write_PY_Value_Line("Effective friction in radians for p_us ", r.shallow.phi, "F12.3", "rad");
-    Write_PY_Value_Line("Effective friction in degrees for p_us ", r.shallow.phi * Degrees_Per_Radian_Numerator / Pi,
+    Write_PY_Value_Line("Effective friction in degrees for p_us ", PY_Degrees(r.shallow.phi),
                         "F12.3", "deg");
     Write_PY_Value_Line("Effective cohesion for p_us   ", r.shallow.c, "F12.3", stress);
     Write_PY_Value_Line("Theta in radians for p_us     ", r.theta, "F12.3", "rad");
@@ -308,7 +300,7 @@ void Write_Block_Resistance(const Massive_Rock_Point& m) {
     Write_PY_Value_Line("Sigma_3 used for p_ud         ", in.sigma_v, "F12.3", stress);
     Write_PY_Value_Line("Sigma_1 for p_ud              ", r.deep.sigma_1, "F12.3", stress);
     Write_PY_Value_Line("Effective friction angle in radians for p_ud", r.deep.phi, "F12.3", "rad");
-    Write_PY_Value_Line("Effective friction angle in degrees for p_ud", r.deep.phi * Degrees_Per_Radian_Numerator / Pi,
+    Write_PY_Value_Line("Effective friction angle in degrees for p_ud", PY_Degrees(r.deep.phi),
                         "F12.3", "deg");
     Write_PY_Value_Line("Effective cohesion for p_ud   ", r.deep.c, "F12.3", stress);
     Write_PY_Value_Line("Ka for p_ud                   ", r.Ka_d, "F12.3");
@@ -341,33 +333,28 @@ void Report_Point(int l, const Massive_Rock_Point& m) {
         const Table_Step& step = Table_Steps[j - 1];
         y(j) = step.Divisor == 0.0 ? step.Factor * y_r : step.Factor * y_r / step.Divisor;
     }
-    Stretch_PY_Deflections(y, point.i);
     const double K_i = r.K_i, p_u = r.p_u;
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult,
-                         [K_i, p_u](double deflection) { return Massive_Rock_p(K_i, p_u, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [K_i, p_u](double deflection) { return Massive_Rock_p(K_i, p_u, deflection); },
+                           us ? Line_7_US : Line_7_SI, us ? Line_8_US : Line_8_SI);
+}
+
+void Store_Node_Modulus(int, const Massive_Rock_Point& m) {
+    const PY_Point& point = m.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (y < Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = m.r.K_i / point.ymult;
+    } else {
+        Node_Arrays.Es_Node(i) = (point.pmult / point.ymult) * Massive_Rock_p(m.r.K_i, m.r.p_u, y) / y;
+    }
 }
 
 }  // namespace
 
 void Compute_PY_Massive_Rock(int l) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
+    // The stiffness of the previous point of the call, for a node whose own is not a number.
     double EI = 0.0;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        Massive_Rock_Point m{};
-        if (!Build_Point(l, i, EI, m)) return;
-        if (report) {
-            Report_Point(l, m);
-            continue;
-        }
-        const PY_Point& point = m.point;
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (y < Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = m.r.K_i / point.ymult;
-        } else {
-            Node_Arrays.Es_Node(i) = (point.pmult / point.ymult) * Massive_Rock_p(m.r.K_i, m.r.p_u, y) / y;
-        }
-    }
+    auto at_point = [&EI](int layer, int i, Massive_Rock_Point& m) { return Build_Point(layer, i, EI, m); };
+    Sweep_PY_Plain_Points<Massive_Rock_Point>(l, at_point, Report_Point, Store_Node_Modulus);
 }

@@ -23,8 +23,6 @@ namespace {
 
 const char* const Title = "p-y Curve Computed Using the Piedmont Residual Soil Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number               ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Pile_Diameter = "Pile diameter                  ";
@@ -33,10 +31,8 @@ const char* const Label_Test_Type_PMT = "Type of Field Test              ";
 const char* const Label_Modulus = "Initial p-y Modulus from Field Tests";
 const char* const Label_P_Multiplier = "p-multiplier                        ";
 const char* const Label_Y_Multiplier = "y-multiplier                        ";
-const char* const Line_7_US = "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for Piedmont residual soil";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for Piedmont residual soil";
+const char* const Line_7_Words = "Piedmont residual";
+const char* const Line_8_Words = "Piedmont residual soil";
 const char* const Criterion_Words = "Piedmont residual soil";
 const char* const Reason_Negative = "the value of its field test is negative";
 const char* const Top_Of_Layer = "top";
@@ -79,16 +75,27 @@ double Field_Value(int k, int test_type, double z) {
     return V(top) + (z - T.XSoilPoint(top)) / (T.XSoilPoint(bottom) - T.XSoilPoint(top)) * (V(bottom) - V(top));
 }
 
-void Report_Point(int k, int test_type, const PY_Point& point, double value, const Piedmont_Curve& curve) {
+// What the curve of one point needs and the report prints.
+struct Piedmont_Point {
+    PY_Point point;
+    int test_type;  // the layer's field test, 1..4
+    double value;   // the test value at the point
+    Piedmont_Curve curve;
+};
+
+// The top point's test type governs the whole layer.
+int Layer_Test_Type(int k) { return Soil_Layer_Table.i_TestType_Point(2 * k - 1); }
+
+void Report_Point(int k, const Piedmont_Point& q) {
+    const PY_Point& point = q.point;
+    const int test_type = q.test_type;
+    const double value = q.value;
+    const Piedmont_Curve& curve = q.curve;
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     const Field_Test& test = Field_Tests[test_type - 1];
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I10");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Pile_Diameter, us ? point.b : 1000.0 * point.b, "F12.3", us ? "in" : "mm");
     Write_Formatted(Unit_Report, "(A,T56,A,A)",
                     {test_type == 4 ? Label_Test_Type_PMT : Label_Test_Type, "= ", test.Name});
@@ -105,11 +112,49 @@ void Report_Point(int k, int test_type, const PY_Point& point, double value, con
     for (int j = 3; j <= 15; ++j) y(j) = curve.y1 + (j - 2) * (curve.y2 - curve.y1) / 14.0;
     y(16) = curve.y2;
     y(17) = 1.05 * curve.y2;
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult,
-                         [&curve](double deflection) { return Piedmont_p(curve, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [&curve](double deflection) { return Piedmont_p(curve, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
+}
+
+// The test value is interpolated over the layer's thickness; a type without a test has no
+// modulus.
+bool Layer_Ready(int k) {
+    if (!Layer_Has_Thickness(k)) return false;
+    const int test_type = Layer_Test_Type(k);
+    if (test_type < 1 || test_type > 4) {
+        Report_Message_Block(Rock_Messages.Error_74, {k, test_type, Top_Of_Layer});
+        return false;
+    }
+    return true;
+}
+
+// The test value and the curve of point i of layer k; false when the criterion ends.
+bool Build_Point(int k, int i, Piedmont_Point& q) {
+    PY_Point& point = q.point;
+    if (!Take_PY_Point(i, point)) return false;
+    q.test_type = Layer_Test_Type(k);
+    q.value = Field_Value(k, q.test_type, point.z);
+    double Es_i = 0.0;
+    Piedmont_Initial_Modulus(q.test_type, q.value, US_Units(), Es_i);
+    // A negative modulus would pull the pile towards the soil.
+    if (!(Es_i >= 0.0)) {
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, point.z, Reason_Negative);
+        return false;
+    }
+    q.curve = Piedmont(point.b, Es_i);
+    return true;
+}
+
+void Store_Node_Modulus(int, const Piedmont_Point& q) {
+    const PY_Point& point = q.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (y < Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = q.curve.k1 / point.ymult;
+    } else {
+        Node_Arrays.Es_Node(i) = Piedmont_p(q.curve, y) / y * point.pmult / point.ymult;
+    }
 }
 
 }  // namespace
@@ -153,40 +198,5 @@ double Piedmont_p(const Piedmont_Curve& c, double y) {
 }
 
 void Compute_PY_Piedmont_Residual(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    // The test value is interpolated over the layer's thickness.
-    if (!Layer_Has_Thickness(k)) return;
-    // The top point's test type governs the whole layer; a type without a test has no modulus.
-    const int test_type = Soil_Layer_Table.i_TestType_Point(2 * k - 1);
-    if (test_type < 1 || test_type > 4) {
-        Report_Message_Block(Rock_Messages.Error_74, {k, test_type, Top_Of_Layer});
-        return;
-    }
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
-        const double value = Field_Value(k, test_type, point.z);
-        double Es_i = 0.0;
-        Piedmont_Initial_Modulus(test_type, value, US_Units(), Es_i);
-        // A negative modulus would pull the pile towards the soil.
-        if (!(Es_i >= 0.0)) {
-            Report_Message_Block(Rock_Messages.Error_64, {Criterion_Words, k, point.z,
-                                                          Trimmed(Unit_Labels.Label_Internal_Length),
-                                                          Reason_Negative, k});
-            return;
-        }
-        const Piedmont_Curve curve = Piedmont(point.b, Es_i);
-        if (report) {
-            Report_Point(k, test_type, point, value, curve);
-            continue;
-        }
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (y < Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = curve.k1 / point.ymult;
-        } else {
-            Node_Arrays.Es_Node(i) = Piedmont_p(curve, y) / y * point.pmult / point.ymult;
-        }
-    }
+    Sweep_PY_Plain_Points<Piedmont_Point>(k, Layer_Ready, Build_Point, Report_Point, Store_Node_Modulus);
 }

@@ -7,14 +7,17 @@
 // PY_Output_Depths.
 #include "soil/py_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "records/node_arrays.h"
+#include "records/pile_geometry.h"
 #include "records/pile_properties.h"
 #include "records/problem_data.h"
 #include "records/py_input_tables.h"
 #include "records/soil_layer_table.h"
+#include "records/unit_labels.h"
 #include "base/edit_format.h"
 #include "soil/layer_work.h"
 #include "soil/py_curve_work.h"
@@ -54,6 +57,19 @@ const char* const Label_Equals = "= ";
 const char* const Label_Line_8 = "Line 8(";
 const char* const Unit_Feet = "ft";
 const char* const Unit_Metres = "m";
+const char* const Unit_Degrees = "degrees";
+const char* const Label_Layer_Top = "Depth of top of Layer ";
+const char* const Label_Below_Head = " below pile head  ";
+const char* const Label_Direction = "Direction of movement      ";
+const char* const Direction_Positive = "=     Positive";
+const char* const Direction_Negative = "=     Negative";
+const char* const Line_7_Start = "Line 7:  ";
+const char* const Line_7_Plus = "(+) ";
+const char* const Line_7_Minus = "(-) ";
+const char* const Line_7_End_US = " p-y curve depth (in), no. p-y points on curve no. ";
+const char* const Line_7_End_SI = " p-y curve depth (m), no. p-y points on curve no. ";
+const char* const Line_8_Start_US = "): y(in), p(lb/in), for ";
+const char* const Line_8_Start_SI = "): y(m),  p(kN/m),  for ";
 
 }  // namespace
 
@@ -75,6 +91,8 @@ bool Check_PY_Modifier_Table() {
 bool PY_Report_Mode() { return Run_Options.i_PrintPYCurves != 0; }
 
 bool PY_Extend_Mode() { return PY_Report_Mode() && Run_Options.i_ExtendPYCurves != 0; }
+
+int PY_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }
 
 bool PY_Layer_Has_Points() {
     return Analysis_Scalars.i_Current_Last_Node >= Analysis_Scalars.i_Current_First_Node;
@@ -104,6 +122,20 @@ bool Take_PY_Multipliers(PY_Point& point) {
     if (Run_Status.i_Error_Code > 0) return false;
     point.ymult = fn_y_Multiplier_at_Depth_X(point.z);
     return Run_Status.i_Error_Code <= 0;
+}
+
+bool Take_PY_Point(int i, PY_Point& point) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Multipliers(point)) return false;
+    return Take_PY_Pile_Width(point);
+}
+
+bool PY_Layer_Has_Thickness(int k) {
+    const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
+    if (bottom - top > 0.0) return true;
+    const std::string unit = Trimmed(Unit_Labels.Label_Internal_Length);
+    Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
+    return false;
 }
 
 double PY_Equivalent_Depth(int k, double z, double threshold) {
@@ -174,6 +206,47 @@ void Write_PY_Layer_Top_Line(std::string_view before, int k, std::string_view af
                              std::string_view field, std::string_view unit) {
     Write_Formatted(Unit_Report, "(A,I0,A,T56,A," + std::string(field) + ",1X,A)",
                     {before, k, after, Label_Equals, value, unit});
+}
+
+void Write_PY_Depth_Lines(int k, const PY_Point& point, std::string_view curve_depth_label,
+                          std::string_view ground_depth_label) {
+    const std::string_view unit = PY_Report_Depth_Unit();
+    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
+                            "F12.3", unit);
+    Write_PY_Value_Line(curve_depth_label, PY_Report_Depth(point.z), "F12.3", unit);
+    Write_PY_Value_Line(ground_depth_label, PY_Report_Depth(point.z_g), "F12.3", unit);
+}
+
+double PY_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+
+double PY_Radians(double degrees) { return degrees * 3.141592653589793 / 180.0; }
+
+void Write_PY_Slope_Lines(std::string_view ground_slope, std::string_view pile_batter,
+                          std::string_view effective_slope, int d, int directions) {
+    const Pile_Geometry_Type& G = Pile_Geometry;
+    Write_PY_Value_Line(ground_slope, PY_Degrees(G.Ground_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(pile_batter, PY_Degrees(G.Pile_Batter_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Value_Line(effective_slope, PY_Degrees(G.Effective_Slope_Angle), "F12.3", Unit_Degrees);
+    Write_PY_Direction_Line(d, directions);
+}
+
+void Write_PY_Direction_Line(int d, int directions) {
+    if (directions != 2) return;
+    Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Direction_Positive : Direction_Negative});
+}
+
+std::string PY_Line_7_Label(std::string_view words, int d, int directions) {
+    std::string label = Line_7_Start;
+    if (directions == 2) label += d == 1 ? Line_7_Plus : Line_7_Minus;
+    label += words;
+    label += US_Units() ? Line_7_End_US : Line_7_End_SI;
+    return label;
+}
+
+std::string PY_Line_8_Words(std::string_view words) {
+    std::string text = US_Units() ? Line_8_Start_US : Line_8_Start_SI;
+    text += words;
+    return text;
 }
 
 void Write_PY_Plot_Line_7(std::string_view label, int i, int d, int directions) {

@@ -93,11 +93,7 @@ double Stiff_Clay_No_Water_p(const F1_Point& q) {
 // The wedge angles at the point, also left in PY_Curve_Work.
 Sand_Wedge_Angles Friction_Angles(const F1_Point& q) {
     const Sand_Wedge_Angles a = Sand_Angles(fn_Phi_at_Depth_X(q.X) * Degrees_to_Radians);
-    PY_Curve_Work.alpha = a.alpha;
-    PY_Curve_Work.beta = a.beta;
-    PY_Curve_Work.K0 = a.K0;
-    PY_Curve_Work.Ka = a.Ka;
-    PY_Curve_Work.tan2beta = a.tan2beta;
+    Keep_Sand_Angles(a);
     return a;
 }
 

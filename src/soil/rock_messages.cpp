@@ -1,6 +1,13 @@
 // The message blocks of the rock and residual-soil criteria, one entry of the table
-// Rock_Messages per block. Reads and writes no record.
+// Rock_Messages per block, and the writer of the block of a curve that cannot be formed.
+// Writes the report, the run messages and the run error code (Input Data Error 64); reads
+// Unit_Labels.
 #include "soil/rock_messages.h"
+
+#include <string>
+
+#include "records/unit_labels.h"
+#include "base/edit_format.h"
 
 namespace {
 
@@ -107,3 +114,8 @@ const Rock_Message_Table Rock_Messages{
                   "          The field test types are 1 (SPT), 2 (CPT), 3 (DMT) and 4 (PMT).",
                   "Solution: Enter a field test type from 1 to 4 at the top and at the bottom of the layer.", ""}},
 };
+
+void Report_Rock_Curve_Not_Formed(std::string_view criterion, int k, double z, std::string_view reason) {
+    Report_Message_Block(Rock_Messages.Error_64,
+                         {criterion, k, z, Trimmed(Unit_Labels.Label_Internal_Length), reason, k});
+}

@@ -2,6 +2,8 @@
 // rock, Piedmont residual soil). Texts live in the table Rock_Messages in rock_messages.cpp.
 #pragma once
 
+#include <string_view>
+
 #include "base/message_block.h"
 
 // Each block's fields take the values named beside it.
@@ -30,3 +32,7 @@ struct Rock_Message_Table {
     Message_Block Error_74;    // field test type outside 1..4: the layer, the type, "top"
 };
 extern const Rock_Message_Table Rock_Messages;
+
+// Input Data Error 64 of the criterion named by `criterion`: its curve cannot be formed in layer k
+// at vertical depth z (internal length unit) for `reason`.
+void Report_Rock_Curve_Not_Formed(std::string_view criterion, int k, double z, std::string_view reason);

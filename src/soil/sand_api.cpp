@@ -11,7 +11,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/error_records.h"
 #include "base/message_block.h"
@@ -60,8 +59,6 @@ const char* const Criterion_Words = "API sand";
 const char* const Title_Static = "p-y Curve Computed Using API Sand Criteria for Static Loading";
 const char* const Title_Cyclic = "p-y Curve Computed Using API Sand Criteria for Cyclic Loading";
 const char* const Label_Layer_Number = "Soil Layer Number        ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth_US = "Depth of p-y curve below pile head       ";
 const char* const Label_Ground_Depth_US = "Depth of p-y curve below ground surface  ";
 const char* const Label_Equivalent_Depth_US = "Equiv. depth of p-y curve below ground surface";
@@ -95,14 +92,8 @@ const char* const Unit_Subgrade_US = "pci";
 const char* const Unit_Subgrade_SI = "kN/m3";
 const char* const Unit_Force_Per_Length_US = "lb/in";
 const char* const Unit_Force_Per_Length_SI = "kN/m";
-const char* const Line_7_US = "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) API sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) API sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) API sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) API sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for API sand";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for API sand";
+const char* const Line_7_Words = "API sand";
+const char* const Line_8_Words = "API sand";
 
 // Step of the printed deflections where the curve gives none (no initial modulus, or no
 // resistance): 0.05 in or 0.00127 m.
@@ -170,8 +161,8 @@ bool Slope_Factor(const API_Point& r, int d, int directions, double t, double& F
 
 void Report_Error_2(int k, double phi_deg) {
     Write_Message_Block(Error_2, {k});
-    if (Sand_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg)
-        Write_Message_Block(Error_2_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
+    if (PY_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg)
+        Write_Message_Block(Error_2_Slope, {k, PY_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
     Record_Message_Code(Error_2);
 }
 
@@ -200,15 +191,7 @@ bool Sloped_Resistances(int k, int d, int directions, double theta, API_Point& r
 // The curve of layer k at point i and direction d; false when the run error code is set.
 bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
     Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    r = API_Point{};
-    r.point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(r.point)) return false;
-    r.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.phi_deg = fn_Phi_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.angles = Sand_Angles(r.phi_deg * 3.141592653589793 / 180.0);
-    if (!Take_PY_Multipliers(r.point)) return false;
+    if (!Take_Sand_Point(i, r.point, r.gamma_avg, r.phi_deg, r.angles)) return false;
 
     if (r.phi_deg < 20.0 || r.phi_deg > 48.0) Record_Warning(-303);
     r.default_k = T.Kpy_LayerTop(k) <= 0.0;
@@ -218,7 +201,7 @@ bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
         if (r.phi_deg < 29.0 || r.phi_deg > 41.0) Record_Warning(-3030);
     }
     // A layer without thickness has no slope of k to interpolate.
-    if (T.Kpy_LayerBottom(k) != T.Kpy_LayerTop(k) && !Sand_Layer_Has_Thickness(k)) return false;
+    if (T.Kpy_LayerBottom(k) != T.Kpy_LayerTop(k) && !PY_Layer_Has_Thickness(k)) return false;
     r.k = Layer_Subgrade_Modulus(k, r.point.z);
     if (r.angles.phi < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
         Report_Message_Block(Error_1, {k});
@@ -228,11 +211,7 @@ bool API_Sand_At_Point(int k, int i, int d, int directions, API_Point& r) {
     PY_Curve_Work.gamma_avg = r.gamma_avg;
     PY_Curve_Work.phi_deg = r.phi_deg;
     PY_Curve_Work.phi = r.angles.phi;
-    PY_Curve_Work.alpha = r.angles.alpha;
-    PY_Curve_Work.beta = r.angles.beta;
-    PY_Curve_Work.K0 = r.angles.K0;
-    PY_Curve_Work.Ka = r.angles.Ka;
-    PY_Curve_Work.tan2beta = r.angles.tan2beta;
+    Keep_Sand_Angles(r.angles);
     PY_Curve_Work.spare = r.point.z_g;
     r.H = PY_Equivalent_Depth(k, r.point.z);
 
@@ -258,11 +237,7 @@ void Write_Depth_Lines(int k, const API_Point& r) {
     const bool us = US_Units();
     const std::string_view unit = PY_Report_Depth_Unit();
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", unit);
-    Write_PY_Value_Line(us ? Label_Curve_Depth_US : Label_Curve_Depth_SI, PY_Report_Depth(r.point.z), "F12.3", unit);
-    Write_PY_Value_Line(us ? Label_Ground_Depth_US : Label_Ground_Depth_SI, PY_Report_Depth(r.point.z_g), "F12.3",
-                        unit);
+    Write_PY_Depth_Lines(k, r.point, us ? Label_Curve_Depth_US : Label_Curve_Depth_SI, us ? Label_Ground_Depth_US : Label_Ground_Depth_SI);
     Write_PY_Value_Line(us ? Label_Equivalent_Depth_US : Label_Equivalent_Depth_SI, PY_Report_Depth(r.H), "F12.3",
                         unit);
     if (us) {
@@ -291,12 +266,6 @@ void Write_Curve_Lines(const API_Point& r) {
     Write_Blank_Line(Unit_Report);
 }
 
-const char* Line_7_Label(int d, int directions) {
-    const bool us = US_Units();
-    if (directions == 2) return d == 1 ? (us ? Line_7_Plus_US : Line_7_Plus_SI) : (us ? Line_7_Minus_US : Line_7_Minus_SI);
-    return us ? Line_7_US : Line_7_SI;
-}
-
 // The deflections of the printed curve: 16 steps of pi/8 A pu / kz, which reach where tanh
 // is 0.99; a fixed step where that gives none.
 PY_Deflection_Table API_Sand_Deflection_Table(const API_Point& r) {
@@ -304,7 +273,6 @@ PY_Deflection_Table API_Sand_Deflection_Table(const API_Point& r) {
     if (r.kz == 0.0 || !(dy > 0.0)) dy = US_Units() ? Fallback_Step_US : Fallback_Step_SI;
     PY_Deflection_Table y{};
     for (int j = 1; j <= PY_Table_Points; ++j) y(j) = (j - 1) * dy;
-    Stretch_PY_Deflections(y, r.point.i);
     return y;
 }
 
@@ -320,10 +288,9 @@ void Report_Point(int k, int d, int directions, const API_Point& r) {
         Write_Text_Line(Unit_Report, Below_Rock_2);
         Write_Text_Line(Unit_Report, Below_Rock_3);
     }
-    const PY_Deflection_Table y = API_Sand_Deflection_Table(r);
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), r.point.i, d, directions);
-    Write_PY_Curve_Table(y, r.point.pmult, r.point.ymult, [&r](double deflection) { return API_Sand_Resistance(r, deflection); },
-                         US_Units() ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(r.point.i, API_Sand_Deflection_Table(r), r.point.pmult, r.point.ymult,
+                           [&r](double deflection) { return API_Sand_Resistance(r, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
     if (!r.default_k) return;
     Write_Blank_Line(Unit_Report);
     Write_Text_Line(Unit_Report, Default_k_Note);
@@ -350,5 +317,5 @@ bool Store_Node_Modulus(int k, const API_Point& r) {
 }  // namespace
 
 void Compute_PY_API_Sand(int k) {
-    Sweep_Sand_Curve_Points<API_Point>(k, API_Sand_At_Point, Report_Point, Store_Node_Modulus);
+    Sweep_PY_Wedge_Points<API_Point>(k, API_Sand_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -1,30 +1,22 @@
 // The curve of Reese, Cox and Koop (1974) from its ultimate resistance, its resistance at a
-// deflection, its printed deflections, and the slope lines of both sand report blocks.
-// Writes the report (slope lines, Input Data Error 58); reads Pile_Geometry, Section_Codes,
-// PY_Output_Points, the layer depths and the internal length label.
+// deflection, its printed deflections, and what both sand criteria share: the first data of a
+// point and the slope lines of their report blocks.
+// Writes PY_Curve_Work.b (through the frame) and the report (slope lines); reads PY_Output_Points,
+// the unit weights and friction angles at a depth and the frame's inputs.
 #include "soil/sand_curves.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "records/pile_geometry.h"
-#include "records/section_codes.h"
-#include "records/soil_layer_table.h"
-#include "records/unit_labels.h"
-#include "base/edit_format.h"
+#include "base/run_status.h"
 #include "soil/py_output_points.h"
-#include "soil/soil_messages.h"
+#include "soil/soil_averages.h"
+#include "soil/soil_properties_at_depth.h"
 
 namespace {
 
 const char* const Label_Ground_Slope = "Ground slope angle         ";
 const char* const Label_Pile_Batter = "Pile batter angle          ";
 const char* const Label_Effective_Slope = "Effective slope angle      ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Direction_Positive = "=     Positive";
-const char* const Direction_Negative = "=     Negative";
-const char* const Unit_Degrees = "degrees";
 
 // The resistance before the initial line caps it.
 double Uncapped_Resistance(const Reese_Sand_Curve& c, double y) {
@@ -130,22 +122,17 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j) 
     return {y, c.kz * y};
 }
 
-double Sand_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
-
-bool Sand_Layer_Has_Thickness(int k) {
-    const double top = Soil_Layer_Table.XLayerTop(k), bottom = Soil_Layer_Table.XLayerBottom(k);
-    if (bottom - top > 0.0) return true;
-    const std::string unit = Trimmed(Unit_Labels.Label_Internal_Length);
-    Report_Message_Block(Soil_Messages.Error_58, {k, bottom, unit, top, unit});
-    return false;
+bool Take_Sand_Point(int i, PY_Point& point, double& gamma_avg, double& phi_deg, Sand_Wedge_Angles& angles) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Pile_Width(point)) return false;
+    gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    phi_deg = fn_Phi_at_Depth_X(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    angles = Sand_Angles(PY_Radians(phi_deg));
+    return Take_PY_Multipliers(point);
 }
 
-int Sand_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }
-
 void Write_Sand_Slope_Lines(int d, int directions) {
-    Write_PY_Value_Line(Label_Ground_Slope, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Pile_Batter, Sand_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", Unit_Degrees);
-    Write_PY_Value_Line(Label_Effective_Slope, Sand_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3", Unit_Degrees);
-    if (directions != 2) return;
-    Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Direction_Positive : Direction_Negative});
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Pile_Batter, Label_Effective_Slope, d, directions);
 }

@@ -1,10 +1,9 @@
 // The p-y curve of Reese, Cox and Koop (1974) at one point, given its ultimate resistance: the
 // curve constants, the resistance at a deflection (the one routine of both modes), the shapes
-// and the deflections of the printed table; and the report lines the two sand criteria share.
+// and the deflections of the printed table; and the first data of a point and the report lines
+// the two sand criteria share.
 #pragma once
 
-#include "records/node_arrays.h"
-#include "records/section_codes.h"
 #include "soil/py_frame.h"
 #include "soil/sand_resistance.h"
 
@@ -48,38 +47,11 @@ Reese_Sand_Row Reese_Sand_Table_Row(const Reese_Sand_Curve& c, double y, int j);
 
 // --- shared by the two sand criteria ---
 
-// False, after Input Data Error 58, when layer k's bottom is not below its top: k cannot be
-// interpolated between them.
-bool Sand_Layer_Has_Thickness(int k);
+// The first data of a point of either sand criterion: the depths and width of point i, the average
+// effective unit weight and the friction angle (degrees) at its depth with the wedge angles, then
+// the multipliers. False when the run error code is set.
+bool Take_Sand_Point(int i, PY_Point& point, double& gamma_avg, double& phi_deg, Sand_Wedge_Angles& angles);
 
-// An angle in degrees, as the sand report blocks and messages print it.
-double Sand_Degrees(double radians);
-
-// The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
-int Sand_Curve_Directions();
-
-// The sweep of the c-phi and sand criteria over the nodes of layer k and the curve directions of
-// the call: at_point(k, i, d, directions, point) forms a point's curve (false ends the sweep after
-// its error), then report(k, d, directions, point) prints it or store(k, point) sets the node's
-// modulus (false ends the sweep).
-template <class Point, class At_Point, class Report, class Store>
-void Sweep_Sand_Curve_Points(int k, At_Point at_point, Report report, Store store) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report_mode = PY_Report_Mode();
-    const int directions = Sand_Curve_Directions();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Point r;
-            if (!at_point(k, i, d, directions, r)) return;
-            if (report_mode) {
-                report(k, d, directions, r);
-                continue;
-            }
-            if (!store(k, r)) return;
-        }
-    }
-}
-// The ground slope, pile batter and effective slope lines of the report block and, with two
-// directions, the direction of movement of direction d.
+// The ground slope, pile batter and effective slope lines of the report block under the labels of
+// the two sand criteria and, with two directions, the direction of movement of direction d.
 void Write_Sand_Slope_Lines(int d, int directions);

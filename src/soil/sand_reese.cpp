@@ -13,7 +13,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "records/unit_labels.h"
 #include "base/error_records.h"
@@ -95,8 +94,6 @@ const char* const Criterion_Words = "Reese sand";
 const char* const Title_Static = "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria";
 const char* const Title_Cyclic = "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number          ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
 const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
@@ -146,14 +143,8 @@ const char* const Unit_Length_US = "in";
 const char* const Unit_Length_SI = "m";
 const char* const Unit_Force_Per_Length_US = "lb/in";
 const char* const Unit_Force_Per_Length_SI = "kN/m";
-const char* const Line_7_US = "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for sand";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for sand";
+const char* const Line_7_Words = "Reese sand";
+const char* const Line_8_Words = "sand";
 
 // The unit of a modulus: the force-per-length label over the internal length label (lb/in/in,
 // kN/m/m, or F/L/L in generic units).
@@ -182,7 +173,7 @@ struct Reese_Point {
 };
 
 // The ground slope alone against the friction angle: the explanation the slope errors add.
-bool Slope_Exceeds_Friction(double phi_deg) { return Sand_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg; }
+bool Slope_Exceeds_Friction(double phi_deg) { return PY_Degrees(Pile_Geometry.Ground_Slope_Angle) > phi_deg; }
 
 // k of layer k at depth z; a top value of zero or less asks for the default over the whole
 // layer, and both values are set to 0 so that later calls take the default again.
@@ -198,7 +189,7 @@ bool Take_Subgrade_Modulus(int k, Reese_Point& r) {
     r.k = T.Kpy_LayerTop(k);
     if (T.Kpy_LayerBottom(k) == r.k) return true;
     // A layer without thickness has no slope of k to interpolate.
-    if (!Sand_Layer_Has_Thickness(k)) return false;
+    if (!PY_Layer_Has_Thickness(k)) return false;
     r.k = r.k + (r.point.z - T.XLayerTop(k)) * (T.Kpy_LayerBottom(k) - r.k) / (T.XLayerBottom(k) - T.XLayerTop(k));
     return true;
 }
@@ -236,21 +227,13 @@ void Apply_Slope_Factor(Reese_Point& r, int d, int directions, double theta, dou
 void Report_Error_9(int k, double phi_deg) {
     Write_Message_Block(Error_9, {k});
     if (Slope_Exceeds_Friction(phi_deg))
-        Write_Message_Block(Error_9_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
+        Write_Message_Block(Error_9_Slope, {k, PY_Degrees(Pile_Geometry.Ground_Slope_Angle), phi_deg});
     Record_Message_Code(Error_9);
 }
 
 // The curve of layer k at point i and direction d; false when the run error code is set.
 bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
-    r = Reese_Point{};
-    r.point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(r.point)) return false;
-    r.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.phi_deg = fn_Phi_at_Depth_X(r.point.z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    r.angles = Sand_Angles(r.phi_deg * 3.141592653589793 / 180.0);
-    if (!Take_PY_Multipliers(r.point)) return false;
+    if (!Take_Sand_Point(i, r.point, r.gamma_avg, r.phi_deg, r.angles)) return false;
     if (!Take_Subgrade_Modulus(k, r)) return false;
 
     if (r.angles.phi < 1.0e-10) {
@@ -265,11 +248,7 @@ bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
 
     PY_Curve_Work.gamma_avg = r.gamma_avg;
     PY_Curve_Work.phi = r.angles.phi;
-    PY_Curve_Work.alpha = r.angles.alpha;
-    PY_Curve_Work.beta = r.angles.beta;
-    PY_Curve_Work.K0 = r.angles.K0;
-    PY_Curve_Work.Ka = r.angles.Ka;
-    PY_Curve_Work.tan2beta = r.angles.tan2beta;
+    Keep_Sand_Angles(r.angles);
     const double theta = std::fabs(Pile_Geometry.Effective_Slope_Angle);
     const double D = Slope_Stability_Term(theta, r.angles.phi);
     if (D < 1.0e-10) {
@@ -297,10 +276,7 @@ bool Reese_Sand_At_Point(int k, int i, int d, int directions, Reese_Point& r) {
 void Write_Depth_Lines(int k, const Reese_Point& r) {
     const std::string_view unit = PY_Report_Depth_Unit();
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(r.point.z), "F12.3", unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(r.point.z_g), "F12.3", unit);
+    Write_PY_Depth_Lines(k, r.point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(r.z_eq), "F12.3", unit);
 }
 
@@ -355,12 +331,6 @@ void Write_Shape_Sentence(int shape) {
     }
 }
 
-const char* Line_7_Label(int d, int directions) {
-    const bool us = US_Units();
-    if (directions == 2) return d == 1 ? (us ? Line_7_Plus_US : Line_7_Plus_SI) : (us ? Line_7_Minus_US : Line_7_Minus_SI);
-    return us ? Line_7_US : Line_7_SI;
-}
-
 void Report_Point(int k, int d, int directions, const Reese_Point& r) {
     Write_PY_Title(Is_True(Run_Status.ib_Cyclic_Loading) ? Title_Cyclic : Title_Static);
     Write_Depth_Lines(k, r);
@@ -381,8 +351,8 @@ void Report_Point(int k, int d, int directions, const Reese_Point& r) {
     PY_Deflection_Table y = Reese_Sand_Deflection_Table(r.curve, tabulated, r.point.b);
     Stretch_Reese_Sand_Deflections(y, r.curve, tabulated, r.point.i);
     Write_PY_Table_Header(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), r.point.i, d, directions);
-    const char* const words = US_Units() ? Line_8_US : Line_8_SI;
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), r.point.i, d, directions);
+    const std::string words = PY_Line_8_Words(Line_8_Words);
     for (int j = 1; j <= PY_Table_Points; ++j) {
         const Reese_Sand_Row row = Reese_Sand_Table_Row(r.curve, y(j), j);
         const double y_used = r.point.ymult * row.y;
@@ -405,7 +375,7 @@ void Report_Point(int k, int d, int directions, const Reese_Point& r) {
 void Report_Not_A_Number(const Message_Block& block, int k, const Reese_Point& r) {
     Write_Message_Block(block, {r.point.i, PY_Report_Depth(r.point.z), PY_Report_Depth_Unit()});
     if (Slope_Exceeds_Friction(r.phi_deg))
-        Write_Message_Block(Runtime_31_Slope, {k, Sand_Degrees(Pile_Geometry.Ground_Slope_Angle), r.phi_deg});
+        Write_Message_Block(Runtime_31_Slope, {k, PY_Degrees(Pile_Geometry.Ground_Slope_Angle), r.phi_deg});
     Record_Message_Code(block);
 }
 
@@ -431,5 +401,5 @@ bool Store_Node_Modulus(int k, const Reese_Point& r) {
 }  // namespace
 
 void Compute_PY_Reese_Sand(int k) {
-    Sweep_Sand_Curve_Points<Reese_Point>(k, Reese_Sand_At_Point, Report_Point, Store_Node_Modulus);
+    Sweep_PY_Wedge_Points<Reese_Point>(k, Reese_Sand_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -8,6 +8,8 @@
 
 #include "base/message_block.h"
 #include "base/run_status.h"
+#include "soil/py_curve_work.h"
+#include "soil/py_frame.h"
 #include "soil/soil_averages.h"
 
 namespace {
@@ -65,6 +67,14 @@ Sand_Wedge_Angles Sand_Angles(double phi) {
     a.Ka = Squared(std::tan(Quarter_Pi - phi / 2.0));
     a.tan2beta = Squared(std::tan(a.beta));
     return a;
+}
+
+void Keep_Sand_Angles(const Sand_Wedge_Angles& a) {
+    PY_Curve_Work.alpha = a.alpha;
+    PY_Curve_Work.beta = a.beta;
+    PY_Curve_Work.K0 = a.K0;
+    PY_Curve_Work.Ka = a.Ka;
+    PY_Curve_Work.tan2beta = a.tan2beta;
 }
 
 double Slope_Stability_Term(double theta, double phi) { return Squared(std::cos(theta)) - Squared(std::cos(phi)); }
@@ -189,7 +199,7 @@ double API_Sand_Sloped_Deep_Resistance(const Sand_Wedge_Angles& a, double gamma,
 }
 
 double fn_Default_Sand_k(double phi, double gamma_avg, int units) {
-    const double phi_deg = phi * 180.0 / 3.141592653589793;
+    const double phi_deg = PY_Degrees(phi);
     if (units == 3) {
         Report_Message_Block(Runtime_13);
         return 0.0;

@@ -15,6 +15,8 @@ struct Sand_Wedge_Angles {
     double tan2beta;  // tan^2(beta), the passive coefficient
 };
 Sand_Wedge_Angles Sand_Angles(double phi);
+// Leaves the wedge angles alpha, beta, K0, Ka and tan2beta in PY_Curve_Work.
+void Keep_Sand_Angles(const Sand_Wedge_Angles& a);
 
 // Squared cosine of the slope less the squared cosine of the friction angle; the wedge stands
 // only while it is positive (slope below the friction angle).

@@ -4,18 +4,12 @@
 // the plot file (report mode), warnings 3041/3042 and the run error code; reads the soil
 // properties at the depth, Soil_Layer_Table, Pile_Geometry, Number_of_Cycles and the frame's
 // inputs.
-#include <string_view>
-
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
-#include "records/section_codes.h"
-#include "records/soil_layer_table.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
 #include "soil/soft_clay_curve.h"
-#include "soil/soil_averages.h"
 #include "soil/soil_properties_at_depth.h"
 
 namespace {
@@ -75,21 +69,23 @@ const Message_Block Runtime_37_Resistance{
 
 // --- report block ---
 
-const char* const Title_Static = "p-y Curve Computed Using the Soft Clay Criteria for Static Loading";
-const char* const Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading";
-const char* const Label_Layer_Number = "Soil Layer Number        ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Layer_Top_End = " below pile head  ";
-const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
-const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
-const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
-const char* const Label_Ground_Slope = "Ground slope angle             ";
-const char* const Label_Batter = "Pile batter angle              ";
-const char* const Label_Effective_Slope = "Effective slope angle          ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Text_Positive = "=     Positive";
-const char* const Text_Negative = "=     Negative";
-const char* const Label_Diameter = "Pile diameter                  ";
+const Soft_Clay_Block_Labels Labels{
+    .Title_Static = "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+    .Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
+    .Layer_Number = "Soil Layer Number        ",
+    .Ground_Slope = "Ground slope angle             ",
+    .Batter = "Pile batter angle              ",
+    .Effective_Slope = "Effective slope angle          ",
+    .Diameter = "Pile diameter                  ",
+    .pu_Flat = "Static pu_s for flat ground    ",
+    .pu_Deep = "Static pu_d for flat ground    ",
+    .y50 = "y_50                           ",
+    .P_Multiplier = "p-multiplier                   ",
+    .Y_Multiplier = "y-multiplier                   ",
+    .pu_Static = "Positive-y, static pu           ",
+    .pu_Cyclic = "Positive-y, cyclic pu        ",
+    .Line_8_Words = "soft clay",
+};
 const char* const Label_Unit_Weight = "Average effective unit weight  ";
 const char* const Label_Unit_Weight_pcf = "Average effective unit weight";
 const char* const Label_Cohesion = "Undrained cohesion             ";
@@ -97,35 +93,14 @@ const char* const Label_Cohesion_psf = "Undrained cohesion           ";
 const char* const Label_Eps50 = "Epsilon_50               ";
 const char* const Label_J = "J (default value)              ";
 const char* const Label_Xr = "Transition depth Xr          ";
-const char* const Label_pu_Flat = "Static pu_s for flat ground    ";
-const char* const Label_pu_Deep = "Static pu_d for flat ground    ";
-const char* const Label_y50 = "y_50                           ";
-const char* const Label_P_Multiplier = "p-multiplier                   ";
-const char* const Label_Y_Multiplier = "y-multiplier                   ";
 const char* const Label_Cycles = "Number of cycles of loading  ";
 const char* const Text_Cycles = " cycles";
-const char* const Label_F_Plus = "Positive-y Sloping Ground Factor";
-const char* const Label_F_Minus = "Negative-y Sloping Ground Factor";
-const char* const Label_F = "Sloping Ground Factor";
-const char* const Label_pu_Static = "Positive-y, static pu           ";
-const char* const Label_pu_Cyclic = "Positive-y, cyclic pu        ";
 const char* const Text_Equals = "= ";
-
-const char* const Line_7_US = "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for soft clay";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for soft clay";
+const char* const Line_7_Words = "Soft clay";
 
 // The cyclic deflections of the printed curve: 3 y50 ((k - 1) / 14)^3 up to 3 y50, then the
 // end of the decline at 15 y50 and one point beyond.
 constexpr double Cube_Root_3 = 1.4422495703074083;
-
-// The unit of y50.
-const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
 
 void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
     y(1) = 0.0;
@@ -138,82 +113,31 @@ void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
     y(17) = 16.0 * y50;
 }
 
-const char* Line_7_Label(int d, int directions) {
-    if (directions == 2) {
-        if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
-        return US_Units() ? Line_7_Minus_US : Line_7_Minus_SI;
-    }
-    return US_Units() ? Line_7_US : Line_7_SI;
-}
-
-void Report_Point(int k, const Soft_Clay_Point& s, int d, int directions) {
-    const PY_Point& p = s.Point;
+void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* force_unit = us ? "lb/in" : "kN/m";
-    const double cycles = Analysis_Scalars.Number_of_Cycles;
-    const bool cyclic_title = !(cycles < 2.0);
-
-    Write_PY_Title(cyclic_title ? Title_Cyclic : Title_Static);
-    Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Layer_Top_End, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Slope, Soft_Clay_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Soft_Clay_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Soft_Clay_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3",
-                        "degrees");
-    if (directions == 2)
-        Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
-    Write_PY_Value_Line(Label_Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");
+    Write_Soft_Clay_Block_Start(k, d, directions, s, Labels);
     Write_PY_Value_Line(Label_Unit_Weight, s.gamma, "F12.5", us ? "pci" : "kN/m3");
     if (us) Write_PY_Value_Line(Label_Unit_Weight_pcf, 1728.0 * s.gamma, "F12.3", "pcf");
     Write_PY_Value_Line(Label_Cohesion, s.c, "F12.3", us ? "psi" : "kPa");
     if (us) Write_PY_Value_Line(Label_Cohesion_psf, 144.0 * s.c, "F12.3", "psf");
     Write_PY_Value_Line(Label_Eps50, s.eps50, "F12.4");
     Write_PY_Value_Line(Label_J, s.J, "F12.4");
-    Write_PY_Value_Line(Label_Xr, PY_Report_Depth(s.Xr), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_pu_Flat, s.pu_Flat, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_pu_Deep, s.pu_Deep, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, s.y50, "F12.5", Internal_Length_Unit());
-    Write_PY_Value_Line(Label_P_Multiplier, p.pmult, "F12.3");
-    Write_PY_Value_Line(Label_Y_Multiplier, p.ymult, "F12.3");
-    if (cyclic_title) {
+    Write_PY_Value_Line(Label_Xr, PY_Report_Depth(s.Xr), "F12.3", PY_Report_Depth_Unit());
+    Write_Soft_Clay_Curve_Lines(s, Labels);
+    if (Soft_Clay_Cyclic_Block()) {
         Write_Formatted(Unit_Report, "(A,T56,A,I12,A)",
-                        {Label_Cycles, Text_Equals, Soft_Clay_Whole_Cycles(cycles), Text_Cycles});
+                        {Label_Cycles, Text_Equals, Soft_Clay_Whole_Cycles(Analysis_Scalars.Number_of_Cycles),
+                         Text_Cycles});
     }
-
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), p.i, d, directions);
-    Write_PY_Value_Line(Label_F_Plus, s.F_Plus, "F12.3");
-    Write_PY_Value_Line(Label_F_Minus, s.F_Minus, "F12.3");
-    Write_PY_Value_Line(Label_F, s.F, "F12.3");
-    Write_PY_Value_Line(Label_pu_Static, s.pu, "F12.3", force_unit);
-    if (cyclic_title) Write_PY_Value_Line(Label_pu_Cyclic, s.pc, "F12.3", force_unit);
-
-    PY_Deflection_Table y{};
-    if (s.Cyclic) {
-        Cyclic_Deflections(s.y50, y);
-    } else {
-        Soft_Clay_Static_Deflections(s.y50, y);
-    }
-    Stretch_PY_Deflections(y, p.i);
-    Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_Soft_Clay_Block_End(PY_Line_7_Label(Line_7_Words, d, directions), d, directions, s, Labels,
+                              Cyclic_Deflections);
 }
 
 // The data of point i in the order the criterion takes them; false when one failed.
 bool Take_Point_Data(int i, Soft_Clay_Point& s) {
-    s.Point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(s.Point)) return false;
-    const double z = s.Point.z;
-    s.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    s.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(z);
-    if (Run_Status.i_Error_Code > 0) return false;
+    if (!Take_Soft_Clay_Strength(i, s)) return false;
     if (!Take_PY_Multipliers(s.Point)) return false;
-    s.eps50 = fn_Eps50_at_Depth_X(z);
+    s.eps50 = fn_Eps50_at_Depth_X(s.Point.z);
     if (Run_Status.i_Error_Code > 0) return false;
     s.J = PY_Curve_Work.J;
     PY_Curve_Work.c = s.c;
@@ -221,46 +145,25 @@ bool Take_Point_Data(int i, Soft_Clay_Point& s) {
     return true;
 }
 
+// J is the default of the criterion at every call.
+bool Take_Default_J(int) {
+    PY_Curve_Work.J = PY_Curve_Work.J_Default;
+    return true;
+}
+
+// The curve of layer k at point i in direction d of `directions`: the point's data, the default
+// eps50, the strength checks and the curve; false after the error that ends the criterion.
+bool Soft_Clay_At_Point(int k, int i, int d, int directions, Soft_Clay_Point& s) {
+    if (!Take_Point_Data(i, s)) return false;
+    if (!Take_Soft_Clay_Default_Eps50(s, Runtime_37_Units)) return false;
+    if (!Check_Soft_Clay_Strength(s, Error_12)) return false;
+    return Build_Soft_Clay_Curve(k, d, directions, s, Runtime_37_Resistance);
+}
+
+bool Store_Node_Modulus(int, const Soft_Clay_Point& s) { return Store_Soft_Clay_Modulus(s, Runtime_33, Runtime_34); }
+
 }  // namespace
 
 void Compute_PY_Soft_Clay(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    PY_Curve_Work.J = PY_Curve_Work.J_Default;
-    const bool report = PY_Report_Mode();
-    const int first = Analysis_Scalars.i_Current_First_Node;
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = first; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Soft_Clay_Point s{};
-            if (!Take_Point_Data(i, s)) return;
-            if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
-                Report_Message_Block(Runtime_37_Units, {s.Point.z, Soft_Clay_Length_Label()});
-                return;
-            }
-            Soft_Clay_Strength_Warning(s.c);
-            if ((i > first && s.c < Soft_Clay_Small_Strength) || s.c < 0.0) {
-                Report_Message_Block(Error_12);
-                return;
-            }
-            if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
-                Report_Message_Block(Runtime_37_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
-                return;
-            }
-            if (report) {
-                Report_Point(k, s, d, directions);
-                continue;
-            }
-            switch (Store_Soft_Clay_Modulus(s)) {
-                case Soft_Clay_Modulus::Stored:
-                    break;
-                case Soft_Clay_Modulus::Limiting_Not_A_Number:
-                    Report_Message_Block(Runtime_33, {i});
-                    return;
-                case Soft_Clay_Modulus::Secant_Not_A_Number:
-                    Report_Message_Block(Runtime_34, {i});
-                    return;
-            }
-        }
-    }
+    Sweep_PY_Wedge_Points<Soft_Clay_Point>(k, Take_Default_J, Soft_Clay_At_Point, Report_Point, Store_Node_Modulus);
 }

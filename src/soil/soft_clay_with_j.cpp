@@ -5,18 +5,14 @@
 // properties at the depth (J_Point among them), Soil_Layer_Table, Pile_Geometry,
 // Number_of_Cycles and the frame's inputs.
 #include <iterator>
-#include <string_view>
+#include <string>
 
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
-#include "records/section_codes.h"
-#include "records/soil_layer_table.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
 #include "soil/soft_clay_curve.h"
-#include "soil/soil_averages.h"
 #include "soil/soil_properties_at_depth.h"
 
 namespace {
@@ -69,85 +65,52 @@ const Message_Block Runtime_38_Resistance{
 
 // --- report block ---
 
-const char* const Title_Static = "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading";
-const char* const Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading";
-const char* const Label_Layer_Number = "Soil Layer Number            ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Layer_Top_End = " below pile head  ";
-const char* const Label_Curve_Depth = "Depth of p-y curve below pile head     ";
-const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface";
-const char* const Label_Equivalent_Depth = "Equiv. depth of p-y curve below ground surface";
-const char* const Label_Ground_Slope = "Ground slope angle         ";
-const char* const Label_Batter = "Pile batter angle          ";
-const char* const Label_Effective_Slope = "Effective slope angle      ";
-const char* const Label_Direction = "Direction of movement      ";
-const char* const Text_Positive = "=     Positive";
-const char* const Text_Negative = "=     Negative";
-const char* const Label_Diameter = "Pile diameter              ";
+const Soft_Clay_Block_Labels Labels{
+    .Title_Static = "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+    .Title_Cyclic = "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
+    .Layer_Number = "Soil Layer Number            ",
+    .Ground_Slope = "Ground slope angle         ",
+    .Batter = "Pile batter angle          ",
+    .Effective_Slope = "Effective slope angle      ",
+    .Diameter = "Pile diameter              ",
+    .pu_Flat = "pu_s                       ",
+    .pu_Deep = "pu_d                       ",
+    .y50 = "y_50                       ",
+    .P_Multiplier = "p-multiplier               ",
+    .Y_Multiplier = "y-multiplier               ",
+    .pu_Static = "pu_static            ",
+    .pu_Cyclic = "pu_cyclic          ",
+    .Line_8_Words = "API soft clay",
+};
 const char* const Label_Unit_Weight = "Average effective unit weight";
 const char* const Label_Cohesion_US = "Undrained cohesion                ";
 const char* const Label_Cohesion_SI = "Undrained cohesion                 ";
 const char* const Label_Eps50 = "Epsilon_50         ";
 const char* const Label_J = "J parameter                ";
-const char* const Label_pu_Flat = "pu_s                       ";
-const char* const Label_pu_Deep = "pu_d                       ";
-const char* const Label_y50 = "y_50                       ";
-const char* const Label_P_Multiplier = "p-multiplier               ";
-const char* const Label_Y_Multiplier = "y-multiplier               ";
 const char* const Label_Cycles = "Number of cycles of loading";
-const char* const Label_F_Plus = "Positive-y Sloping Ground Factor";
-const char* const Label_F_Minus = "Negative-y Sloping Ground Factor";
-const char* const Label_F = "Sloping Ground Factor";
-const char* const Label_pu_Static = "pu_static            ";
-const char* const Label_pu_Cyclic = "pu_cyclic          ";
 
+// With one direction the label of Line 7 has its own word order.
 const char* const Line_7_US = "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ";
 const char* const Line_7_SI = "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ";
-const char* const Line_7_Plus_US = "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Plus_SI = "Line 7:  (+) API soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_7_Minus_US = "Line 7:  (-) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_Minus_SI = "Line 7:  (-) API soft clay p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for API soft clay";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for API soft clay";
+const char* const Line_7_Words = "API soft clay";
 
 // The printed cyclic curve, in multiples of y50.
-constexpr double Cyclic_Deflections[] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
-                                         1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
-static_assert(std::size(Cyclic_Deflections) == PY_Table_Points);
+constexpr double Cyclic_Multiples[] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+                                       1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+static_assert(std::size(Cyclic_Multiples) == PY_Table_Points);
 
-// The unit of y50.
-const char* Internal_Length_Unit() { return US_Units() ? "in" : "m"; }
+void Cyclic_Deflections(double y50, PY_Deflection_Table& y) {
+    for (int j = 1; j <= PY_Table_Points; ++j) y(j) = y50 * Cyclic_Multiples[j - 1];
+}
 
-const char* Line_7_Label(int d, int directions) {
-    if (directions == 2) {
-        if (d == 1) return US_Units() ? Line_7_Plus_US : Line_7_Plus_SI;
-        return US_Units() ? Line_7_Minus_US : Line_7_Minus_SI;
-    }
+std::string Line_7_Label(int d, int directions) {
+    if (directions == 2) return PY_Line_7_Label(Line_7_Words, d, directions);
     return US_Units() ? Line_7_US : Line_7_SI;
 }
 
-void Report_Point(int k, const Soft_Clay_Point& s, int d, int directions) {
-    const PY_Point& p = s.Point;
+void Report_Point(int k, int d, int directions, const Soft_Clay_Point& s) {
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* force_unit = us ? "lb/in" : "kN/m";
-    const double cycles = Analysis_Scalars.Number_of_Cycles;
-    const bool cyclic_title = !(cycles < 2.0);
-
-    Write_PY_Title(cyclic_title ? Title_Cyclic : Title_Static);
-    Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Layer_Top_End, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(p.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(p.z_g), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(s.z_eq), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Slope, Soft_Clay_Degrees(Pile_Geometry.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Soft_Clay_Degrees(Pile_Geometry.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Soft_Clay_Degrees(Pile_Geometry.Effective_Slope_Angle), "F12.3",
-                        "degrees");
-    if (directions == 2)
-        Write_Formatted(Unit_Report, "(A,T56,A)", {Label_Direction, d == 1 ? Text_Positive : Text_Negative});
-    Write_PY_Value_Line(Label_Diameter, us ? p.b : 1000.0 * p.b, "F12.3", us ? "in" : "mm");
+    Write_Soft_Clay_Block_Start(k, d, directions, s, Labels);
     Write_PY_Value_Line(Label_Unit_Weight, us ? 1728.0 * s.gamma : s.gamma, "F12.5", us ? "pcf" : "kN/m3");
     if (us) {
         Write_PY_Value_Line(Label_Cohesion_US, 144.0 * s.c, "F12.3", "psf");
@@ -156,44 +119,19 @@ void Report_Point(int k, const Soft_Clay_Point& s, int d, int directions) {
     }
     Write_PY_Value_Line(Label_Eps50, s.eps50, "F12.3");
     Write_PY_Value_Line(Label_J, s.J, "F12.3");
-    Write_PY_Value_Line(Label_pu_Flat, s.pu_Flat, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_pu_Deep, s.pu_Deep, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, s.y50, "F12.5", Internal_Length_Unit());
-    Write_PY_Value_Line(Label_P_Multiplier, p.pmult, "F12.3");
-    Write_PY_Value_Line(Label_Y_Multiplier, p.ymult, "F12.3");
-    if (cyclic_title) {
-        Write_Formatted(Unit_Report, "(A,T56,A,I12)", {Label_Cycles, "= ", Soft_Clay_Whole_Cycles(cycles)});
+    Write_Soft_Clay_Curve_Lines(s, Labels);
+    if (Soft_Clay_Cyclic_Block()) {
+        Write_Formatted(Unit_Report, "(A,T56,A,I12)",
+                        {Label_Cycles, "= ", Soft_Clay_Whole_Cycles(Analysis_Scalars.Number_of_Cycles)});
     }
-
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), p.i, d, directions);
-    Write_PY_Value_Line(Label_F_Plus, s.F_Plus, "F12.3");
-    Write_PY_Value_Line(Label_F_Minus, s.F_Minus, "F12.3");
-    Write_PY_Value_Line(Label_F, s.F, "F12.3");
-    Write_PY_Value_Line(Label_pu_Static, s.pu, "F12.3", force_unit);
-    if (cyclic_title) Write_PY_Value_Line(Label_pu_Cyclic, s.pc, "F12.3", force_unit);
-
-    PY_Deflection_Table y{};
-    if (s.Cyclic) {
-        for (int j = 1; j <= PY_Table_Points; ++j) y(j) = s.y50 * Cyclic_Deflections[j - 1];
-    } else {
-        Soft_Clay_Static_Deflections(s.y50, y);
-    }
-    Stretch_PY_Deflections(y, p.i);
-    Write_PY_Curve_Table(y, p.pmult, p.ymult, [&s](double deflection) { return Soft_Clay_Resistance(s, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_Soft_Clay_Block_End(Line_7_Label(d, directions), d, directions, s, Labels, Cyclic_Deflections);
 }
 
 // The data of point i in the order the criterion takes them, up to the multipliers (eps50 is
 // taken after the strength checks); false when one failed.
 bool Take_Point_Data(int i, Soft_Clay_Point& s) {
-    s.Point = PY_Point_Depths(i);
-    if (!Take_PY_Pile_Width(s.Point)) return false;
-    const double z = s.Point.z;
-    s.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    s.gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    s.J = fn_Soil_Data_at_Depth_X(z);
+    if (!Take_Soft_Clay_Strength(i, s)) return false;
+    s.J = fn_Soil_Data_at_Depth_X(s.Point.z);
     if (Run_Status.i_Error_Code > 0) return false;
     PY_Curve_Work.c = s.c;
     PY_Curve_Work.gamma_avg = s.gamma;
@@ -201,47 +139,21 @@ bool Take_Point_Data(int i, Soft_Clay_Point& s) {
     return Take_PY_Multipliers(s.Point);
 }
 
+// The curve of layer k at point i in direction d of `directions`: the point's data, the strength
+// checks, eps50 with its default and the curve; false after the error that ends the criterion.
+bool Soft_Clay_With_J_At_Point(int k, int i, int d, int directions, Soft_Clay_Point& s) {
+    if (!Take_Point_Data(i, s)) return false;
+    if (!Check_Soft_Clay_Strength(s, Error_71)) return false;
+    s.eps50 = fn_Eps50_at_Depth_X(s.Point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    if (!Take_Soft_Clay_Default_Eps50(s, Runtime_38_Units)) return false;
+    return Build_Soft_Clay_Curve(k, d, directions, s, Runtime_38_Resistance);
+}
+
+bool Store_Node_Modulus(int, const Soft_Clay_Point& s) { return Store_Soft_Clay_Modulus(s, Runtime_35, Runtime_36); }
+
 }  // namespace
 
 void Compute_PY_Soft_Clay_With_J(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    const int first = Analysis_Scalars.i_Current_First_Node;
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = first; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Soft_Clay_Point s{};
-            if (!Take_Point_Data(i, s)) return;
-            Soft_Clay_Strength_Warning(s.c);
-            if ((i > first && s.c < Soft_Clay_Small_Strength) || s.c < 0.0) {
-                Report_Message_Block(Error_71);
-                return;
-            }
-            s.eps50 = fn_Eps50_at_Depth_X(s.Point.z);
-            if (Run_Status.i_Error_Code > 0) return;
-            if (s.eps50 <= 0.0 && !Soft_Clay_Default_Eps50(s.c, s.eps50)) {
-                Report_Message_Block(Runtime_38_Units, {s.Point.z, Soft_Clay_Length_Label()});
-                return;
-            }
-            if (!Build_Soft_Clay_Curve(k, d, directions, s)) {
-                Report_Message_Block(Runtime_38_Resistance, {s.Point.z, Soft_Clay_Length_Label()});
-                return;
-            }
-            if (report) {
-                Report_Point(k, s, d, directions);
-                continue;
-            }
-            switch (Store_Soft_Clay_Modulus(s)) {
-                case Soft_Clay_Modulus::Stored:
-                    break;
-                case Soft_Clay_Modulus::Limiting_Not_A_Number:
-                    Report_Message_Block(Runtime_35, {i});
-                    return;
-                case Soft_Clay_Modulus::Secant_Not_A_Number:
-                    Report_Message_Block(Runtime_36, {i});
-                    return;
-            }
-        }
-    }
+    Sweep_PY_Wedge_Points<Soft_Clay_Point>(k, Soft_Clay_With_J_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -1,10 +1,11 @@
 // The pieces the three stiff-clay criteria share: the As and Ac fits, the wedge and flow
-// resistances, the defaults by strength class, the k of a layer, the average strength from the
-// ground, the strength warnings, the sloping-ground factor and its limit, the guarded store of a
-// node modulus, and the error blocks of the three criteria.
-// Writes Kpy_LayerBottom (a bottom k of zero or less becomes the top k), Es_Node and W_Node
-// (through the guarded store), i_Error_Code and the warning counts; reads Soil_Layer_Table,
-// Pile_Geometry, Run_Status and Run_Options.
+// resistances, the defaults by strength class, the k of a layer, the first data of a point with
+// its strength checks, the average strength from the ground, the strength warnings, the
+// sloping-ground factor and its limit, the guarded store of a node modulus, and the error blocks
+// of the three criteria.
+// Writes Kpy_LayerBottom (a bottom k of zero or less becomes the top k), PY_Curve_Work (b, c),
+// Es_Node and W_Node (through the guarded store), i_Error_Code and the warning counts; reads
+// Soil_Layer_Table, Soil_Property_Work.b_AtNode, Pile_Geometry, Run_Status and Run_Options.
 #include "soil/stiff_clay.h"
 
 #include <cmath>
@@ -12,10 +13,11 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "records/soil_layer_table.h"
-#include "base/edit_format.h"
 #include "base/error_records.h"
 #include "base/run_status.h"
+#include "soil/py_curve_work.h"
 #include "soil/soil_averages.h"
+#include "soil/soil_properties_at_depth.h"
 
 const Stiff_Clay_Message_Table Stiff_Clay_Messages{
     .Error_13_No_Water = {Message_Kind::Input_Error, 13, Message_Files::Report_Then_Messages,
@@ -95,8 +97,6 @@ constexpr double Sign_Threshold = 1.0e-20;
 
 bool SI_Units() { return Run_Options.IUNITS == 2; }
 
-const char* const Label_Equals_Positive = "=     Positive";
-const char* const Label_Equals_Negative = "=     Negative";
 
 }  // namespace
 
@@ -176,10 +176,24 @@ void Raise_Stiff_Clay_Warnings(double c, const Stiff_Clay_Warnings& w) {
     }
 }
 
+bool Take_Stiff_Clay_Strength(int i, const Message_Block& zero_strength, const Stiff_Clay_Warnings& warnings,
+                              PY_Point& point, double& c) {
+    if (!Take_PY_Point(i, point)) return false;
+    c = fn_c(point.z);
+    if (Run_Status.i_Error_Code > 0) return false;
+    PY_Curve_Work.c = c;
+    if (c < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
+        Report_Message_Block(zero_strength);
+        return false;
+    }
+    if (!Is_True(Soil_Property_Work.b_AtNode)) Raise_Stiff_Clay_Warnings(c, warnings);
+    return true;
+}
+
 bool Stiff_Clay_Slope_Allowed(int k) {
     const double theta = std::fabs(Pile_Geometry.Effective_Slope_Angle);
     if (!(theta >= Quarter_Pi)) return true;
-    Report_Message_Block(Stiff_Clay_Messages.Error_32, {Stiff_Clay_Degrees(Pile_Geometry.Effective_Slope_Angle), k});
+    Report_Message_Block(Stiff_Clay_Messages.Error_32, {PY_Degrees(Pile_Geometry.Effective_Slope_Angle), k});
     return false;
 }
 
@@ -191,12 +205,6 @@ double Stiff_Clay_Slope_Factor(double s, double root_half) {
     if (s_positive == slope_positive) return 1.0 / (1.0 + std::tan(theta));
     return std::cos(theta) * root_half / std::cos(theta + Quarter_Pi);
 }
-
-void Write_Stiff_Clay_Direction_Line(std::string_view label, int d) {
-    Write_Formatted(Unit_Report, "(A,T56,A)", {label, d == 1 ? Label_Equals_Positive : Label_Equals_Negative});
-}
-
-double Stiff_Clay_Degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
 bool Store_Stiff_Clay_Modulus(int i, double Es, bool small_deflection, std::string_view criterion) {
     if (std::isnan(Es) || Es < 0.0) {

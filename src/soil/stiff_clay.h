@@ -74,6 +74,14 @@ struct Stiff_Clay_Warnings {
 };
 void Raise_Stiff_Clay_Warnings(double c, const Stiff_Clay_Warnings& warnings);
 
+// The first data of point i as the three criteria take them: its depths, multipliers and width,
+// then its strength c (kept in PY_Curve_Work); the criterion's block zero_strength for a strength
+// below 1e-10 at a point after the layer's first (the strength may be zero at the first point of
+// a layer, at the ground surface, not below); the strength warnings off the layer interfaces.
+// False when the run error code is set.
+bool Take_Stiff_Clay_Strength(int i, const Message_Block& zero_strength, const Stiff_Clay_Warnings& warnings,
+                              PY_Point& point, double& c);
+
 // False, after its error block, when the effective slope is 45 degrees or more: the factor of a
 // pile moving down the slope, 1 / (1 - tan theta), is then infinite or negative.
 bool Stiff_Clay_Slope_Allowed(int k);
@@ -81,12 +89,6 @@ bool Stiff_Clay_Slope_Allowed(int k);
 // effective slope point the same way, cos theta sqrt(1/2) / cos(theta + pi/4) when they differ.
 // A value counts as positive above 1e-20, as negative otherwise, so every point has its own factor.
 double Stiff_Clay_Slope_Factor(double s, double root_half);
-
-// The labelled lines of the report blocks (label, "= " at column 56, value, unit) and the
-// direction of a curve on sloping ground.
-void Write_Stiff_Clay_Direction_Line(std::string_view label, int d);
-// Angles in degrees for the report.
-double Stiff_Clay_Degrees(double radians);
 
 // Stores Es as the modulus of node i, with the soil-movement load; false, after Runtime Error 53
 // (small-deflection modulus) or 54 (secant modulus) naming the criterion, when Es is not a number

@@ -13,7 +13,6 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/report_writer.h"
@@ -94,19 +93,8 @@ struct Free_Water_Point {
 // error code is set.
 bool Take_Free_Water_Point(int k, int i, int d, int directions, Free_Water_Point& fw) {
     PY_Point& point = fw.Point;
-    point = PY_Point_Depths(i);
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_Stiff_Clay_Strength(i, Stiff_Clay_Messages.Error_14, Warnings, point, fw.c)) return false;
     const double z = point.z, b = point.b;
-    fw.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    PY_Curve_Work.c = fw.c;
-    // The strength may be zero at the first point of a layer (at the ground surface), not below.
-    if (fw.c < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
-        Report_Message_Block(Stiff_Clay_Messages.Error_14);
-        return false;
-    }
-    if (!Is_True(Soil_Property_Work.b_AtNode)) Raise_Stiff_Clay_Warnings(fw.c, Warnings);
     fw.gamma_avg = fn_Avg_Eff_Unit_Weight_at_Depth_X(z);
     if (Run_Status.i_Error_Code > 0) return false;
     if (!Take_Stiff_Clay_Average_Strength(z, fw.c_avg)) return false;
@@ -166,8 +154,7 @@ struct Block_Labels {
     const char* p_Multiplier;
     const char* y_Multiplier;
     const char* Slope_Factor;
-    const char* Line_8_US;
-    const char* Line_8_SI;
+    const char* Line_8_Words;
 };
 
 const Block_Labels Static_Labels{
@@ -190,8 +177,7 @@ const Block_Labels Static_Labels{
     "p-multiplier            ",
     "y-multiplier            ",
     "Sloping Ground Factor   ",
-    "): y(in), p(lb/in), for static stiff clay w/free water",
-    "): y(m),  p(kN/m),  for static stiff clay w/free water",
+    "static stiff clay w/free water",
 };
 
 const Block_Labels Cyclic_Labels{
@@ -214,12 +200,9 @@ const Block_Labels Cyclic_Labels{
     "p-multiplier             ",
     "y-multiplier             ",
     "Sloping Ground Factor    ",
-    "): y(in), p(lb/in), for cyclic stiff clay w/free water",
-    "): y(m),  p(kN/m),  for cyclic stiff clay w/free water",
+    "cyclic stiff clay w/free water",
 };
 
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Average_Cohesion = "Average cohesion between ground surface and depth";
@@ -227,17 +210,8 @@ const char* const Label_Average_Weight = "Average Eff. Unit Weight  ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
 const char* const Label_Cycles = "Number of Cycles of Loading";
-const char* const Line_7_Words = "Stiff clay with free water p-y curve depth ";
-const char* const Line_7_End = ", no. p-y points on curve no. ";
-
-// The Line 7 label: the direction mark with two directions, and the unit of the depth.
-std::string Line_7_Label(int d, int directions) {
-    std::string label = "Line 7:  ";
-    if (directions == 2) label += d == 1 ? "(+) " : "(-) ";
-    return label + Line_7_Words + (US_Units() ? "(in)" : "(m)") + Line_7_End;
-}
+const char* const Line_7_Words = "Stiff clay with free water";
 
 // Static (y50 multiples of As) or cyclic (multiples of yp = 4.1 As y50) deflections of the table.
 PY_Deflection_Table Free_Water_Deflections(const Free_Water_Curve& s) {
@@ -267,14 +241,10 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
     const std::string_view depth_unit = PY_Report_Depth_Unit();
     const char* const length_unit = us ? "in" : "m";
     const char* const force_unit = us ? "lb/in" : "kN/m";
-    const Pile_Geometry_Type& G = Pile_Geometry;
 
     Write_PY_Title(L.Title);
     Write_PY_Integer_Line(L.Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(L.Equivalent_Depth, PY_Report_Depth(fw.H), "F12.3", depth_unit);
     Write_PY_Value_Line(L.Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(L.Cohesion, us ? fw.c * 144.0 : fw.c, "F12.3", us ? "psf" : "kPa");
@@ -282,10 +252,7 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
                         us ? "F12.5" : L.Average_Cohesion_SI_Field, us ? "psf" : "kPa");
     Write_PY_Value_Line(Label_Average_Weight, us ? fw.gamma_avg * 1728.0 : fw.gamma_avg, us ? "F12.3" : "F12.5",
                         us ? "pcf" : "kN/m3");
-    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
-    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(L.k, fw.k, "F12.3", us ? "pci" : "kN/m3");
     Write_PY_Value_Line(L.Eps50, fw.eps50, "F12.5");
     Write_PY_Value_Line(L.y50, s.y50, "F12.3", length_unit);
@@ -303,8 +270,8 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
     PY_Deflection_Table y = Free_Water_Deflections(s);
     Stretch_PY_Deflections(y, point.i);
     Write_PY_Table_Header(Run_Options.IUNITS);
-    Write_PY_Plot_Line_7(Line_7_Label(d, directions), point.i, d, directions);
-    const char* const words = us ? L.Line_8_US : L.Line_8_SI;
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
+    const std::string words = PY_Line_8_Words(L.Line_8_Words);
     for (int j = 1; j <= PY_Table_Points; ++j) {
         const double y_used = point.ymult * y(j);
         const double p_used = point.pmult * Free_Water_p(s, y(j));
@@ -321,29 +288,19 @@ void Report_Point(int k, int d, int directions, const Free_Water_Point& fw) {
     }
 }
 
+// Stores the modulus of node i: the initial line k z below a deflection of 1e-14, else the secant;
+// false after the error of a modulus that is not a number or negative.
+bool Store_Node_Modulus(int, const Free_Water_Point& fw) {
+    const int i = fw.Point.i;
+    const double y = PY_Relative_Deflection(i, fw.Point.ymult);
+    if (y < Tiny_Deflection) return Store_Stiff_Clay_Modulus(i, fw.Curve.kz, true, Criterion_Words);
+    const double Es = fw.Point.pmult * Free_Water_p(fw.Curve, y) / y / fw.Point.ymult;
+    return Store_Stiff_Clay_Modulus(i, Es, false, Criterion_Words);
+}
+
 }  // namespace
 
 void Compute_PY_Stiff_Clay_Free_Water(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    if (!Stiff_Clay_Slope_Allowed(k)) return;
-    const bool report = PY_Report_Mode();
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            Free_Water_Point fw{};
-            if (!Take_Free_Water_Point(k, i, d, directions, fw)) return;
-            if (report) {
-                Report_Point(k, d, directions, fw);
-                continue;
-            }
-            const double y = PY_Relative_Deflection(i, fw.Point.ymult);
-            if (y < Tiny_Deflection) {
-                if (!Store_Stiff_Clay_Modulus(i, fw.Curve.kz, true, Criterion_Words)) return;
-                continue;
-            }
-            const double Es = fw.Point.pmult * Free_Water_p(fw.Curve, y) / y / fw.Point.ymult;
-            if (!Store_Stiff_Clay_Modulus(i, Es, false, Criterion_Words)) return;
-        }
-    }
+    Sweep_PY_Wedge_Points<Free_Water_Point>(k, Stiff_Clay_Slope_Allowed, Take_Free_Water_Point, Report_Point,
+                                            Store_Node_Modulus);
 }

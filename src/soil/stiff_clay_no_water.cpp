@@ -14,9 +14,7 @@
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
-#include "base/edit_format.h"
 #include "base/report_writer.h"
 #include "base/run_status.h"
 #include "soil/py_criteria.h"
@@ -26,20 +24,9 @@
 
 bool Take_No_Water_Point(int k, int i, int d, int directions, const No_Water_Variant& v, No_Water_Point& w) {
     PY_Point& point = w.Point;
-    point = PY_Point_Depths(i);
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_Stiff_Clay_Strength(i, *v.Error_13, v.Warnings, point, w.c)) return false;
     const double z = point.z, b = point.b;
-    w.c = fn_c(z);
-    if (Run_Status.i_Error_Code > 0) return false;
-    PY_Curve_Work.c = w.c;
     w.y_t = 2.0e-5 * b;
-    // The strength may be zero at the first point of a layer (at the ground surface), not below.
-    if (w.c < 1.0e-10 && i > Analysis_Scalars.i_Current_First_Node) {
-        Report_Message_Block(*v.Error_13);
-        return false;
-    }
-    if (!Is_True(Soil_Property_Work.b_AtNode)) Raise_Stiff_Clay_Warnings(w.c, v.Warnings);
     // The curve does not use the average strength; it is kept for the layering correction.
     if (!Take_Stiff_Clay_Average_Strength(z, w.c_avg)) return false;
     PY_Curve_Work.c_avg = w.c_avg;
@@ -82,12 +69,29 @@ PY_Deflection_Table No_Water_Deflections(const No_Water_Point& w) {
     return y;
 }
 
-std::string No_Water_Line_7_Label(std::string_view words, int d, int directions) {
-    std::string label = "Line 7:  ";
-    if (directions == 2) label += d == 1 ? "(+) " : "(-) ";
-    label += words;
-    return label + (Run_Options.IUNITS == 1 ? " p-y curve depth (in), no. p-y points on curve no. "
-                                            : " p-y curve depth (m), no. p-y points on curve no. ");
+namespace {
+
+// The lines both blocks print under the same words.
+const char* const Label_Pct = "Pct                       ";
+const char* const Label_Pcd = "Pcd                       ";
+const char* const Label_Pu = "Pu                        ";
+const char* const Label_y50 = "y50                       ";
+const char* const Label_p_Multiplier = "p-multiplier              ";
+const char* const Label_y_Multiplier = "y-multiplier              ";
+const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
+
+}  // namespace
+
+void Write_No_Water_Resistance_Lines(const No_Water_Point& w, std::string_view y50_field) {
+    const bool us = Run_Options.IUNITS == 1;
+    const char* const force_unit = us ? "lb/in" : "kN/m";
+    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
+    Write_PY_Value_Line(Label_y50, w.y50, y50_field, us ? "in" : "m");
+    Write_PY_Value_Line(Label_p_Multiplier, w.Point.pmult, "F12.5");
+    Write_PY_Value_Line(Label_y_Multiplier, w.Point.ymult, "F12.5");
+    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
 }
 
 namespace {
@@ -114,28 +118,17 @@ const char* const Label_Diameter = "Pile diameter                  ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
 const char* const Label_Cohesion = "Undrained cohesion        ";
 const char* const Label_Average_Weight = "Average effective unit weight  ";
 const char* const Label_Eps50 = "Epsilon-50                ";
-const char* const Label_Pct = "Pct                       ";
-const char* const Label_Pcd = "Pcd                       ";
-const char* const Label_Pu = "Pu                        ";
-const char* const Label_y50 = "y50                       ";
-const char* const Label_p_Multiplier = "p-multiplier              ";
-const char* const Label_y_Multiplier = "y-multiplier              ";
-const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
 const char* const Label_Cycles = "Number of cycles of loading ";
 const char* const Line_7_Words = "Stiff clay w/o free water";
-const char* const Line_8_US = "): y(in), p(lb/in), for stiff clay w/o water";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for stiff clay w/o water";
+const char* const Line_8_Words = "stiff clay w/o water";
 
 void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
     const PY_Point& point = w.Point;
     const bool us = Run_Options.IUNITS == 1;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* const force_unit = us ? "lb/in" : "kN/m";
-    const Pile_Geometry_Type& G = Pile_Geometry;
     // Where the flow resistance governs, the wedge depth plays no part: the depth below ground is shown.
     const double H_shown = w.pu == w.Pcd ? point.z_g : w.H;
 
@@ -147,57 +140,39 @@ void Report_Point(int k, int d, int directions, const No_Water_Point& w) {
                             "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Equivalent_Depth, PY_Report_Depth(H_shown), "F12.3", depth_unit);
     Write_PY_Value_Line(Label_Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");
-    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
-    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(Label_Cohesion, w.c, "F12.3", us ? "psi" : "kPa");
     if (us) Write_PY_Value_Line(Label_Cohesion, w.c * 144.0, "F12.3", "psf");
     Write_PY_Value_Line(Label_Average_Weight, w.gamma_avg, "F12.5", us ? "pci" : "kN/m3");
     if (us) Write_PY_Value_Line(Label_Average_Weight, w.gamma_avg * 1728.0, "F12.3", "pcf");
     Write_PY_Value_Line(Label_Eps50, w.eps50, "F12.5");
-    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, w.y50, "F12.5", us ? "in" : "m");
-    Write_PY_Value_Line(Label_p_Multiplier, point.pmult, "F12.5");
-    Write_PY_Value_Line(Label_y_Multiplier, point.ymult, "F12.5");
-    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
+    Write_No_Water_Resistance_Lines(w, "F12.5");
     if (w.Cyclic) Write_PY_Value_Line(Label_Cycles, w.N, "F12.0", "cycles");
 
-    PY_Deflection_Table y = No_Water_Deflections(w);
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(No_Water_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&w](double deflection) { return No_Water_p(w, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, No_Water_Deflections(w), point.pmult, point.ymult,
+                           [&w](double deflection) { return No_Water_p(w, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
+}
+
+bool No_Water_At_Point(int k, int i, int d, int directions, No_Water_Point& w) {
+    return Take_No_Water_Point(k, i, d, directions, Variant, w);
+}
+
+// Stores the modulus of node i: the secant from y_t on, below it the secant of the static curve
+// at y_t; false after the error of a modulus that is not a number or negative.
+bool Store_Node_Modulus(int, const No_Water_Point& w) {
+    const int i = w.Point.i;
+    const double ymult = w.Point.ymult, pmult = w.Point.pmult;
+    const double y = PY_Relative_Deflection(i, ymult);
+    if (y >= w.y_t) return Store_Stiff_Clay_Modulus(i, No_Water_p(w, y) / y * pmult / ymult, false, Criterion_Words);
+    const double Es_t = std::pow(w.y50 / w.y_t, 0.75) * 0.5 * w.pu / w.y50 * pmult / ymult;
+    return Store_Stiff_Clay_Modulus(i, Es_t, true, Criterion_Words);
 }
 
 }  // namespace
 
 void Compute_PY_Stiff_Clay_No_Water(int k) {
     Analysis_Scalars.Number_of_Cycles = std::fmax(1.0, Analysis_Scalars.Number_of_Cycles);
-    if (!PY_Layer_Has_Points()) return;
-    if (!Stiff_Clay_Slope_Allowed(k)) return;
-    const bool report = PY_Report_Mode();
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            No_Water_Point w{};
-            if (!Take_No_Water_Point(k, i, d, directions, Variant, w)) return;
-            if (report) {
-                Report_Point(k, d, directions, w);
-                continue;
-            }
-            const double ymult = w.Point.ymult, pmult = w.Point.pmult;
-            const double y = PY_Relative_Deflection(i, ymult);
-            if (y >= w.y_t) {
-                if (!Store_Stiff_Clay_Modulus(i, No_Water_p(w, y) / y * pmult / ymult, false, Criterion_Words)) return;
-                continue;
-            }
-            // The secant of the static curve at y_t.
-            const double Es_t = std::pow(w.y50 / w.y_t, 0.75) * 0.5 * w.pu / w.y50 * pmult / ymult;
-            if (!Store_Stiff_Clay_Modulus(i, Es_t, true, Criterion_Words)) return;
-        }
-    }
+    Sweep_PY_Wedge_Points<No_Water_Point>(k, Stiff_Clay_Slope_Allowed, No_Water_At_Point, Report_Point,
+                                          Store_Node_Modulus);
 }

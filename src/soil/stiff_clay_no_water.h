@@ -3,7 +3,6 @@
 // with its printed deflections.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "soil/py_frame.h"
@@ -40,9 +39,10 @@ bool Take_No_Water_Point(int k, int i, int d, int directions, const No_Water_Var
 // and capped at pu.
 double No_Water_Quarter_Power(const No_Water_Point& w, double y);
 
+// The lines both report blocks print after eps50: Pct (after the sloping-ground factor), Pcd, pu,
+// y50 in the criterion's field, the multipliers and the sloping-ground factor.
+void Write_No_Water_Resistance_Lines(const No_Water_Point& w, std::string_view y50_field);
+
 // The printed deflections: y50 t^4 (16 + 9.6 log10(N)) for t = 0, 1/15 .. 1, then 1.25 times the
 // last reach.
 PY_Deflection_Table No_Water_Deflections(const No_Water_Point& w);
-
-// The Line 7 label with the criterion's words, the direction mark and the unit of the depth.
-std::string No_Water_Line_7_Label(std::string_view words, int d, int directions);

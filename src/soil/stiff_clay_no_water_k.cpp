@@ -10,8 +10,6 @@
 #include <string_view>
 
 #include "records/node_arrays.h"
-#include "records/pile_geometry.h"
-#include "records/section_codes.h"
 #include "records/soil_layer_table.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -55,8 +53,6 @@ const char* const Title_Static = "p-y Curve Computed Using Static Criteria for S
 const char* const Title_Cyclic = "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water";
 const char* const Title_Second_Line = "with Option of Defining Initial k";
 const char* const Label_Layer_Number = "Soil Layer Number         ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Equivalent_Static = "Equivalent depth of p-y curve           ";
@@ -68,22 +64,13 @@ const char* const Label_Weight_Cyclic = "Average Eff. Unit Weight  ";
 const char* const Label_Ground_Slope = "Ground slope angle        ";
 const char* const Label_Batter = "Pile batter angle         ";
 const char* const Label_Effective_Slope = "Effective slope angle     ";
-const char* const Label_Direction = "Direction of movement      ";
 const char* const Label_k_Static = "k_py                       ";
 const char* const Label_k_Cyclic = "kpy                         ";
 const char* const Label_Eps50_Static = "Epsilon_50                ";
 const char* const Label_Eps50_Cyclic = "Epsilon-50                ";
-const char* const Label_Pct = "Pct                       ";
-const char* const Label_Pcd = "Pcd                       ";
-const char* const Label_Pu = "Pu                        ";
-const char* const Label_y50 = "y50                       ";
-const char* const Label_p_Multiplier = "p-multiplier              ";
-const char* const Label_y_Multiplier = "y-multiplier              ";
-const char* const Label_Slope_Factor = "Sloping Ground Factor     ";
 const char* const Label_Cycles = "Number of Cycles of Loading";
 const char* const Line_7_Words = "Stiff clay w/o free water with k";
-const char* const Line_8_US = "): y(in), p(lb/in), for stiff clay w/o water with k";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for stiff clay w/o water with k";
+const char* const Line_8_Words = "stiff clay w/o water with k";
 
 void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     const No_Water_Point& w = a.W;
@@ -91,75 +78,59 @@ void Report_Point(int k, int d, int directions, const No_Water_k_Point& a) {
     const bool us = Run_Options.IUNITS == 1;
     const bool cyclic = w.Cyclic;
     const std::string_view depth_unit = PY_Report_Depth_Unit();
-    const char* const force_unit = us ? "lb/in" : "kN/m";
-    const Pile_Geometry_Type& G = Pile_Geometry;
 
     Write_Formatted(Unit_Report, "(/,/,A,/,A,/)", {cyclic ? Title_Cyclic : Title_Static, Title_Second_Line});
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(cyclic ? Label_Equivalent_Cyclic : Label_Equivalent_Static, PY_Report_Depth(w.H), "F12.3",
                         depth_unit);
     Write_PY_Value_Line(Label_Diameter, us ? point.b : point.b * 1000.0, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(Label_Cohesion, us ? w.c * 144.0 : w.c, "F12.3", us ? "psf" : "kPa");
     Write_PY_Value_Line(cyclic ? Label_Weight_Cyclic : Label_Weight_Static, us ? w.gamma_avg * 1728.0 : w.gamma_avg,
                         us ? "F12.3" : "F12.5", us ? "pcf" : "kN/m3");
-    Write_PY_Value_Line(Label_Ground_Slope, Stiff_Clay_Degrees(G.Ground_Slope_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Batter, Stiff_Clay_Degrees(G.Pile_Batter_Angle), "F12.3", "degrees");
-    Write_PY_Value_Line(Label_Effective_Slope, Stiff_Clay_Degrees(G.Effective_Slope_Angle), "F12.3", "degrees");
-    if (directions == 2) Write_Stiff_Clay_Direction_Line(Label_Direction, d);
+    Write_PY_Slope_Lines(Label_Ground_Slope, Label_Batter, Label_Effective_Slope, d, directions);
     Write_PY_Value_Line(cyclic ? Label_k_Cyclic : Label_k_Static, a.k, "F12.0", us ? "pci" : "kN/m3");
     Write_PY_Value_Line(cyclic ? Label_Eps50_Cyclic : Label_Eps50_Static, w.eps50, "F12.5");
-    Write_PY_Value_Line(Label_Pct, w.Pct, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pcd, w.Pcd, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_Pu, w.pu, "F12.3", force_unit);
-    Write_PY_Value_Line(Label_y50, w.y50, "F12.3", us ? "in" : "m");
-    Write_PY_Value_Line(Label_p_Multiplier, point.pmult, "F12.5");
-    Write_PY_Value_Line(Label_y_Multiplier, point.ymult, "F12.5");
-    Write_PY_Value_Line(Label_Slope_Factor, w.Fs, "F12.3");
+    Write_No_Water_Resistance_Lines(w, "F12.3");
     if (cyclic) Write_PY_Value_Line(Label_Cycles, std::trunc(w.N), "F12.0", "cycles");
 
-    PY_Deflection_Table y = No_Water_Deflections(w);
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(No_Water_Line_7_Label(Line_7_Words, d, directions), point.i, d, directions);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&a](double deflection) { return No_Water_k_p(a, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, No_Water_Deflections(w), point.pmult, point.ymult,
+                           [&a](double deflection) { return No_Water_k_p(a, deflection); },
+                           PY_Line_7_Label(Line_7_Words, d, directions), PY_Line_8_Words(Line_8_Words), d, directions);
+}
+
+// The slope, and a top k that is not negative: zero asks for the default k; a negative k would
+// turn the start of every curve negative.
+bool Layer_Ready(int k) {
+    if (!Stiff_Clay_Slope_Allowed(k)) return false;
+    if (Soil_Layer_Table.Kpy_LayerTop(k) < 0.0) {
+        Report_Message_Block(Stiff_Clay_Messages.Error_33, {k, Soil_Layer_Table.Kpy_LayerTop(k),
+                                                            Run_Options.IUNITS == 1 ? "pci" : "kN/m3"});
+        return false;
+    }
+    return true;
+}
+
+bool No_Water_k_At_Point(int k, int i, int d, int directions, No_Water_k_Point& a) {
+    if (!Take_No_Water_Point(k, i, d, directions, Variant, a.W)) return false;
+    a.k = Point_k(k, a.W);
+    a.kz = a.k * a.W.Point.z_g;
+    return true;
+}
+
+// Stores the modulus of node i: the initial line k z below a deflection of 1e-14, else the secant;
+// false after the error of a modulus that is not a number or negative.
+bool Store_Node_Modulus(int, const No_Water_k_Point& a) {
+    const int i = a.W.Point.i;
+    const double ymult = a.W.Point.ymult, pmult = a.W.Point.pmult;
+    const double y = PY_Relative_Deflection(i, ymult);
+    if (y < Tiny_Deflection) return Store_Stiff_Clay_Modulus(i, a.kz, true, Criterion_Words);
+    return Store_Stiff_Clay_Modulus(i, pmult / ymult * No_Water_k_p(a, y) / y, false, Criterion_Words);
 }
 
 }  // namespace
 
 void Compute_PY_Stiff_Clay_No_Water_k(int k) {
     if (Analysis_Scalars.Number_of_Cycles == 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
-    if (!PY_Layer_Has_Points()) return;
-    if (!Stiff_Clay_Slope_Allowed(k)) return;
-    // Zero asks for the default k; a negative k would turn the start of every curve negative.
-    if (Soil_Layer_Table.Kpy_LayerTop(k) < 0.0) {
-        Report_Message_Block(Stiff_Clay_Messages.Error_33, {k, Soil_Layer_Table.Kpy_LayerTop(k),
-                                                            Run_Options.IUNITS == 1 ? "pci" : "kN/m3"});
-        return;
-    }
-    const bool report = PY_Report_Mode();
-    const int directions = Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1;
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            Section_Codes.i_PY_Direction = d;
-            No_Water_k_Point a{};
-            if (!Take_No_Water_Point(k, i, d, directions, Variant, a.W)) return;
-            a.k = Point_k(k, a.W);
-            a.kz = a.k * a.W.Point.z_g;
-            if (report) {
-                Report_Point(k, d, directions, a);
-                continue;
-            }
-            const double ymult = a.W.Point.ymult, pmult = a.W.Point.pmult;
-            const double y = PY_Relative_Deflection(i, ymult);
-            if (y < Tiny_Deflection) {
-                if (!Store_Stiff_Clay_Modulus(i, a.kz, true, Criterion_Words)) return;
-                continue;
-            }
-            if (!Store_Stiff_Clay_Modulus(i, pmult / ymult * No_Water_k_p(a, y) / y, false, Criterion_Words)) return;
-        }
-    }
+    Sweep_PY_Wedge_Points<No_Water_k_Point>(k, Layer_Ready, No_Water_k_At_Point, Report_Point, Store_Node_Modulus);
 }

@@ -50,10 +50,8 @@ const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface 
 const char* const Label_Pile_Diameter = "Pile diameter               ";
 const char* const Label_P_Multiplier = "p-multiplier                ";
 const char* const Label_Y_Multiplier = "y-multiplier                ";
-const char* const Line_7_US = "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for user-input p-y curve";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for user-input p-y curve";
+const char* const Line_7_Words = "User-input";
+const char* const Line_8_Words = "user-input p-y curve";
 
 // The points of curve c that its table can hold.
 int Points_of_Curve(int c) {
@@ -115,11 +113,28 @@ void Report_Point(int l, const PY_Point& point) {
 
     PY_Deflection_Table y{};
     for (int k = 1; k <= PY_Table_Points; ++k) y(k) = point.b * Deflection_Fractions[k - 1];
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
     const double x = point.z;
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [l, x](double deflection) { return User_PY_P(l, x, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult,
+                           [l, x](double deflection) { return User_PY_P(l, x, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
+}
+
+// The depths, width and multipliers of point i; false when the run error code is set.
+bool Take_Point(int, int i, PY_Point& point) {
+    point = PY_Point_Depths(i);
+    if (!Take_PY_Pile_Width(point)) return false;
+    return Take_PY_Multipliers(point);
+}
+
+void Store_Node_Modulus(int l, const PY_Point& point) {
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    if (std::fabs(y) >= Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = point.pmult * User_PY_P(l, point.z, y) / (point.ymult * y);
+    } else {
+        Node_Arrays.Es_Node(i) = Initial_Slope(l, point.z);
+    }
+    Store_Soil_Movement_Load(i);
 }
 
 }  // namespace
@@ -167,23 +182,5 @@ double User_PY_Curve_Last_P(int c) {
 }
 
 void Compute_PY_User_Input(int l) {
-    if (!PY_Layer_Has_Points()) return;
-    if (!User_PY_Curves_Usable(l)) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Pile_Width(point)) return;
-        if (!Take_PY_Multipliers(point)) return;
-        if (report) {
-            Report_Point(l, point);
-            continue;
-        }
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        if (std::fabs(y) >= Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = point.pmult * User_PY_P(l, point.z, y) / (point.ymult * y);
-        } else {
-            Node_Arrays.Es_Node(i) = Initial_Slope(l, point.z);
-        }
-        Store_Soil_Movement_Load(i);
-    }
+    Sweep_PY_Plain_Points<PY_Point>(l, User_PY_Curves_Usable, Take_Point, Report_Point, Store_Node_Modulus);
 }

@@ -27,18 +27,14 @@ namespace {
 
 const char* const Title = "p-y Curve for Vuggy Limestone (Strong Rock) Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number           ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Pile_Diameter = "Pile diameter                ";
 const char* const Label_Strength = "Uniaxial compressive strength";
 const char* const Label_P_Multiplier = "p-multiplier                 ";
 const char* const Label_Y_Multiplier = "y-multiplier                 ";
-const char* const Line_7_US = "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for vuggy limestone rock";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for vuggy limestone rock";
+const char* const Line_7_Words = "Vuggy limestone";
+const char* const Line_8_Words = "vuggy limestone rock";
 const char* const Criterion_Words = "vuggy limestone";
 const char* const Reason_Strength = "the uniaxial compressive strength is zero or negative";
 
@@ -60,15 +56,41 @@ void Check_Strength(int k, double z, double s_u) {
     if (s_u > (us ? High_s_u_US : High_s_u_SI)) Record_Warning(-308);
 }
 
-void Report_Point(int k, const PY_Point& point, double q_u, const Vuggy_Limestone_Curve& curve) {
+// What the curve of one point needs and the report prints.
+struct Vuggy_Point {
+    PY_Point point;
+    double q_u;  // uniaxial compressive strength, psi or kPa
+    Vuggy_Limestone_Curve curve;
+};
+
+// The properties and the curve of point i of layer k; false when the criterion ends.
+bool Build_Point(int k, int i, Vuggy_Point& v) {
+    PY_Point& point = v.point;
+    if (!Take_PY_Point(i, point)) return false;
+    v.q_u = fn_c(point.z);
+    if (Error_Set()) return false;
+    const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
+    if (Error_Set()) return false;
+    PY_Curve_Work.gamma_avg = gamma;
+    v.curve = Vuggy_Limestone(point.b, v.q_u, gamma, point.z_g);
+    PY_Curve_Work.c = v.curve.s_u;
+    Check_Strength(k, point.z, v.curve.s_u);
+    // Without strength the curve has no y_u (0/0) and no initial slope.
+    if (!(v.q_u > 0.0)) {
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, point.z, Reason_Strength);
+        return false;
+    }
+    return true;
+}
+
+void Report_Point(int k, const Vuggy_Point& v) {
+    const PY_Point& point = v.point;
+    const double q_u = v.q_u;
+    const Vuggy_Limestone_Curve& curve = v.curve;
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Pile_Diameter, us ? point.b : 1000.0 * point.b, "F12.3", us ? "in" : "mm");
     Write_PY_Value_Line(Label_Strength, q_u, "F12.3", us ? "psi" : "kPa");
     Write_PY_Value_Line(Label_P_Multiplier, point.pmult, "F12.5");
@@ -82,10 +104,22 @@ void Report_Point(int k, const PY_Point& point, double q_u, const Vuggy_Limeston
     if (PY_Extend_Mode() && largest > curve.y_u) {
         for (int j = 1; j <= PY_Table_Points; ++j) y(j) = y(j) * (largest / curve.y_u);
     }
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
+    Write_PY_Plot_Line_7(PY_Line_7_Label(Line_7_Words), point.i);
     Write_PY_Curve_Table(y, point.pmult, point.ymult,
                          [&curve](double deflection) { return Vuggy_Limestone_p(curve, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+                         PY_Line_8_Words(Line_8_Words));
+}
+
+// The node's modulus from the pile's own deflection: the criterion ignores soil movements.
+void Store_Node_Modulus(int, const Vuggy_Point& v) {
+    const PY_Point& point = v.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection_Without_Movement(i, point.ymult);
+    if (y >= Smallest_Deflection) {
+        Node_Arrays.Es_Node(i) = point.pmult * Vuggy_Limestone_p(v.curve, y) / (point.ymult * y);
+    } else {
+        Node_Arrays.Es_Node(i) = v.curve.k_1 / point.ymult;
+    }
 }
 
 }  // namespace
@@ -110,36 +144,5 @@ double Vuggy_Limestone_p(const Vuggy_Limestone_Curve& c, double y) {
 }
 
 void Compute_PY_Vuggy_Limestone(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        PY_Point point = PY_Point_Depths(i);
-        if (!Take_PY_Multipliers(point)) return;
-        if (!Take_PY_Pile_Width(point)) return;
-        const double q_u = fn_c(point.z);
-        if (Error_Set()) return;
-        const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(point.z);
-        if (Error_Set()) return;
-        PY_Curve_Work.gamma_avg = gamma;
-        const Vuggy_Limestone_Curve curve = Vuggy_Limestone(point.b, q_u, gamma, point.z_g);
-        PY_Curve_Work.c = curve.s_u;
-        Check_Strength(k, point.z, curve.s_u);
-        // Without strength the curve has no y_u (0/0) and no initial slope.
-        if (!(q_u > 0.0)) {
-            Report_Message_Block(Rock_Messages.Error_64, {Criterion_Words, k, point.z,
-                                                          Trimmed(Unit_Labels.Label_Internal_Length),
-                                                          Reason_Strength, k});
-            return;
-        }
-        if (report) {
-            Report_Point(k, point, q_u, curve);
-            continue;
-        }
-        const double y = PY_Relative_Deflection_Without_Movement(i, point.ymult);
-        if (y >= Smallest_Deflection) {
-            Node_Arrays.Es_Node(i) = point.pmult * Vuggy_Limestone_p(curve, y) / (point.ymult * y);
-        } else {
-            Node_Arrays.Es_Node(i) = curve.k_1 / point.ymult;
-        }
-    }
+    Sweep_PY_Plain_Points<Vuggy_Point>(k, Build_Point, Report_Point, Store_Node_Modulus);
 }

@@ -28,8 +28,6 @@ namespace {
 
 const char* const Title = "p-y Curve Computed Using Weak Rock Criteria";
 const char* const Label_Layer_Number = "Soil Layer Number              ";
-const char* const Label_Layer_Top = "Depth of top of Layer ";
-const char* const Label_Below_Head = " below pile head  ";
 const char* const Label_Curve_Depth = "Depth of p-y curve below pile head      ";
 const char* const Label_Ground_Depth = "Depth of p-y curve below ground surface ";
 const char* const Label_Pile_Diameter = "Pile diameter                       ";
@@ -49,10 +47,8 @@ const char* const Label_Y_A = "Y_A                            ";
 const char* const Label_Pu = "Pu                             ";
 const char* const Label_P_Multiplier = "p-multiplier                   ";
 const char* const Label_Y_Multiplier = "y-multiplier                   ";
-const char* const Line_7_US = "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ";
-const char* const Line_7_SI = "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ";
-const char* const Line_8_US = "): y(in), p(lb/in), for weak rock";
-const char* const Line_8_SI = "): y(m),  p(kN/m),  for weak rock";
+const char* const Line_7_Words = "Weak rock";
+const char* const Line_8_Words = "weak rock";
 const char* const Notice_y_A = "ERROR 2 BEFORE EQN 11";
 const char* const Notice_Ratio = "ERROR 3";
 const char* const Criterion_Words = "weak rock";
@@ -120,11 +116,6 @@ void Report_k_rm_Error(int k, double z) {
     Record_Message_Code(Rock_Messages.Error_63);
 }
 
-void Report_Curve_Not_Formed(int k, double z, const char* reason) {
-    Report_Message_Block(Rock_Messages.Error_64,
-                         {Criterion_Words, k, z, Trimmed(Unit_Labels.Label_Internal_Length), reason, k});
-}
-
 // The depth of z into rock: into layer k and through the rock layers directly above it.
 double Depth_Into_Rock(int k, double z) {
     const Soil_Layer_Table_Type& T = Soil_Layer_Table;
@@ -147,10 +138,8 @@ double Curve_p(const Weak_Rock_Curve& curve, double y) {
 
 // The properties and the curve of point i; false when the criterion ends.
 bool Build_Point(int k, int i, Weak_Rock_Point& w) {
-    w.point = PY_Point_Depths(i);
     PY_Point& point = w.point;
-    if (!Take_PY_Multipliers(point)) return false;
-    if (!Take_PY_Pile_Width(point)) return false;
+    if (!Take_PY_Point(i, point)) return false;
     const double z = point.z;
     w.q_ur = fn_c(z);
     if (Error_Set()) return false;
@@ -189,7 +178,7 @@ bool Build_Point(int k, int i, Weak_Rock_Point& w) {
     }
     // Without a positive initial slope the curve has no y_A; the layer would give no resistance.
     if (!(c.K_ir > 0.0)) {
-        Report_Curve_Not_Formed(k, z, Reason_Modulus);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, z, Reason_Modulus);
         return false;
     }
     const double base = Weak_Rock_y_A_Base(c);
@@ -197,7 +186,7 @@ bool Build_Point(int k, int i, Weak_Rock_Point& w) {
     // A zero base (no strength on an interface) leaves y_A = 0 and the curve zero; a negative
     // one (a negative strength on an interface) has no y_A.
     if (base < 0.0) {
-        Report_Curve_Not_Formed(k, z, Reason_Resistance);
+        Report_Rock_Curve_Not_Formed(Criterion_Words, k, z, Reason_Resistance);
         return false;
     }
     c.y_A = std::pow(base, 1.333);
@@ -208,15 +197,11 @@ void Report_Point(int k, const Weak_Rock_Point& w) {
     const PY_Point& point = w.point;
     const Weak_Rock_Curve& c = w.curve;
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     const char* stress = us ? "psi" : "kPa";
     const char* length = us ? "in" : "m";
     Write_PY_Title(Title);
     Write_PY_Integer_Line(Label_Layer_Number, k, "I12");
-    Write_PY_Layer_Top_Line(Label_Layer_Top, k, Label_Below_Head, PY_Report_Depth(Soil_Layer_Table.XLayerTop(k)),
-                            "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Curve_Depth, PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line(Label_Ground_Depth, PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(k, point, Label_Curve_Depth, Label_Ground_Depth);
     Write_PY_Value_Line(Label_Pile_Diameter, us ? point.b : 1000.0 * point.b, "F12.3", us ? "in" : "mm");
     if (us) {
         Write_PY_Value_Line(Label_Unit_Weight_US, 1728.0 * w.gamma, "F12.3", "pcf");
@@ -244,11 +229,29 @@ void Report_Point(int k, const Weak_Rock_Point& w) {
     for (int j = 3; j <= 15; ++j) y(j) = c.y_A + Table_Fractions[j - 3] * (16.0 * c.y_rm - c.y_A);
     y(16) = 16.0 * c.y_rm;
     y(17) = 20.0 * c.y_rm;
-    Stretch_PY_Deflections(y, point.i);
-    Write_PY_Plot_Line_7(us ? Line_7_US : Line_7_SI, point.i);
-    Write_PY_Curve_Table(y, point.pmult, point.ymult, [&c](double deflection) { return Curve_p(c, deflection); },
-                         us ? Line_8_US : Line_8_SI);
+    Write_PY_Printed_Curve(point.i, y, point.pmult, point.ymult, [&c](double deflection) { return Curve_p(c, deflection); },
+                           PY_Line_7_Label(Line_7_Words), PY_Line_8_Words(Line_8_Words));
     Write_Line_End();
+}
+
+// Cycles of loading do not enter the curve; a count that is not positive is taken as one.
+bool Take_Cycles(int) {
+    if (Analysis_Scalars.Number_of_Cycles <= 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
+    return true;
+}
+
+void Store_Node_Modulus(int, const Weak_Rock_Point& w) {
+    const PY_Point& point = w.point;
+    const int i = point.i;
+    const double y = PY_Relative_Deflection(i, point.ymult);
+    // Below y_A, and at zero deflection whatever y_A, the initial slope (a curve of zero
+    // strength has y_A = 0, and its secant at zero deflection would be 0/0).
+    if (y < w.curve.y_A || y <= 0.0) {
+        Node_Arrays.Es_Node(i) = w.curve.K_ir;
+    } else {
+        Node_Arrays.Es_Node(i) = point.pmult * Curve_p(w.curve, y) / (point.ymult * y);
+    }
+    Store_Soil_Movement_Load(i);
 }
 
 }  // namespace
@@ -271,25 +274,5 @@ double Weak_Rock_p(const Weak_Rock_Curve& c, double y) {
 }
 
 void Compute_PY_Weak_Rock(int k) {
-    if (!PY_Layer_Has_Points()) return;
-    if (Analysis_Scalars.Number_of_Cycles <= 0.0) Analysis_Scalars.Number_of_Cycles = 1.0;
-    const bool report = PY_Report_Mode();
-    for (int i = Analysis_Scalars.i_Current_First_Node; i <= Analysis_Scalars.i_Current_Last_Node; ++i) {
-        Weak_Rock_Point w{};
-        if (!Build_Point(k, i, w)) return;
-        if (report) {
-            Report_Point(k, w);
-            continue;
-        }
-        const PY_Point& point = w.point;
-        const double y = PY_Relative_Deflection(i, point.ymult);
-        // Below y_A, and at zero deflection whatever y_A, the initial slope (a curve of zero
-        // strength has y_A = 0, and its secant at zero deflection would be 0/0).
-        if (y < w.curve.y_A || y <= 0.0) {
-            Node_Arrays.Es_Node(i) = w.curve.K_ir;
-        } else {
-            Node_Arrays.Es_Node(i) = point.pmult * Curve_p(w.curve, y) / (point.ymult * y);
-        }
-        Store_Soil_Movement_Load(i);
-    }
+    Sweep_PY_Plain_Points<Weak_Rock_Point>(k, Take_Cycles, Build_Point, Report_Point, Store_Node_Modulus);
 }
