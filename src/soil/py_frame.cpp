@@ -7,7 +7,6 @@
 // PY_Output_Depths.
 #include "soil/py_frame.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -92,7 +91,9 @@ bool PY_Report_Mode() { return Run_Options.i_PrintPYCurves != 0; }
 
 bool PY_Extend_Mode() { return PY_Report_Mode() && Run_Options.i_ExtendPYCurves != 0; }
 
-int PY_Curve_Directions() { return std::clamp(Section_Codes.i_Number_of_PY_Directions, 1, 2); }
+// Only the count 2 of the printing on sloping ground gives two curves, as plot Line 6 counts them:
+// any other count is one direction.
+int PY_Curve_Directions() { return Section_Codes.i_Number_of_PY_Directions == 2 ? 2 : 1; }
 
 bool PY_Layer_Has_Points() {
     return Analysis_Scalars.i_Current_Last_Node >= Analysis_Scalars.i_Current_First_Node;

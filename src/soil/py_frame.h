@@ -117,7 +117,8 @@ bool Sweep_PY_Plain_Points(int k, At_Point at_point, Report report, Store store)
     return Sweep_PY_Plain_Points<Point>(k, [](int) { return true; }, at_point, report, store);
 }
 
-// The curve directions of a call: 2 when curves are printed on sloping ground, else 1.
+// The curve directions of a call: 2 when curves are printed on sloping ground (a count of 2),
+// else 1 whatever the count.
 int PY_Curve_Directions();
 
 // The sweep of a wedge criterion over the points of layer k and the curve directions of the

@@ -1,13 +1,16 @@
 // The common frame of the p-y criteria: the p- and y-multipliers read from the modifier table,
 // the refusal of a y-multiplier of zero or less, the equivalent depth of the wedge criteria, the
-// direction indicator, the relative deflection, the stretch of a printed curve and plot Line 7.
+// direction indicator, the relative deflection, the stretch of a printed curve, plot Line 7, and
+// the two sweeps of the criteria over a layer's points (and curve directions).
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "records/problem_data.h"
 #include "records/py_input_tables.h"
+#include "records/section_codes.h"
 #include "base/run_status.h"
 #include "soil/layer_work.h"
 #include "soil/py_curve_work.h"
@@ -207,6 +210,137 @@ TEST_F(PY_Frame, SoilMovementLoadOnlyWithSoilMovementsOn) {
     Run_Status.ib_Soil_Move_All = L_True;
     Store_Soil_Movement_Load(5);
     EXPECT_EQ(Node_Arrays.W_Node(5), 100.0);  // 0.5 x 200, no distributed load
+}
+
+// What a sweep did, call by call: "ready", "at i d", "report i d", "store i".
+struct Sweep_Log {
+    std::vector<std::string> Calls;
+    int Fail_At_Point = 0, Fail_At_Direction = 0, Fail_Store_At = 0;
+    void Add(const std::string& what, int i, int d = 0) {
+        Calls.push_back(what + " " + std::to_string(i) + (d > 0 ? " " + std::to_string(d) : ""));
+    }
+};
+
+// A point of a sweep: Marked is set by the point step, so a point handed over with it set would
+// carry the previous point's value.
+struct Swept_Point {
+    int i;
+    int d;
+    bool Marked;
+};
+
+void Set_Layer_Points(int first, int last) {
+    Analysis_Scalars.i_Current_First_Node = first;
+    Analysis_Scalars.i_Current_Last_Node = last;
+}
+
+void Wedge_Sweep(Sweep_Log& log, bool ready = true) {
+    Sweep_PY_Wedge_Points<Swept_Point>(
+        1,
+        [&log, ready](int) {
+            log.Calls.push_back("ready");
+            return ready;
+        },
+        [&log](int, int i, int d, int, Swept_Point& p) {
+            EXPECT_FALSE(p.Marked) << "point " << i << " direction " << d << " starts from the previous one";
+            EXPECT_EQ(Section_Codes.i_PY_Direction, d);
+            log.Add("at", i, d);
+            p = {i, d, true};
+            return !(i == log.Fail_At_Point && d == log.Fail_At_Direction);
+        },
+        [&log](int, int d, int, const Swept_Point& p) { log.Add("report", p.i, d); },
+        [&log](int, const Swept_Point& p) {
+            log.Add("store", p.i);
+            return p.i != log.Fail_Store_At;
+        });
+}
+
+// Only a count of 2 gives the two printed directions; any other count, as plot Line 6 counts the
+// curves, gives one.
+TEST_F(PY_Frame, OnlyACountOfTwoGivesTwoCurveDirections) {
+    const struct {
+        int Count, Directions;
+    } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 1}, {4, 1}};
+    for (const auto& c : cases) {
+        Section_Codes.i_Number_of_PY_Directions = c.Count;
+        EXPECT_EQ(PY_Curve_Directions(), c.Directions) << "count " << c.Count;
+    }
+    Run_Options.i_PrintPYCurves = 1;
+    Set_Layer_Points(1, 2);
+    Section_Codes.i_Number_of_PY_Directions = 3;
+    Sweep_Log log;
+    Wedge_Sweep(log);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ready", "at 1 1", "report 1 1", "at 2 1", "report 2 1"}));
+}
+
+// Report mode with two directions: each point in both directions, each from a point of zero
+// value; an error of the point step in the second direction of point 2 ends the sweep there.
+TEST_F(PY_Frame, TheWedgeSweepStopsAtThePointAndDirectionOfAnError) {
+    Run_Options.i_PrintPYCurves = 1;
+    Section_Codes.i_Number_of_PY_Directions = 2;
+    Set_Layer_Points(1, 3);
+    Sweep_Log log;
+    log.Fail_At_Point = 2;
+    log.Fail_At_Direction = 2;
+    Wedge_Sweep(log);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ready", "at 1 1", "report 1 1", "at 1 2", "report 1 2", "at 2 1",
+                                                   "report 2 1", "at 2 2"}));
+}
+
+// Solution mode: a store that fails ends the sweep; a layer check that fails, or a layer without
+// points, forms no point.
+TEST_F(PY_Frame, TheWedgeSweepStopsAtAFailedStoreAndAFailedLayerCheck) {
+    Section_Codes.i_Number_of_PY_Directions = 1;
+    Set_Layer_Points(4, 6);
+    Sweep_Log log;
+    log.Fail_Store_At = 5;
+    Wedge_Sweep(log);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ready", "at 4 1", "store 4", "at 5 1", "store 5"}));
+    Sweep_Log refused;
+    Wedge_Sweep(refused, false);
+    EXPECT_EQ(refused.Calls, std::vector<std::string>{"ready"});
+    Set_Layer_Points(6, 5);
+    Sweep_Log empty;
+    Wedge_Sweep(empty);
+    EXPECT_TRUE(empty.Calls.empty());
+}
+
+// The plain sweep: one direction whatever the count, a point of zero value at every point, its
+// result false after a failed layer check or point step (the point's report or store not made)
+// and true for a layer without points.
+TEST_F(PY_Frame, ThePlainSweepTakesEachPointFromZeroAndStopsAtAnError) {
+    Section_Codes.i_Number_of_PY_Directions = 2;
+    Set_Layer_Points(1, 3);
+    Sweep_Log log;
+    auto sweep = [&log](bool ready, int fail_at) {
+        return Sweep_PY_Plain_Points<Swept_Point>(
+            1,
+            [&log, ready](int) {
+                log.Calls.push_back("ready");
+                return ready;
+            },
+            [&log, fail_at](int, int i, Swept_Point& p) {
+                EXPECT_FALSE(p.Marked) << "point " << i << " starts from the previous one";
+                log.Add("at", i);
+                p = {i, 0, true};
+                return i != fail_at;
+            },
+            [&log](int, const Swept_Point& p) { log.Add("report", p.i); },
+            [&log](int, const Swept_Point& p) { log.Add("store", p.i); });
+    };
+    EXPECT_TRUE(sweep(true, 0));
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ready", "at 1", "store 1", "at 2", "store 2", "at 3", "store 3"}));
+    log.Calls.clear();
+    Run_Options.i_PrintPYCurves = 1;
+    EXPECT_FALSE(sweep(true, 2));
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ready", "at 1", "report 1", "at 2"}));
+    log.Calls.clear();
+    EXPECT_FALSE(sweep(false, 0));
+    EXPECT_EQ(log.Calls, std::vector<std::string>{"ready"});
+    log.Calls.clear();
+    Set_Layer_Points(2, 1);
+    EXPECT_TRUE(sweep(false, 0));
+    EXPECT_TRUE(log.Calls.empty());
 }
 
 }  // namespace
