@@ -189,7 +189,7 @@ bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
     FD_Pass_Work_Type& w = FD_Pass_Work;
     const Analysis_Scalars_Type& s = Analysis_Scalars;
     const double ei1 = Node_Arrays.EI_Node(1);
-    const auto f = [&w](int k) { return w.D(k) + w.E(k); };
+    const auto f = [&](int k) { return w.D(k) + w.E(k); };
     const int type = s.i_Head_Load_Type;
 
     if (type == 5) {

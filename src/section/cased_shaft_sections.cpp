@@ -166,6 +166,7 @@ const char* Core_Title(int core_type) {
             return "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and AISC Strong Axis Core/Insert:";
         case Core_AISC_Weak:
             return "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and AISC Weak Axis Core/Insert:";
+        case Core_Pipe:
         default: return "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:";
     }
 }

@@ -94,6 +94,7 @@ double Strand_Stress_Ksi(int kind, double eps, int size) {
         case Kind_PCI_300: return PCI_Stress(PCI_Strands[kind - Kind_PCI_250], eps);
         case Kind_Smooth_145: return Bar_Stress(eps, 0.005, 145.0);
         case Kind_Smooth_160: return Bar_Stress(eps, 0.005517241379310344, 160.0);
+        case Kind_Deformed:
         default: {
             const double fy = Deformed_Bar_Fy(size);
             return Bar_Stress(eps, fy / Bar_E_Ksi, fy);
