@@ -8,6 +8,7 @@
 #include "echo/input_echo.h"
 
 #include <cmath>
+#include <string>
 
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
@@ -88,8 +89,8 @@ bool Check_Soil_Profile() {
     }
     for (int l = 1; l <= (layers < Max_Layers ? layers : Max_Layers); ++l) {
         if (soil.XLayerBottom(l) < soil.XLayerTop(l)) {
-            Report_Message_Block(Echo_Errors.Error_35, {l, soil.XLayerBottom(l), Trimmed(Unit_Labels.Label_Length),
-                                                        soil.XLayerTop(l), Trimmed(Unit_Labels.Label_Length)});
+            const std::string unit = Trimmed(Unit_Labels.Label_Length);
+            Report_Message_Block(Echo_Errors.Error_35, {l, soil.XLayerBottom(l), unit, soil.XLayerTop(l), unit});
             return false;
         }
     }

@@ -104,8 +104,8 @@ void Read_Prestressed_Lines(Pile_Section_Type& section) {
         // a chamfer of zero is a plain square
         const double c = section.Corner_Chamfer;
         if (c != 0.0 && !(c > 0.0 && c < width / 2.0)) {
-            Report_Message_Block(Chamfer_Error, {Run_Status.i_Current_Section, c, Is_SI_Input() ? "mm" : "in", width,
-                                                 Is_SI_Input() ? "mm" : "in"});
+            const char* const unit = Is_SI_Input() ? "mm" : "in";
+            Report_Message_Block(Chamfer_Error, {Run_Status.i_Current_Section, c, unit, width, unit});
             return;
         }
         Scale_Length(section.Corner_Chamfer);

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Platform_Output_File Platform_Standard_Error() { return {stderr, "", true, false, std::string()}; }
+Platform_Output_File Platform_Standard_Error() { return {stderr, true, false, std::string()}; }
 
 namespace {
 
@@ -34,10 +34,19 @@ bool Follow_Links(const std::string& path, std::string& target) {
     }
 }
 
+// Empties an open file and puts the next write at its start; a device (a terminal, /dev/null)
+// has nothing to take back and is left as it is.
+bool Empty_Open_File(const Platform_Output_File& file) {
+    struct stat info {};
+    if (fstat(fileno(file.Handle), &info) != 0) return false;
+    if (!S_ISREG(info.st_mode)) return true;
+    return ftruncate(fileno(file.Handle), 0) == 0 && std::fseek(file.Handle, 0, SEEK_SET) == 0;
+}
+
 }  // namespace
 
 bool Platform_Open_Output(Platform_Output_File& file, const std::string& path) {
-    file = Platform_Output_File{nullptr, path, false, false, std::string()};
+    file = Platform_Output_File{nullptr, false, false, std::string()};
     std::string target;
     if (!Follow_Links(path, target)) return false;
     // Created here only when it is not there: then, and only then, a refused run removes it.
@@ -61,10 +70,7 @@ bool Platform_Open_Output(Platform_Output_File& file, const std::string& path) {
 
 bool Platform_Empty_Output(Platform_Output_File& file) {
     if (file.Handle == nullptr) return false;
-    struct stat info {};
-    if (fstat(fileno(file.Handle), &info) != 0) return false;
-    if (!S_ISREG(info.st_mode)) return true;
-    return ftruncate(fileno(file.Handle), 0) == 0;
+    return Empty_Open_File(file);
 }
 
 void Platform_Abandon_Output(Platform_Output_File& file) {
@@ -84,11 +90,7 @@ bool Platform_Write_Line(Platform_Output_File& file, const std::string& line) {
 bool Platform_Rewind_Output(Platform_Output_File& file) {
     if (file.Handle == nullptr) return false;
     if (std::fflush(file.Handle) != 0) return false;
-    struct stat info {};
-    if (fstat(fileno(file.Handle), &info) != 0) return false;
-    // A device has nothing to take back.
-    if (!S_ISREG(info.st_mode)) return true;
-    return ftruncate(fileno(file.Handle), 0) == 0 && std::fseek(file.Handle, 0, SEEK_SET) == 0;
+    return Empty_Open_File(file);
 }
 
 bool Platform_Flush_Output(Platform_Output_File& file) {

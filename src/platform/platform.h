@@ -10,7 +10,6 @@
 // A text file written line by line. Every line ends with CR LF whatever the host system.
 struct Platform_Output_File {
     std::FILE* Handle;
-    std::string Path;
     bool Console;        // the standard error stream: plain LF line ends for the terminal
     bool Created;        // the open created the file: it did not exist before the run
     std::string Target;  // the file the path leads to, links followed
