@@ -1,10 +1,10 @@
 // The common frame of the p-y criteria: multipliers, depths of a point, equivalent depth,
-// direction indicator, relative deflection, soil-movement load, and the report block lines,
-// table stretch and plot Lines 7 and 8.
-// Writes PY_Curve_Work.b, W_Node and Node_Soil_Movement_Load (with soil movements), the report and the plot file; reads
-// PY_Modifier_Table, Run_Status, Run_Options, Node_Arrays, Analysis_Scalars, Soil_Movement,
-// Soil_Layer_Table, Layering_Correction_Arrays, Layer_Rock_Flags, PY_Output_Points and
-// PY_Output_Depths.
+// direction indicator, the point before a point in its layer, relative deflection, soil-movement
+// load, and the report block lines, table stretch and plot Lines 7 and 8.
+// Writes PY_Curve_Work.b, W_Node and Node_Soil_Movement_Load (with soil movements), the report
+// and the plot file; reads PY_Modifier_Table, Run_Status, Run_Options, Node_Arrays,
+// Analysis_Scalars (Increment_Length among them), Pile_Geometry, Soil_Movement, Soil_Layer_Table,
+// Layering_Correction_Arrays, Layer_Rock_Flags, PY_Output_Points and PY_Output_Depths.
 #include "soil/py_frame.h"
 
 #include <cmath>
@@ -151,6 +151,25 @@ double PY_Equivalent_Depth(int k, double z, double threshold) {
     }
     if (k > 1 && (T.XLayerBottom(1) < threshold || T.XLayerBottom(2) < threshold)) z_eq = z - T.XLayerTop(1);
     return z_eq;
+}
+
+bool PY_Point_Before(int k, int i, double& z_before) {
+    z_before = 0.0;
+    if (!PY_Report_Mode()) {
+        if (i <= Analysis_Scalars.i_Current_First_Node) return false;
+        z_before = Node_Arrays.Z_Node(i - 1);
+        return true;
+    }
+    const double z = PY_Output_Points.XPYOutput(i);
+    const double h = Analysis_Scalars.Increment_Length;
+    const double cosine = std::cos(Pile_Geometry.Pile_Batter_Angle);
+    const double dz = h * cosine;
+    if (!(dz > 0.0)) return false;
+    // The nodes stand at ((j - 1) h) cos: on a node, the node above as the mesh places it, not
+    // z - dz, which can miss it by a rounding and fall on the other side of a layer top.
+    const double steps = std::round(z / dz);
+    z_before = steps >= 1.0 && (steps * h) * cosine == z ? ((steps - 1.0) * h) * cosine : z - dz;
+    return z_before >= Soil_Layer_Table.XLayerTop(k);
 }
 
 double PY_Direction_Indicator(int i, int d, int directions) {

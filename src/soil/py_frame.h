@@ -71,6 +71,17 @@ inline constexpr double Layer_Above_Head_Threshold = -1.0e-8;
 // the layer top's own depth below the ground.
 double PY_Equivalent_Depth(int k, double z, double threshold = Layer_Above_Head_Threshold);
 
+// The point one mesh increment above point i in layer k, for a criterion that averages over
+// the point and the one before it: z_before its vertical depth below the head; false when the
+// point is the layer's first (nothing of the layer lies one increment above it).
+// Solution mode: node i - 1 when it belongs to the layer. Report mode: the depth one vertical
+// increment of the regular mesh (Increment_Length times the cosine of the batter) above the
+// output point, the mesh's own node above when the output point stands on a node, so that a
+// curve printed at a node reads what the node reads; in the layer when it lies at or below the
+// layer's top, as the nodes are assigned. It depends on the depths alone, never on which points
+// the sweep met before.
+bool PY_Point_Before(int k, int i, double& z_before);
+
 // The indicator of the deflection direction at point i for direction d of `directions`: +1 or
 // -1 for the two printed directions, else the deflection relative to the soil movement (or the
 // bare deflection when ib_Use_Opposite_Direction is off).

@@ -1,7 +1,8 @@
 // The stiff-clay criteria in solution mode: the As and Ac fits, the hand values of the three
 // curves (Reese, Cox and Koop 1975; Welch and Reese 1972), the defaults by strength class, the
 // stored changes of k and of the number of cycles, the zero-strength errors, the strength
-// warnings, and the faults mended: the average strength taken from the ground, a modulus that is
+// warnings, and the faults mended: the average strength order-free, from the ground in the first
+// layer and the clay's own below it, a curve printed at a node as the node's, a modulus that is
 // not a number or negative, an effective slope of 45 degrees or more, the slope factor of a
 // direction exactly at the threshold, and a negative k of the criterion with k.
 // Every expected value is worked by hand from the published equations; the arithmetic is shown.
@@ -16,6 +17,7 @@
 #include "records/pile_geometry.h"
 #include "records/problem_data.h"
 #include "base/error_records.h"
+#include "soil/layer_work.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_work.h"
 #include "soil/stiff_clay.h"
@@ -380,12 +382,25 @@ TEST(Stiff_Clay_Errors, StrengthWarnings) {
 
 // ---- the faults mended ----
 
-// The average strength of the wedge is the average from the ground surface, as the average unit
-// weight beside it, whatever point the call evaluated before: the modulus of a node is the same
-// when the whole layer is evaluated and when the node is evaluated alone.
-// Layer 1: 1000 psf over 0..60 in; layer 2: 2000 psf at 60 in rising to 3440 psf at 120 in.
-// At 84 in (node 8): (1000 x 60 + (2000 + 2576) / 2 x 24) / 84 = (60000 + 54912) / 84 = 1368 psf.
-TEST(Stiff_Clay_Faults, TheAverageStrengthIsTakenFromTheGround) {
+// The average strength of the wedge with free water: in the first layer the average from the
+// ground surface, as the average unit weight beside it; below it the clay's own strengths, c at
+// the layer's first node and then the mean of c at the node and at the node above. The criteria
+// without free water keep the average from the ground for the layering correction.
+// Layer 1: 1000 psf over 0..60 in; layer 2: 2000 psf at 60 in rising to 3440 psf at 120 in,
+// 24 psf per in; nodes every 12 in.
+//   node 4 (36 in, layer 1): from the ground, 1000 psf.
+//   node 6 (60 in, layer 2's first): c on the clay-clay interface (1000 + 2000) / 2 = 1500 psf,
+//     and c_avg = c = 1500 psf.
+//   node 7 (72 in): c = 2000 + 24 x 12 = 2288; the node above lies on the layer's top, where the
+//     layer's own strength is 2000 (not the interface's 1500): c_avg = (2000 + 2288) / 2 = 2144.
+//   node 8 (84 in): c = 2576, c_avg = (2288 + 2576) / 2 = 2432 psf.
+//   without free water at node 8: (1000 x 60 + (2000 + 2576) / 2 x 24) / 84 = 1368 psf.
+// The modulus of a node does not depend on where the sweep over its layer ends.
+TEST(Stiff_Clay_Faults, TheAverageStrengthBelowTheFirstLayerIsTheClaysOwn) {
+    const struct {
+        int Layer, Node;
+        double c, c_avg;  // psf
+    } cases[] = {{1, 4, 1000.0, 1000.0}, {2, 6, 1500.0, 1500.0}, {2, 7, 2288.0, 2144.0}, {2, 8, 2576.0, 2432.0}};
     Start();
     Set_Layers({{PY_Stiff_Clay_Free_Water, 0, 60}, {PY_Stiff_Clay_Free_Water, 60, 120}});
     Set_Points(Soil_Layer_Table.Cohesion_Point, {{Psf(1000), Psf(1000)}, {Psf(2000), Psf(3440)}});
@@ -394,17 +409,88 @@ TEST(Stiff_Clay_Faults, TheAverageStrengthIsTakenFromTheGround) {
     for (int i = 1; i <= 11; ++i) Node_Arrays.Y_Node(i) = 0.2;
     Compute_PY_Curves_By_Layer(1);
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
-    const double whole_layer = Node_Arrays.Es_Node(8);
-    Node_Arrays.Es_Node(8) = Untouched;
-    Analysis_Scalars.i_Current_First_Node = Analysis_Scalars.i_Current_Last_Node = 8;
-    Compute_PY_Stiff_Clay_Free_Water(2);
-    EXPECT_EQ(Node_Arrays.Es_Node(8), whole_layer);
-    EXPECT_NEAR(PY_Curve_Work.c_avg * 144.0, 1368.0, 1e-9);
-    EXPECT_NEAR(PY_Curve_Work.c * 144.0, 2576.0, 1e-9);
-    // the criteria without free water keep the same average for the layering correction
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Node);
+        const double whole_layer = Node_Arrays.Es_Node(c.Node);
+        Node_Arrays.Es_Node(c.Node) = Untouched;
+        Analysis_Scalars.i_Current_First_Node = Layer_Node_Ranges.i_FirstNodeInLayer(c.Layer);
+        Analysis_Scalars.i_Current_Last_Node = c.Node;
+        Compute_PY_Stiff_Clay_Free_Water(c.Layer);
+        ASSERT_EQ(Run_Status.i_Error_Code, 0);
+        EXPECT_EQ(Node_Arrays.Es_Node(c.Node), whole_layer);
+        EXPECT_NEAR(PY_Curve_Work.c * 144.0, c.c, 1e-9);
+        EXPECT_NEAR(PY_Curve_Work.c_avg * 144.0, c.c_avg, 1e-9);
+    }
+    // the criteria without free water keep the average from the ground
     Set_Layers({{PY_Stiff_Clay_No_Water, 0, 60}, {PY_Stiff_Clay_No_Water, 60, 120}});
+    Analysis_Scalars.i_Current_First_Node = 6;
+    Analysis_Scalars.i_Current_Last_Node = 8;
     Compute_PY_Stiff_Clay_No_Water(2);
     EXPECT_NEAR(PY_Curve_Work.c_avg * 144.0, 1368.0, 1e-9);
+}
+
+// A curve printed at a node's depth takes the average strength the node takes in the sweep, to
+// the last bit, and a printed depth between nodes takes the mean of c there and one increment
+// (12 in) above. Profile of the test above.
+//   60 in: the layer's top, nothing of the layer 12 in above: 1500 psf.
+//   72 in: 2144 psf; 84 in: 2432 psf (the nodes 7 and 8 above).
+//   78 in: c = 2000 + 24 x 18 = 2432, 12 in above c = 2000 + 24 x 6 = 2144: 2288 psf.
+//   66 in: c = 2144, 12 in above lies above the layer: 2144 psf.
+// On a pile battered 1 degree the nodes stand at (i - 1) 12 cos(1 deg) and layer 2 starts on
+// node 5; 12 cos(1 deg) above node 6 computes a hair above node 5 and so above the layer's top,
+// yet the curve printed at node 6 takes node 5 as the point above, as the sweep does.
+TEST(Stiff_Clay_Faults, ACurvePrintedAtANodeTakesTheNodesAverageStrength) {
+    const struct {
+        double Batter_Degrees;
+        double Layer_Top;  // in; < 0: on node -Layer_Top
+        double z;          // in; < 0: on node -z
+        double c_avg;      // psf, < 0: not worked by hand (the battered case)
+    } cases[] = {{0.0, 60.0, 60.0, 1500.0}, {0.0, 60.0, 72.0, 2144.0}, {0.0, 60.0, 84.0, 2432.0},
+                 {0.0, 60.0, 78.0, 2288.0}, {0.0, 60.0, 66.0, 2144.0}, {1.0, -5.0, -6.0, -1.0},
+                 {1.0, -5.0, -5.0, -1.0},   {1.0, -5.0, -7.0, -1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Batter_Degrees) + " " + std::to_string(c.z));
+        Start();
+        const double cosine = std::cos(PY_Radians(c.Batter_Degrees));
+        Pile_Geometry.Pile_Batter_Angle = PY_Radians(c.Batter_Degrees);
+        for (int i = 1; i <= 11; ++i) {
+            Node_Arrays.X_Node(i) = (i - 1) * 12.0;
+            Node_Arrays.Z_Node(i) = Node_Arrays.X_Node(i) * cosine;
+        }
+        const double top = c.Layer_Top < 0.0 ? Node_Arrays.Z_Node(static_cast<int>(-c.Layer_Top)) : c.Layer_Top;
+        const double z = c.z < 0.0 ? Node_Arrays.Z_Node(static_cast<int>(-c.z)) : c.z;
+        Set_Layers({{PY_Stiff_Clay_Free_Water, 0, top}, {PY_Stiff_Clay_Free_Water, top, 120}});
+        Set_Points(Soil_Layer_Table.Cohesion_Point, {{Psf(1000), Psf(1000)}, {Psf(2000), Psf(3440)}});
+        Set_Points(Soil_Layer_Table.Gamma_Point, {{Unit_Weight, Unit_Weight}, {Unit_Weight, Unit_Weight}});
+        Assign_Nodes_To_Layers(11);
+        double node_c_avg = -1.0;
+        for (int i = Layer_Node_Ranges.i_FirstNodeInLayer(2); i <= 11; ++i) {
+            if (Node_Arrays.Z_Node(i) != z) continue;
+            Analysis_Scalars.i_Current_First_Node = Layer_Node_Ranges.i_FirstNodeInLayer(2);
+            Analysis_Scalars.i_Current_Last_Node = i;
+            Compute_PY_Stiff_Clay_Free_Water(2);
+            ASSERT_EQ(Run_Status.i_Error_Code, 0);
+            node_c_avg = PY_Curve_Work.c_avg;
+        }
+        Print_At(z);
+        Node_Arrays.X_Node(1) = z / cosine;
+        Compute_PY_Stiff_Clay_Free_Water(2);
+        ASSERT_EQ(Run_Status.i_Error_Code, 0);
+        if (c.c_avg >= 0.0) {
+            EXPECT_NEAR(PY_Curve_Work.c_avg * 144.0, c.c_avg, 1e-9);
+        }
+        // a depth given as a node's is on that node
+        if (c.z < 0.0) {
+            EXPECT_GE(node_c_avg, 0.0);
+        }
+        if (node_c_avg >= 0.0) {
+            EXPECT_EQ(PY_Curve_Work.c_avg, node_c_avg);
+        }
+        if (c.z == -6.0) {
+            // node 5 is the layer's first and node 6's point above: a mean, not c alone
+            EXPECT_NE(PY_Curve_Work.c_avg, PY_Curve_Work.c);
+        }
+    }
 }
 
 // A modulus that is not a number or negative never reaches the solver: Runtime Error 53 (the
