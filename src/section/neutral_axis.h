@@ -24,8 +24,9 @@ void Find_Neutral_Axis(int& j);
 // The depth of point i_MC_Point of curve j on the curve's own branch. Point 1 is the search from
 // mid-depth. A later point also searches from the depth of the point before; when both balance
 // the section at depths more than Branch_Root_Fraction of the section depth apart, the root
-// found from the point before is taken (the strain state left is its own); otherwise the
-// mid-depth search stands as it is. Runtime Error 16 when neither balances the section.
+// found from the point before is taken (the strain state left is its own), and so it is when
+// only that search balances the section; otherwise the mid-depth search stands as it is.
+// Runtime Error 16 when neither balances the section.
 void Find_Curve_Neutral_Axis(int& j);
 
 // Two depths closer than this fraction of the section depth are one root.
