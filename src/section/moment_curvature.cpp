@@ -198,7 +198,7 @@ bool Compute_Curve_Points(int j, double first_step, const Steel_Limits& steel) {
             w.Work_Curvature(i, j) = w.Work_Curvature(i - 1, j) + step;
         }
         // A curvature at which no depth balances the thrust is Runtime Error 16, at any point.
-        Find_Neutral_Axis(j);
+        Find_Curve_Neutral_Axis(j);
         if (Run_Status.i_Error_Code > 0) return false;
         const bool yielded = Is_True(st.b_Steel_Yielded);
         const bool cracked = Is_True(st.b_Concrete_Cracked);

@@ -144,13 +144,13 @@ double Axial_Balance_Tolerance() {
     return Balance_Fraction * scale;
 }
 
-bool Search_Neutral_Axis(int& j) {
+bool Search_Neutral_Axis(int& j, double start_depth) {
     Section_Strain_State_Type& st = Section_Strain_State;
     st.b_MC_Stop = L_False;
     const double P = MC_Request.MC_Input_Thrusts(j);
     const Search_Units units = Units_Of_Search();
     const double dy = units.Derivative_Step;
-    double y = Section_Geometry.rd_Depth / 2.0;
+    double y = start_depth;
     st.NA_Trial = y;
     double best_y = y;
     double best_r = 0.0;
@@ -196,6 +196,39 @@ bool Search_Neutral_Axis(int& j) {
     return Balance_By_Bisection(j, P, best_y);
 }
 
+bool Search_Neutral_Axis(int& j) { return Search_Neutral_Axis(j, Section_Geometry.rd_Depth / 2.0); }
+
 void Find_Neutral_Axis(int& j) {
     if (!Search_Neutral_Axis(j)) Report_No_Neutral_Axis();
+}
+
+// Past the crushing strain concrete keeps a small residual stress, and that stress over a deep
+// compression zone can balance the thrust a second time, at a depth far below the curve's own:
+// from mid-depth the search may land there, and the curve's last point then drops to a fraction
+// of the moment before it. The curve's root is the one reached from the point before. The
+// mid-depth search runs as well, and stands whenever it finds that same root (or the branch's
+// search fails), so that every point whose two searches agree keeps the state it always had.
+// Neither search keeps anything from the other: each evaluation sets its own strains, stresses,
+// forces and flags (the crack test reads NA_Depth, which each evaluation sets; the yield flag is
+// cleared by each; the crack flag of the concrete inside a core follows the outer concrete of
+// the same evaluation).
+void Find_Curve_Neutral_Axis(int& j) {
+    const int i = Section_Strain_State.i_MC_Point;
+    if (i <= 1) {
+        Find_Neutral_Axis(j);
+        return;
+    }
+    const double previous = MC_Work_Curves.Work_NA_Depth(i - 1, j);
+    const bool on_branch = Search_Neutral_Axis(j, previous);
+    const double y_branch = MC_Work_Curves.Work_NA_Depth(i, j);
+    const bool from_mid = Search_Neutral_Axis(j);
+    const double y_mid = MC_Work_Curves.Work_NA_Depth(i, j);
+    const double same_root = Branch_Root_Fraction * std::fabs(Section_Geometry.rd_Depth);
+    if (from_mid && (!on_branch || std::fabs(y_mid - y_branch) <= same_root)) return;
+    if (on_branch) {
+        // again, for its strain state: the mid-depth search has replaced it
+        Search_Neutral_Axis(j, previous);
+        return;
+    }
+    Report_No_Neutral_Axis();
 }

@@ -219,10 +219,18 @@ void Compute_Rebar_Slice_Areas() {
     if (!Bar_Count_Fits()) return;
 
     for (int b = 1; b <= g.NumBars; ++b) {
-        // the extent follows the nominal diameter, the shares the circle of the bar's own area
+        // The extent follows the nominal diameter, the shares the circle of the bar's own area,
+        // centred on the bar's centre. Hung from the nominal top, that circle would put the
+        // steel's centroid (Dbar - de) / 2 above the centre (0.029 in for a 0.5 in strand of
+        // 0.153 in^2) whatever the bending direction, and a symmetric pile would carry a moment
+        // at zero curvature. A circle wider than the nominal one (de > Dbar) pokes out of the
+        // extent: the cumulative segments fold what lies above the top slice into it and what
+        // lies below the bottom slice into that one, so the shares stay in slices it..ib and
+        // still add up to the area exactly.
         const double de = std::sqrt(4.0 * g.BarArea(b) / Pi);
         const double ytop = g.Ybar_Work(b) + g.Dbar(b) / 2.0;
         const double ybot = ytop - g.Dbar(b);
+        const double share_top = g.Ybar_Work(b) + de / 2.0;
         const int it = fn_FindSliceY(ytop);
         const int ib = fn_FindSliceY(ybot);
         if (it == ib) {
@@ -236,7 +244,7 @@ void Compute_Rebar_Slice_Areas() {
             g.RebarSliceArea(ic) = g.RebarSliceArea(ic) + g.BarArea(b);
             continue;
         }
-        Circle_Slice_Shares(segment_work, de, ytop, it, ib, g.BarArea(b));
+        Circle_Slice_Shares(segment_work, de, share_top, it, ib, g.BarArea(b));
         for (int i = ib; i >= it; --i) g.RebarSliceArea(i) = g.RebarSliceArea(i) + segment_work(i);
     }
     Subtract_From_Concrete(g.RebarSliceArea);

@@ -94,10 +94,13 @@ TEST_F(Neutral_Axis, FirstPointWithoutBalanceStopsTheCurveComputation) {
 
 // Newton's points stand when they balance the thrust to within 1e-6 of the capacity: the 12 in
 // shaft of six #5 bars at 1.5 in cover under 100 kips (Pc about 490 kips) ends Newton at point
-// 120 with a residual of about 5.7e-5 kips, 1.2e-7 of its capacity, and keeps that point. The
+// 121 with a residual of about 5.5e-5 kips, 1.1e-7 of its capacity, and keeps that point. The
 // moment there and Mn are those of the search as written, carried out step by step apart from
-// the engine on this section's slice areas (Newton from D/2 to a step within 1e-6 in, the state
-// 1e-7 in beyond the last iterate): 677.2875630716386 and 678.1835216954705 in-kips.
+// the engine (circle slices, each bar's shares from the circle of its area centred on the bar,
+// Newton from D/2 to a step within 1e-6 in, the state 1e-7 in beyond the last iterate):
+// 684.4856223613962 and 678.1490371995246 in-kips. The same route with the circles hung from
+// the bars' nominal tops gives the 677.2875630716386 and 678.1835216954705 in-kips the engine
+// gave before the bars were centred.
 TEST_F(Neutral_Axis, NewtonPointsBalancedWithinTheCapacityFractionStand) {
     Pile_Section_Type& s = Use_Drilled_Shaft(12.0, 6, 0.625, 0.31);
     s.Cover = 1.5;
@@ -105,9 +108,9 @@ TEST_F(Neutral_Axis, NewtonPointsBalancedWithinTheCapacityFractionStand) {
     ASSERT_TRUE(Compute_For({100.0}));
     EXPECT_EQ(Section_Strain_State.i_NA_Bisections - bisections, 0);
     ASSERT_EQ(Points(1), 124);
-    EXPECT_NEAR(MC_Work_Curves.Work_Moment(120, 1) / 677.2875630716386, 1.0, 1e-12);
-    EXPECT_NEAR(MC_Work_Curves.Work_Mn(1) / 678.1835216954705, 1.0, 1e-12);
-    EXPECT_GT(std::fabs(MC_Work_Curves.Work_Axial_Residual(120, 1)), 1e-7 * Section_Strain_State.Nominal_Axial_Capacity);
+    EXPECT_NEAR(MC_Work_Curves.Work_Moment(121, 1) / 684.4856223613962, 1.0, 1e-12);
+    EXPECT_NEAR(MC_Work_Curves.Work_Mn(1) / 678.1490371995246, 1.0, 1e-12);
+    EXPECT_GT(std::fabs(MC_Work_Curves.Work_Axial_Residual(121, 1)), 1e-7 * Section_Strain_State.Nominal_Axial_Capacity);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // curve whose compression zone is shallower than a tenth of the depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,12 +17,14 @@
 #include "records/mc_curve_tables.h"
 #include "records/section_codes.h"
 #include "records/unit_labels.h"
+#include "section/axial_force.h"
 #include "section/mc_work_curves.h"
 #include "section/prestressed_sections.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
 #include "section/section_report_labels.h"
 #include "section/section_strain_state.h"
+#include "section/section_moment.h"
 #include "section/sliced_section_fixture.h"
 #include "section/steel_laws.h"
 
@@ -73,6 +76,18 @@ public:
         s.Prestress_Force = si ? 247.86 * Kn_Per_Kip : 247860.0;
         s.Prestress_Loss = loss;
         s.b_Adjust_Softening = L_False;
+        return s;
+    }
+
+    // A round pile (type 5) of diameter D (in) with n PCI 270 strands of 0.5 in and 0.153 in^2 on
+    // a circle at 3 in cover, the other values those of the square pile, in a US run.
+    static Pile_Section_Type& Use_Round_Pile(double D, int n) {
+        Pile_Section_Type& s = Use_Square_Pile(1, D, n);
+        s.i_Section_Type = Section_Round_Prestressed;
+        s.Strand_Cover = 3.0;
+        s.i_Strand_Layout = 0;
+        Logical placed = L_False;
+        Position_Rebar_Circular(s.Section_Bar_X, s.Section_Bar_Y, D, s.Strand_Cover, s.Strand_Diameter, n, 1, placed);
         return s;
     }
 
@@ -499,6 +514,82 @@ TEST_F(Prestressed_Section, NoConcreteStrengthIsRefused) {
         EXPECT_TRUE(Lines_Starting(Report(), "Dimensions of Square Prestressed Pile Section:").empty());
         EXPECT_EQ(s.Pn_Compression, 0.0);
         EXPECT_EQ(MC_Curve_Tables.i_MC_Num_Points(1, 1), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- bars centred on their centres
+
+// A section whose steel lies symmetrically about mid-depth has its steel's centroid at mid-depth
+// and, at zero curvature, no moment: every strand carries the same prestress and the concrete
+// the same prestrain, so only a steel centroid off mid-depth would leave a moment. The strands of
+// 0.5 in hold 0.153 in^2, a circle of 0.4414 in; the bars of the shaft, 1 in nominal, 0.6 in^2,
+// a circle of 0.874 in: hung from the nominal top those circles sat 0.029 and 0.063 in high.
+TEST_F(Prestressed_Section, SymmetricSectionHasNoMomentAtZeroCurvature) {
+    struct Case {
+        const char* Name;
+        void (*Use)();
+        double Depth;
+        bool Prestressed;
+    };
+    const Case cases[] = {
+        {"18 in square, 12 strands", [] { Use_Square_Pile(1, 18.0, 12); }, 18.0, true},
+        {"24 in round, 10 strands", [] { Use_Round_Pile(24.0, 10); }, 24.0, true},
+        {"24 in shaft, 8 bars", [] { Use_Drilled_Shaft(24.0, 8, 1.0, 0.6); }, 24.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart(1);
+        c.Use();
+        ASSERT_TRUE(Compute_For({0.0}));
+        const Section_Geometry_Type& g = Section_Geometry;
+        // the first moment of the steel's slice areas about mid-depth, against its second
+        double first = 0.0;
+        double second = 0.0;
+        for (int k = 1; k <= 100; ++k) {
+            const double a = c.Depth / 2.0 - g.Slice_Yc(k);
+            first += g.RebarSliceArea(k) * a;
+            second += g.RebarSliceArea(k) * a * a;
+        }
+        EXPECT_LE(std::fabs(first), 1e-12 * std::sqrt(second * g.Total_Rebar_Area));
+        if (!c.Prestressed) continue;
+        // the state of zero curvature at any depth: the prestress alone
+        Section_Strain_State_Type& st = Section_Strain_State;
+        st.i_MC_Point = 1;
+        st.i_MC_Thrust = 1;
+        MC_Work_Curves.Work_Curvature(1, 1) = 0.0;
+        double depth = c.Depth / 2.0;
+        Compute_Axial_Thrust_Force(depth);
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        const double steel_force = std::fabs(st.Force_Rebar);
+        EXPECT_GT(steel_force, 100.0);  // kips: the strands are stressed
+        EXPECT_LE(std::fabs(st.Moment_Concrete + st.Moment_Rebar), 1e-12 * steel_force * c.Depth);
+    }
+}
+
+// Without a moment at zero curvature the first points of a prestressed pile's curve, all before
+// cracking, lie on one line through the origin: the 18 in square pile of twelve strands keeps
+// its first eight stiffnesses within 1 % of each other, without thrust and under 300 kips.
+TEST_F(Prestressed_Section, UncrackedStiffnessOfASymmetricPileIsFlat) {
+    Use_Square_Pile(1, 18.0, 12);
+    ASSERT_TRUE(Compute_For({0.0, 300.0}));
+    const MC_Work_Curves_Type& w = MC_Work_Curves;
+    for (int j = 1; j <= 2; ++j) {
+        SCOPED_TRACE(j);
+        ASSERT_GE(w.i_Work_Points(j), 8);
+        double least = w.Work_EI(1, j);
+        double most = w.Work_EI(1, j);
+        for (int i = 1; i <= 8; ++i) {
+            EXPECT_EQ(w.Run_Message(i, j)[0], ' ') << i;  // not cracked
+            least = std::min(least, w.Work_EI(i, j));
+            most = std::max(most, w.Work_EI(i, j));
+        }
+        EXPECT_GT(least, 0.0);
+        EXPECT_LE(most / least, 1.01);
     }
 }
 

@@ -216,13 +216,14 @@ TEST_F(Slice_Areas, BarSharesAddUpToItsArea) {
         }
     }
     EXPECT_DOUBLE_EQ(g.RebarSliceArea(49) + g.RebarSliceArea(50) + g.RebarSliceArea(51) + g.RebarSliceArea(52), 0.79);
-    // the circle of the bar's own area hangs from the nominal top y = 0.5, and what lies below
+    // the circle of the bar's own area is centred on the bar: its top at de/2, and what lies below
     // the boundary above the nominal bottom falls into the bottom slice
     const double de = std::sqrt(4.0 * 0.79 / Test_Pi);
-    EXPECT_NEAR(g.RebarSliceArea(49), Segment(de, 0.14), 1e-14);
-    EXPECT_NEAR(g.RebarSliceArea(50), Segment(de, 0.50) - Segment(de, 0.14), 1e-14);
-    EXPECT_NEAR(g.RebarSliceArea(51), Segment(de, 0.86) - Segment(de, 0.50), 1e-14);
-    EXPECT_NEAR(g.RebarSliceArea(52), 0.79 - Segment(de, 0.86), 1e-14);
+    const double top = de / 2.0;
+    EXPECT_NEAR(g.RebarSliceArea(49), Segment(de, top - 0.36), 1e-14);
+    EXPECT_NEAR(g.RebarSliceArea(50), Segment(de, top) - Segment(de, top - 0.36), 1e-14);
+    EXPECT_NEAR(g.RebarSliceArea(51), Segment(de, top + 0.36) - Segment(de, top), 1e-14);
+    EXPECT_NEAR(g.RebarSliceArea(52), 0.79 - Segment(de, top + 0.36), 1e-14);
     // the net concrete of those slices drops by the same amounts
     for (int i = 49; i <= 52; ++i) {
         const double gross = fn_Circle_Segment_Area(36.0, i * 0.36) - fn_Circle_Segment_Area(36.0, (i - 1) * 0.36);
@@ -230,6 +231,62 @@ TEST_F(Slice_Areas, BarSharesAddUpToItsArea) {
     }
     EXPECT_DOUBLE_EQ(g.Total_Rebar_Area, 0.79);
     EXPECT_NEAR(g.Total_Conc_Area, Test_Pi / 4.0 * 36.0 * 36.0 - 0.79, 1e-9);
+}
+
+// The shares of one bar whose area-equivalent circle (de) differs from its nominal diameter: the
+// nominal extent chooses the slices, the circle centred on the bar gives the shares, and a circle
+// wider than the nominal one keeps its parts beyond the extent in the end slices. A 24 by 36 in
+// rectangle has boundaries at y = 18 - 0.36 i. The segment areas by their own closed form,
+// r^2 acos((r - t) / r) - (r - t) sqrt(2 r t - t^2).
+TEST_F(Slice_Areas, BarSharesAreThoseOfTheCircleCentredOnTheBar) {
+    struct Case {
+        double Y, Dbar, Area;
+        int First, Last;  // slices of the nominal extent
+    };
+    const Case cases[] = {
+        {0.0, 0.5, 0.153, 50, 51},    // a strand across a boundary: two equal halves
+        {-0.18, 0.5, 0.153, 50, 52},  // a strand amid slice 51, its extent into 50 and 52
+        {-0.18, 0.5, 0.4, 50, 52},    // de = 0.714 > Dbar: the circle reaches into slice 53
+        {0.0, 0.5, 0.3, 50, 51},      // de = 0.618 > Dbar across a boundary
+        {0.5, 1.128, 0.6, 48, 51},    // a bar of 1.128 in holding less than its circle
+    };
+    const auto segment = [](double d, double t) {
+        const double r = d / 2.0;
+        if (t <= 0.0) return 0.0;
+        if (t >= d) return Test_Pi * r * r;
+        return r * r * std::acos((r - t) / r) - (r - t) * std::sqrt(2.0 * r * t - t * t);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Area);
+        SetUp();
+        Load_Rectangle(24.0, 36.0);
+        Add_Bar(0.0, c.Y, c.Dbar, c.Area);
+        Initialize();
+        const Section_Geometry_Type& g = Section_Geometry;
+        const double de = std::sqrt(4.0 * c.Area / Test_Pi);
+        const double top = c.Y + de / 2.0;
+        double above = 0.0;  // the circle's area above the top of slice i
+        double sum = 0.0;
+        double first_moment = 0.0;  // about the bar's centre, each share at its slice's centre line
+        for (int i = 1; i <= 100; ++i) {
+            double expected = 0.0;
+            if (i >= c.First && i < c.Last) {
+                const double below = segment(de, top - (18.0 - 0.36 * i));
+                expected = below - above;
+                above = below;
+            } else if (i == c.Last) {
+                expected = c.Area - above;
+            }
+            EXPECT_NEAR(g.RebarSliceArea(i), expected, 1e-14) << i;
+            sum += g.RebarSliceArea(i);
+            first_moment += g.RebarSliceArea(i) * (18.0 - 0.36 * (i - 0.5) - c.Y);
+        }
+        EXPECT_DOUBLE_EQ(sum, c.Area);
+        // across a boundary the two halves mirror each other about the bar's centre
+        if (c.Last - c.First == 1 && c.Y == 0.0) {
+            EXPECT_NEAR(first_moment, 0.0, 1e-14);
+        }
+    }
 }
 
 TEST_F(Slice_Areas, SmallBarLiesInOneSlice) {

@@ -1,0 +1,188 @@
+// The neutral axis of a curve's later points on the curve's own branch: three sections whose last
+// point the search from mid-depth sends to a second balance far below the curve (a hollow square
+// and a hollow round prestressed pile, a rectangle with bars on one face), bending-only runs
+// written from the SECTIONS grammar; the root chosen from the point before; the searches keeping
+// nothing from each other.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/run_status.h"
+#include "records/mc_curve_tables.h"
+#include "section/mc_request.h"
+#include "section/mc_work_curves.h"
+#include "section/moment_curvature.h"
+#include "section/neutral_axis.h"
+#include "section/section_geometry.h"
+#include "section/section_moment.h"
+#include "section/section_strain_state.h"
+#include "support/data_file_run.h"
+
+namespace {
+
+const char* const Fixtures[] = {"hollow_square_prestressed.vin", "hollow_round_prestressed.vin",
+                                "rectangle_bars_one_face.vin"};
+
+constexpr double Nominal_Strain = 0.003;
+constexpr double Crushing_Strain = 0.0038;
+
+class Curve_Branch : public Data_File_Run_Test {
+protected:
+    Curve_Branch() : Data_File_Run_Test("curve_branch") {}
+
+    // What the search from mid-depth alone gives at point i of the one curve of the run: its
+    // depth, the moment of its state and its compression strain. The curve's stored point is
+    // left as it was.
+    struct Mid_Point {
+        bool Balanced;
+        double Depth, Moment, Comp_Strain;
+    };
+    static Mid_Point Mid_Depth_Point(int i) {
+        MC_Work_Curves_Type& w = MC_Work_Curves;
+        const double depth = w.Work_NA_Depth(i, 1);
+        const double moment = w.Work_Moment(i, 1);
+        const double ei = w.Work_EI(i, 1);
+        const double comp = w.Work_Comp_Strain(i, 1);
+        const double tens = w.Work_Tens_Strain(i, 1);
+        Section_Strain_State.i_MC_Point = i;
+        Section_Strain_State.i_MC_Thrust = 1;
+        int j = 1;
+        Mid_Point mid{Search_Neutral_Axis(j), 0.0, 0.0, 0.0};
+        if (mid.Balanced) {
+            Compute_Section_Moment(j);
+            mid = {true, w.Work_NA_Depth(i, 1), w.Work_Moment(i, 1), w.Work_Comp_Strain(i, 1)};
+        }
+        w.Work_NA_Depth(i, 1) = depth;
+        w.Work_Moment(i, 1) = moment;
+        w.Work_EI(i, 1) = ei;
+        w.Work_Comp_Strain(i, 1) = comp;
+        w.Work_Tens_Strain(i, 1) = tens;
+        return mid;
+    }
+
+    static double Same_Root() { return Branch_Root_Fraction * Section_Geometry.rd_Depth; }
+};
+
+// Each curve ends on its branch: the last moment is at least 0.9 of the one before. The search
+// from mid-depth alone, the rule before the branch was followed, agrees with every point but the
+// last few: there the moment is the same to the bit. The first point where it departs is where
+// it jumped below the curve (a moment under 0.9 of the point before, past the crushing strain,
+// which ended the curve there), and the nominal moment, taken between the points on either side
+// of a compression strain of 0.003, lies on points before it: it is the one the mid-depth rule
+// gave.
+TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
+    for (const char* fixture : Fixtures) {
+        SCOPED_TRACE(fixture);
+        SetUp();
+        ASSERT_EQ(Run_Fixture(fixture), 0);
+        const MC_Work_Curves_Type& w = MC_Work_Curves;
+        const int n = w.i_Work_Points(1);
+        ASSERT_GE(n, 3);
+        EXPECT_GE(w.Work_Moment(n, 1), 0.9 * w.Work_Moment(n - 1, 1));
+        EXPECT_GE(w.Work_Comp_Strain(n, 1), Crushing_Strain);
+        for (int i = 1; i < n; ++i) EXPECT_LT(w.Work_Comp_Strain(i, 1), Crushing_Strain) << i;
+
+        int departs = 0;  // the first point the mid-depth search alone does not give
+        for (int i = 1; i <= n && departs == 0; ++i) {
+            const Mid_Point mid = Mid_Depth_Point(i);
+            ASSERT_TRUE(mid.Balanced) << i;
+            if (std::fabs(mid.Depth - w.Work_NA_Depth(i, 1)) <= Same_Root()) {
+                EXPECT_EQ(mid.Moment, w.Work_Moment(i, 1)) << i;
+                continue;
+            }
+            departs = i;
+            EXPECT_LT(mid.Moment, 0.9 * w.Work_Moment(i - 1, 1));
+            EXPECT_GE(mid.Comp_Strain, Crushing_Strain);
+        }
+        ASSERT_GT(departs, 1) << "the mid-depth search alone stays on the curve";
+
+        int k = 1;  // the nominal moment's pair of points, k and k + 1
+        while (k + 1 < n && w.Work_Comp_Strain(k + 1, 1) < Nominal_Strain) ++k;
+        EXPECT_LT(k + 1, departs);
+        const double mn = w.Work_Mn(1);
+        const double e1 = w.Work_Comp_Strain(k, 1);
+        const double e2 = w.Work_Comp_Strain(k + 1, 1);
+        const double m1 = w.Work_Moment(k, 1);
+        const double m2 = w.Work_Moment(k + 1, 1);
+        EXPECT_EQ(mn, m1 + (m2 - m1) * (Nominal_Strain - e1) / (e2 - e1));
+        EXPECT_EQ(MC_Curve_Tables.MC_Mn(1, 1), 1000.0 * mn);
+    }
+}
+
+// The root follows the point before: at the hollow square pile's last curvature two depths
+// balance the thrust, the curve's own near the point before and the second one far below it.
+// With the point before at its depth the branch's root is taken, with the strain state of that
+// root; with a point before at the second root the two searches agree and the mid-depth search
+// stands.
+TEST_F(Curve_Branch, RootOfTheBranchOfThePointBeforeIsChosen) {
+    ASSERT_EQ(Run_Fixture("hollow_square_prestressed.vin"), 0);
+    MC_Work_Curves_Type& w = MC_Work_Curves;
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const int n = w.i_Work_Points(1);
+    const double P = MC_Request.MC_Input_Thrusts(1);
+    const double branch_root = w.Work_NA_Depth(n, 1);
+    const double before = w.Work_NA_Depth(n - 1, 1);
+    const Mid_Point mid = Mid_Depth_Point(n);
+    ASSERT_TRUE(mid.Balanced);
+    ASSERT_GT(mid.Depth - branch_root, 0.25 * Section_Geometry.rd_Depth);  // far below the curve
+    EXPECT_LT(std::fabs(branch_root - before), 0.05 * Section_Geometry.rd_Depth);
+
+    st.i_MC_Point = n;
+    st.i_MC_Thrust = 1;
+    int j = 1;
+    Find_Curve_Neutral_Axis(j);
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_EQ(w.Work_NA_Depth(n, 1), branch_root);
+    EXPECT_LE(std::fabs(st.Total_Axial_Force - P), Axial_Balance_Tolerance());
+    EXPECT_EQ(w.Work_Axial_Residual(n, 1), st.Total_Axial_Force - P);
+
+    // a point before at the second root: the mid-depth search stands, its state with it
+    w.Work_NA_Depth(n - 1, 1) = mid.Depth;
+    Find_Curve_Neutral_Axis(j);
+    ASSERT_EQ(Run_Status.i_Error_Code, 0);
+    EXPECT_LE(std::fabs(w.Work_NA_Depth(n, 1) - mid.Depth), Same_Root());
+    const double chosen = w.Work_NA_Depth(n, 1);
+    const double force = st.Total_Axial_Force;
+    ASSERT_TRUE(Search_Neutral_Axis(j));
+    EXPECT_EQ(w.Work_NA_Depth(n, 1), chosen);
+    EXPECT_EQ(st.Total_Axial_Force, force);
+}
+
+// A search keeps nothing of the one before it: the search from mid-depth gives the same depth,
+// force, residual and flags whether it runs alone or after a search from another depth that
+// ended at another root; and the search from the point before, run twice, ends alike.
+TEST_F(Curve_Branch, SearchesKeepNothingFromEachOther) {
+    for (const char* fixture : Fixtures) {
+        SCOPED_TRACE(fixture);
+        SetUp();
+        ASSERT_EQ(Run_Fixture(fixture), 0);
+        MC_Work_Curves_Type& w = MC_Work_Curves;
+        Section_Strain_State_Type& st = Section_Strain_State;
+        const int n = w.i_Work_Points(1);
+        st.i_MC_Point = n;
+        st.i_MC_Thrust = 1;
+        int j = 1;
+        struct Outcome {
+            double Depth, Force, Residual;
+            Logical Cracked, Yielded;
+            bool operator==(const Outcome&) const = default;
+        };
+        const auto outcome = [&] {
+            return Outcome{w.Work_NA_Depth(n, 1), st.Total_Axial_Force, w.Work_Axial_Residual(n, 1),
+                           st.b_Concrete_Cracked, st.b_Steel_Yielded};
+        };
+        ASSERT_TRUE(Search_Neutral_Axis(j));
+        const Outcome alone = outcome();
+        const double before = w.Work_NA_Depth(n - 1, 1);
+        ASSERT_TRUE(Search_Neutral_Axis(j, before));
+        const Outcome branch = outcome();
+        ASSERT_TRUE(Search_Neutral_Axis(j));
+        EXPECT_TRUE(outcome() == alone);
+        ASSERT_TRUE(Search_Neutral_Axis(j, before));
+        EXPECT_TRUE(outcome() == branch);
+    }
+}
+
+}  // namespace
