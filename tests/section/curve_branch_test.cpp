@@ -1,8 +1,8 @@
 // The neutral axis of a curve's later points on the curve's own branch: three sections whose last
 // point the search from mid-depth sends to a second balance far below the curve (a hollow square
 // and a hollow round prestressed pile, a rectangle with bars on one face), bending-only runs
-// written from the SECTIONS grammar; the root chosen from the point before; the searches keeping
-// nothing from each other.
+// written from the SECTIONS grammar; a round shaft that cracks where its uncracked balance ends;
+// the root chosen from the point before; the searches keeping nothing from each other.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,6 +109,34 @@ TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
         EXPECT_EQ(mn, m1 + (m2 - m1) * (Nominal_Strain - e1) / (e2 - e1));
         EXPECT_EQ(MC_Curve_Tables.MC_Mn(1, 1), 1000.0 * mn);
     }
+}
+
+// A shaft cracks where its uncracked balance ends, not before. The concrete law is the parabola
+// f = f'c (2 e/e0 - (e/e0)^2) with e0 = 1.7 f'c / Ec, Ec = 57000 sqrt(f'c) psi and the modulus of
+// rupture fr = 7.5 sqrt(f'c) psi; it cracks where the parabola reaches -fr, at
+//   e_cr = -(1 - sqrt(1 - fr / f'c)) e0.
+// For f'c = 4000 psi: Ec = 3604997 psi, e0 = 0.00188627, fr / f'c = 0.118585,
+// e_cr = -(1 - 0.938837) x 0.00188627 = -0.00011537.
+// Every point before the first cracked one holds its extreme tension fibre within e_cr; and the
+// uncracked branch could not have gone on to the first cracked point: its tension strain, carried
+// on from the last two uncracked points at their rate per curvature, lies beyond e_cr there.
+// From mid-depth alone the search cracked this shaft two points early, where the uncracked strain
+// carried on was still -0.0000949, some 18 % short of cracking.
+TEST_F(Curve_Branch, ShaftCracksWhereItsUncrackedBalanceEnds) {
+    ASSERT_EQ(Run_Fixture("shaft_cracking_us.vin"), 0);
+    const MC_Work_Curves_Type& w = MC_Work_Curves;
+    constexpr double Cracking_Strain = -0.00011537;
+    const int c = w.i_First_Crack_Point(1);
+    ASSERT_GE(c, 3);
+    for (int i = 1; i < c; ++i) {
+        EXPECT_EQ(w.Run_Message(i, 1)[0], ' ') << i;
+        EXPECT_GE(w.Work_Tens_Strain(i, 1), Cracking_Strain) << i;
+    }
+    EXPECT_EQ(w.Run_Message(c, 1)[0], 'C');
+    const double rate = (w.Work_Tens_Strain(c - 1, 1) - w.Work_Tens_Strain(c - 2, 1)) /
+                        (w.Work_Curvature(c - 1, 1) - w.Work_Curvature(c - 2, 1));
+    const double carried_on = w.Work_Tens_Strain(c - 1, 1) + rate * (w.Work_Curvature(c, 1) - w.Work_Curvature(c - 1, 1));
+    EXPECT_LT(carried_on, Cracking_Strain);
 }
 
 // The root follows the point before: at the hollow square pile's last curvature two depths
