@@ -219,10 +219,11 @@ void Find_Curve_Neutral_Axis(int& j) {
         return;
     }
     const double previous = MC_Work_Curves.Work_NA_Depth(i - 1, j);
+    // a failed search stores no depth: each depth is read only after its own search balanced
     const bool on_branch = Search_Neutral_Axis(j, previous);
-    const double y_branch = MC_Work_Curves.Work_NA_Depth(i, j);
+    const double y_branch = on_branch ? MC_Work_Curves.Work_NA_Depth(i, j) : 0.0;
     const bool from_mid = Search_Neutral_Axis(j);
-    const double y_mid = MC_Work_Curves.Work_NA_Depth(i, j);
+    const double y_mid = from_mid ? MC_Work_Curves.Work_NA_Depth(i, j) : 0.0;
     const double same_root = Branch_Root_Fraction * std::fabs(Section_Geometry.rd_Depth);
     if (from_mid && (!on_branch || std::fabs(y_mid - y_branch) <= same_root)) return;
     if (on_branch) {

@@ -33,9 +33,3 @@ double fn_Eps50_at_Depth_X(double x);   // strain at half the strength
 double fn_Soil_Data_at_Depth_X(double x);  // J of soft clay with input J
 double fn_RQD_at_Depth_X(double x);     // rock quality designation, percent
 double fn_k_rm_at_Depth_X(double x, int k);  // k_rm of weak-rock layer k
-
-// The undrained shear strength of layer k alone at depth x: its own top and bottom values
-// interpolated linearly, as fn_c gives inside the layer, but on the layer's top (or bottom) the
-// layer's own value, whatever lies across the interface. Sets nothing, raises nothing: a point
-// of the layer's own sweep reads it without disturbing what fn_c left for the point in hand.
-double Layer_Strength_at_Depth(int k, double x);

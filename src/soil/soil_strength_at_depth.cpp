@@ -1,7 +1,6 @@
 // The strength at a depth: fn_c (undrained shear strength, or the compressive strength of weak
 // rock and vuggy limestone) and fn_HB_qu_at_Depth_X (massive rock), with the rules that combine
 // the two layers' values on an interface by their soil categories.
-// Also the strength of one layer alone at a depth, for a point of that layer's sweep.
 // Writes Soil_Property_Work (b_AtNode) and i_Error_Code; reads Soil_Layer_Table, PY_Type_Names,
 // Pile_Length and the internal length label.
 #include <cmath>
@@ -209,16 +208,6 @@ double fn_c(double x) {
     }
     No_Rule(facts, k, k + 1);
     return 0.0;
-}
-
-double Layer_Strength_at_Depth(int k, double x) {
-    const Soil_Layer_Table_Type& T = Soil_Layer_Table;
-    const Point_Real_List& S = T.Cohesion_Point;
-    const int top = 2 * k - 1, bottom = 2 * k;
-    const double dz = T.XSoilPoint(bottom) - T.XSoilPoint(top);
-    // a layer without thickness has one value to give
-    if (!(dz > 0.0)) return S(top);
-    return S(top) + (S(bottom) - S(top)) * (x - T.XSoilPoint(top)) / dz;
 }
 
 double fn_HB_qu_at_Depth_X(double x) {

@@ -4,12 +4,12 @@
 // falls linearly to a residual governed by As; the cyclic curve is a hump governed by Ac falling
 // to its residual; both are capped by the initial line k z y. A wedge criterion: equivalent depth
 // below the first layer, two curve directions on sloping ground in report mode. The average
-// strength comes from the ground in the first layer and from the clay's own strengths at the
-// point and one increment above it in the layers below.
+// strength comes from the ground in the first layer and from the strengths at the point and one
+// increment above it in the layers below.
 // Writes Es_Node and W_Node (solution mode), Kpy_LayerBottom (a bottom k of zero or less becomes
 // the top k), PY_Curve_Work (b, c, c_avg, gamma_avg), i_PY_Direction, the report and the plot
-// file (report mode); reads Soil_Layer_Table, Pile_Geometry, Number_of_Cycles, Increment_Length
-// (the point one increment above a printed depth) and the frame's inputs.
+// file (report mode); reads Soil_Layer_Table, Pile_Geometry, Number_of_Cycles and the frame's
+// inputs (the point one increment above among them).
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -96,14 +96,22 @@ struct Free_Water_Point {
 // when the run error code is set. In the first layer the average from the ground surface. Below
 // it the average from the ground would count the layers above, sand among them, as clay without
 // strength, and make a clay buried under sand weaker than the same clay at the surface; the
-// wedge instead takes the clay's own strengths near the depth: c at the layer's first point,
-// below it the mean of c and the layer's strength at the point one increment above. That point
-// is found from the depths, so a curve does not depend on which points were evaluated before it,
-// and its strength is this layer's own even on the layer's top.
+// wedge instead takes the clay's strengths near the depth: c at the layer's first point, below
+// it the mean of c and the strength of the point one increment above. That point is found from
+// the depths, so a curve does not depend on which points were evaluated before it.
 bool Take_Free_Water_Average_Strength(int k, const PY_Point& point, double c, double& c_avg) {
     if (k == 1) return Take_Stiff_Clay_Average_Strength(point.z, c_avg);
     double z_before = 0.0;
-    c_avg = PY_Point_Before(k, point.i, z_before) ? (Layer_Strength_at_Depth(k, z_before) + c) / 2.0 : c;
+    if (!PY_Point_Before(k, point.i, z_before)) {
+        c_avg = c;
+        return true;
+    }
+    // the interface flag stays the one of the point in hand
+    const Logical at_node = Soil_Property_Work.b_AtNode;
+    const double c_before = fn_c(z_before);
+    Soil_Property_Work.b_AtNode = at_node;
+    if (Run_Status.i_Error_Code > 0) return false;
+    c_avg = (c_before + c) / 2.0;
     return true;
 }
 

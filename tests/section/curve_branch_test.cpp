@@ -66,12 +66,12 @@ protected:
 };
 
 // Each curve ends on its branch: the last moment is at least 0.9 of the one before. The search
-// from mid-depth alone, the rule before the branch was followed, agrees with every point but the
-// last few: there the moment is the same to the bit. The first point where it departs is where
+// from mid-depth alone agrees with every point but the last few, and where it agrees the moment
+// is the same to the bit. The first point where it departs is where
 // it jumped below the curve (a moment under 0.9 of the point before, past the crushing strain,
 // which ended the curve there), and the nominal moment, taken between the points on either side
-// of a compression strain of 0.003, lies on points before it: it is the one the mid-depth rule
-// gave.
+// of a compression strain of 0.003, lies on points before it: it is the one the search from
+// mid-depth alone gives.
 TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
     for (const char* fixture : Fixtures) {
         SCOPED_TRACE(fixture);

@@ -98,9 +98,9 @@ TEST_F(Neutral_Axis, FirstPointWithoutBalanceStopsTheCurveComputation) {
 // moment there and Mn are those of the search as written, carried out step by step apart from
 // the engine (circle slices, each bar's shares from the circle of its area centred on the bar,
 // Newton from D/2 to a step within 1e-6 in, the state 1e-7 in beyond the last iterate):
-// 684.4856223613962 and 678.1490371995246 in-kips. The same route with the circles hung from
-// the bars' nominal tops gives the 677.2875630716386 and 678.1835216954705 in-kips the engine
-// gave before the bars were centred.
+// 684.4856223613962 and 678.1490371995246 in-kips. With the circles hung from the bars' nominal
+// tops the same route gives 677.2875630716386 and 678.1835216954705 in-kips: the two differ by
+// the centring of the bars alone.
 TEST_F(Neutral_Axis, NewtonPointsBalancedWithinTheCapacityFractionStand) {
     Pile_Section_Type& s = Use_Drilled_Shaft(12.0, 6, 0.625, 0.31);
     s.Cover = 1.5;

@@ -383,16 +383,16 @@ TEST(Stiff_Clay_Errors, StrengthWarnings) {
 // ---- the faults mended ----
 
 // The average strength of the wedge with free water: in the first layer the average from the
-// ground surface, as the average unit weight beside it; below it the clay's own strengths, c at
-// the layer's first node and then the mean of c at the node and at the node above. The criteria
+// ground surface, as the average unit weight beside it; below it the strengths near the depth,
+// c at the layer's first node and then the mean of c at the node and at the node above. The criteria
 // without free water keep the average from the ground for the layering correction.
 // Layer 1: 1000 psf over 0..60 in; layer 2: 2000 psf at 60 in rising to 3440 psf at 120 in,
 // 24 psf per in; nodes every 12 in.
 //   node 4 (36 in, layer 1): from the ground, 1000 psf.
 //   node 6 (60 in, layer 2's first): c on the clay-clay interface (1000 + 2000) / 2 = 1500 psf,
 //     and c_avg = c = 1500 psf.
-//   node 7 (72 in): c = 2000 + 24 x 12 = 2288; the node above lies on the layer's top, where the
-//     layer's own strength is 2000 (not the interface's 1500): c_avg = (2000 + 2288) / 2 = 2144.
+//   node 7 (72 in): c = 2000 + 24 x 12 = 2288; the node above is node 6 with its c of 1500:
+//     c_avg = (1500 + 2288) / 2 = 1894 psf.
 //   node 8 (84 in): c = 2576, c_avg = (2288 + 2576) / 2 = 2432 psf.
 //   without free water at node 8: (1000 x 60 + (2000 + 2576) / 2 x 24) / 84 = 1368 psf.
 // The modulus of a node does not depend on where the sweep over its layer ends.
@@ -400,7 +400,7 @@ TEST(Stiff_Clay_Faults, TheAverageStrengthBelowTheFirstLayerIsTheClaysOwn) {
     const struct {
         int Layer, Node;
         double c, c_avg;  // psf
-    } cases[] = {{1, 4, 1000.0, 1000.0}, {2, 6, 1500.0, 1500.0}, {2, 7, 2288.0, 2144.0}, {2, 8, 2576.0, 2432.0}};
+    } cases[] = {{1, 4, 1000.0, 1000.0}, {2, 6, 1500.0, 1500.0}, {2, 7, 2288.0, 1894.0}, {2, 8, 2576.0, 2432.0}};
     Start();
     Set_Layers({{PY_Stiff_Clay_Free_Water, 0, 60}, {PY_Stiff_Clay_Free_Water, 60, 120}});
     Set_Points(Soil_Layer_Table.Cohesion_Point, {{Psf(1000), Psf(1000)}, {Psf(2000), Psf(3440)}});
@@ -433,7 +433,7 @@ TEST(Stiff_Clay_Faults, TheAverageStrengthBelowTheFirstLayerIsTheClaysOwn) {
 // the last bit, and a printed depth between nodes takes the mean of c there and one increment
 // (12 in) above. Profile of the test above.
 //   60 in: the layer's top, nothing of the layer 12 in above: 1500 psf.
-//   72 in: 2144 psf; 84 in: 2432 psf (the nodes 7 and 8 above).
+//   72 in: 1894 psf; 84 in: 2432 psf (the nodes 7 and 8 above).
 //   78 in: c = 2000 + 24 x 18 = 2432, 12 in above c = 2000 + 24 x 6 = 2144: 2288 psf.
 //   66 in: c = 2144, 12 in above lies above the layer: 2144 psf.
 // On a pile battered 1 degree the nodes stand at (i - 1) 12 cos(1 deg) and layer 2 starts on
@@ -445,7 +445,7 @@ TEST(Stiff_Clay_Faults, ACurvePrintedAtANodeTakesTheNodesAverageStrength) {
         double Layer_Top;  // in; < 0: on node -Layer_Top
         double z;          // in; < 0: on node -z
         double c_avg;      // psf, < 0: not worked by hand (the battered case)
-    } cases[] = {{0.0, 60.0, 60.0, 1500.0}, {0.0, 60.0, 72.0, 2144.0}, {0.0, 60.0, 84.0, 2432.0},
+    } cases[] = {{0.0, 60.0, 60.0, 1500.0}, {0.0, 60.0, 72.0, 1894.0}, {0.0, 60.0, 84.0, 2432.0},
                  {0.0, 60.0, 78.0, 2288.0}, {0.0, 60.0, 66.0, 2144.0}, {1.0, -5.0, -6.0, -1.0},
                  {1.0, -5.0, -5.0, -1.0},   {1.0, -5.0, -7.0, -1.0}};
     for (const auto& c : cases) {
