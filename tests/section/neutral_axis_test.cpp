@@ -1,6 +1,7 @@
 // The neutral-axis search: a symmetric pipe balances at mid-depth at once; a state of zero slope
 // is not taken as balance when it is not balanced (bisection finds the balanced depth); a thrust
-// no depth can balance is Runtime Error 16 and stores nothing.
+// no depth can balance is Runtime Error 16 and stores nothing, at a curve's first point and at a
+// later one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,15 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The report of a search that no depth balances.
+const Lines Error_16_Report{"**** Runtime Error No. 16 ****",
+                            "",
+                            "Location of neutral axis was not found within 1,000 iterations.",
+                            "Convergence for location of neutral axis is not possible.",
+                            "",
+                            "",
+                            "Veska ended prematurely due to runtime error number RUN00016"};
 
 class Neutral_Axis : public Sliced_Section_Test {
 public:
@@ -71,15 +81,24 @@ TEST_F(Neutral_Axis, UnbalanceableThrustIsRuntimeError16) {
     Find_Neutral_Axis(j);
     EXPECT_EQ(Run_Status.i_Error_Code, 216);
     EXPECT_EQ(MC_Work_Curves.Work_NA_Depth(1, 1), -7.0);
-    const Lines expected{"**** Runtime Error No. 16 ****",
-                         "",
-                         "Location of neutral axis was not found within 1,000 iterations.",
-                         "Convergence for location of neutral axis is not possible.",
-                         "",
-                         "",
-                         "Veska ended prematurely due to runtime error number RUN00016"};
-    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(Report(), Error_16_Report);
     EXPECT_TRUE(Messages().empty());
+}
+
+// At a later point of a curve both searches, from the point before's depth and from mid-depth,
+// fail: Runtime Error 16 once, with its block once, and no depth stored.
+TEST_F(Neutral_Axis, UnbalanceableThrustAtALaterPointIsRuntimeError16Once) {
+    Set_Up_Pipe_Point(1.0e-5, 2700.0);
+    Section_Strain_State.i_MC_Point = 2;
+    MC_Work_Curves.Work_Curvature(2, 1) = 1.1e-5;
+    MC_Work_Curves.Work_NA_Depth(1, 1) = 12.0;
+    MC_Work_Curves.Work_NA_Depth(2, 1) = -7.0;
+    Unit_Report.Memory_Lines.clear();
+    int j = 1;
+    Find_Curve_Neutral_Axis(j);
+    EXPECT_EQ(Run_Status.i_Error_Code, 216);
+    EXPECT_EQ(MC_Work_Curves.Work_NA_Depth(2, 1), -7.0);
+    EXPECT_EQ(Report(), Error_16_Report);
 }
 
 // The curve's own computation stops the same way when its first point cannot be balanced.
