@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "run/case_run_helpers.h"
+#include "soil/soil_test_profile.h"
 #include "support/data_file_run.h"
 
 namespace {
@@ -37,19 +38,12 @@ const char* const Surface = "clay_at_surface_us.vin";
 const char* const Buried_Depths = "DEPTHS OF PRINTED P-Y CURVES\n3\n1 5.0\n2 5.5\n3 6.25\n";
 const char* const Surface_Depths = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 0.0\n";
 
-// A report line of a curve's block: the label padded to column 55, "= ", the value.
-std::string Block_Line(const std::string& label, const std::string& value) {
-    std::string line = label;
-    line.resize(55, ' ');
-    return line + "= " + value;
-}
+using soil_test::Block_Line;
 
 // The values of every block line under `label`, in report order.
 std::vector<double> Values(const Lines& report, const std::string& label) {
     std::vector<double> values;
-    std::string start = label;
-    start.resize(55, ' ');
-    start += "= ";
+    const std::string start = Block_Line(label, "");
     for (const std::string& line : report)
         if (line.compare(0, start.size(), start) == 0) values.push_back(std::stod(line.substr(start.size())));
     return values;

@@ -15,10 +15,12 @@ namespace {
 
 using Slice_Member = Slice_List Section_Geometry_Type::*;
 
-// The segment of a circle of diameter D above a chord at depth t (0 < t < D): r^2 (a - sin a cos a)
-// with cos a = (r - t) / r.
+// The segment of a circle of diameter D above a chord at depth t: r^2 (a - sin a cos a) with
+// cos a = (r - t) / r; nothing for t <= 0, the whole circle for t >= D.
 double Segment(double D, double t) {
     const double r = D / 2.0;
+    if (t <= 0.0) return 0.0;
+    if (t >= D) return Test_Pi * r * r;
     const double a = std::acos((r - t) / r);
     return r * r * (a - std::sin(a) * std::cos(a));
 }
@@ -236,8 +238,7 @@ TEST_F(Slice_Areas, BarSharesAddUpToItsArea) {
 // The shares of one bar whose area-equivalent circle (de) differs from its nominal diameter: the
 // nominal extent chooses the slices, the circle centred on the bar gives the shares, and a circle
 // wider than the nominal one keeps its parts beyond the extent in the end slices. A 24 by 36 in
-// rectangle has boundaries at y = 18 - 0.36 i. The segment areas by their own closed form,
-// r^2 acos((r - t) / r) - (r - t) sqrt(2 r t - t^2).
+// rectangle has boundaries at y = 18 - 0.36 i. The segment areas by their closed form.
 TEST_F(Slice_Areas, BarSharesAreThoseOfTheCircleCentredOnTheBar) {
     struct Case {
         double Y, Dbar, Area;
@@ -249,12 +250,6 @@ TEST_F(Slice_Areas, BarSharesAreThoseOfTheCircleCentredOnTheBar) {
         {-0.18, 0.5, 0.4, 50, 52},    // de = 0.714 > Dbar: the circle reaches into slice 53
         {0.0, 0.5, 0.3, 50, 51},      // de = 0.618 > Dbar across a boundary
         {0.5, 1.128, 0.6, 48, 51},    // a bar of 1.128 in holding less than its circle
-    };
-    const auto segment = [](double d, double t) {
-        const double r = d / 2.0;
-        if (t <= 0.0) return 0.0;
-        if (t >= d) return Test_Pi * r * r;
-        return r * r * std::acos((r - t) / r) - (r - t) * std::sqrt(2.0 * r * t - t * t);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Area);
@@ -271,7 +266,7 @@ TEST_F(Slice_Areas, BarSharesAreThoseOfTheCircleCentredOnTheBar) {
         for (int i = 1; i <= 100; ++i) {
             double expected = 0.0;
             if (i >= c.First && i < c.Last) {
-                const double below = segment(de, top - (18.0 - 0.36 * i));
+                const double below = Segment(de, top - (18.0 - 0.36 * i));
                 expected = below - above;
                 above = below;
             } else if (i == c.Last) {
