@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "input/input_file.h"
 #include "platform/platform.h"
 #include "base/edit_format.h"
 #include "support/reset_records.h"
+#include "support/run_folder.h"
 
 void Input_Test::Restart() {
     Reset_All_Records();
@@ -20,10 +20,7 @@ void Input_Test::Restart() {
 
 void Input_Test::SetUp() {
     Restart();
-    std::string pattern = (std::filesystem::temp_directory_path() / "veska-input-XXXXXX").string();
-    const int handle = mkstemp(pattern.data());
-    if (handle >= 0) close(handle);
-    Path = pattern;
+    Path = Make_Scratch_File("veska-input");
 }
 
 void Input_Test::TearDown() {

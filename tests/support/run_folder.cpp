@@ -1,6 +1,7 @@
 #include "support/run_folder.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,11 +12,39 @@
 
 namespace fs = std::filesystem;
 
-Run_Folder::Run_Folder() {
-    std::string pattern = (fs::temp_directory_path() / "veska-test-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    Path = made != nullptr ? made : "";
+namespace {
+
+// Tries names until one is made: a folder or file left by a killed run keeps its name.
+template <class Make>
+std::string Make_Scratch(const std::string& stem, Make make) {
+    static int count = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string path =
+            (fs::temp_directory_path() / (stem + "-" + std::to_string(getpid()) + "-" + std::to_string(++count))).string();
+        if (make(path)) return path;
+    }
+    return "";
 }
+
+}  // namespace
+
+std::string Make_Scratch_Folder(const std::string& stem) {
+    return Make_Scratch(stem, [](const std::string& path) {
+        std::error_code failed;
+        return fs::create_directory(path, failed);
+    });
+}
+
+std::string Make_Scratch_File(const std::string& stem) {
+    return Make_Scratch(stem, [](const std::string& path) {
+        const int handle = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (handle < 0) return false;
+        close(handle);
+        return true;
+    });
+}
+
+Run_Folder::Run_Folder() : Path(Make_Scratch_Folder("veska-test")) {}
 
 Run_Folder::~Run_Folder() {
     std::error_code ignored;

@@ -27,5 +27,11 @@ struct Run_Folder {
     std::vector<std::string> Console;
 };
 
+// A new scratch folder (or empty file) in the temporary folder, named by the stem, the process
+// and a count. The name is digits past the stem, so no text a test looks for in a report can
+// come from the path the report echoes.
+std::string Make_Scratch_Folder(const std::string& stem);
+std::string Make_Scratch_File(const std::string& stem);
+
 // The text of a file below tests/data as it stands; empty when there is no such file.
 std::string Test_Data_Text(const std::string& path);
