@@ -62,7 +62,7 @@ void Place_Nodes(int n, bool with_loads, bool with_initial_ei) {
         if (with_initial_ei) na.EI_Initial_Node(i) = Analysis_Scalars.EI_at_Depth;
     }
     // (n - 1) h can miss the length by a rounding; the tip stands exactly at the pile's end.
-    if (na.X_Node(n) != Pile_Geometry.Pile_Length) na.X_Node(n) = Pile_Geometry.Pile_Length;
+    na.X_Node(n) = Pile_Geometry.Pile_Length;
 }
 
 double Curve_Thrust() {

@@ -24,7 +24,8 @@ void Compute_Side_Resistance_Moments();
 
 // Node_Soil_Movement(1..n) from soil-movement profile k (0 the one profile for all cases):
 // linear in depth along the pile between the profile's points, 0 outside them, and 0 at every
-// node when the profile has fewer than two points.
+// node when the profile has fewer than two points. A k outside 0..Max_DL_Profiles (no profile
+// for the case) places nothing.
 void Assign_Soil_Movement_To_Nodes(int n, int k);
 
 // The soil-movement profile load case lc places: 0 under "UseSoilMovement ONE", lc under "ALL",

@@ -58,7 +58,7 @@ bool Set_Up_Trial(int t, double c1, double c2, double p, bool with_loads, int mo
     if (Is_True(Run_Status.ib_UseLRFD)) Compute_LRFD_Distributed_Loads();
     // A profile without movement to place clears the nodes: a study under "UseSoilMovement ALL"
     // places profile 0, which holds none, and must not inherit the last case's movements.
-    if (movement_profile >= 0 && movement_profile <= Max_DL_Profiles) Assign_Soil_Movement_To_Nodes(n, movement_profile);
+    Assign_Soil_Movement_To_Nodes(n, movement_profile);
     // The progress line stands before the first test of the code: a study entered with the code
     // of an earlier study still announces its first trial before it returns.
     if (!progress_line.empty()) Write_Text_Line(Unit_Messages, progress_line);

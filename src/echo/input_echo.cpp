@@ -87,14 +87,15 @@ bool Check_Soil_Profile() {
         Report_Message_Block(Echo_Errors.Error_24, {pile_length});
         return false;
     }
-    for (int l = 1; l <= (layers < Max_Layers ? layers : Max_Layers); ++l) {
+    const int entered = Count_Within(layers, Max_Layers);
+    for (int l = 1; l <= entered; ++l) {
         if (soil.XLayerBottom(l) < soil.XLayerTop(l)) {
             const std::string unit = Trimmed(Unit_Labels.Label_Length);
             Report_Message_Block(Echo_Errors.Error_35, {l, soil.XLayerBottom(l), unit, soil.XLayerTop(l), unit});
             return false;
         }
     }
-    const double bottom = soil.XLayerBottom(layers < Max_Layers ? layers : Max_Layers);
+    const double bottom = soil.XLayerBottom(entered);
     if (pile_length > bottom) {
         Report_Message_Block(Echo_Errors.Error_18, {bottom, pile_length});
         return false;

@@ -79,7 +79,7 @@ bool Set_Up_Case(int lc) {
     // A case whose profile has no movement to place moves no soil: placing it clears the nodes,
     // which would otherwise keep the movements of the case before.
     const int movement_profile = Case_Soil_Movement_Profile(lc);
-    if (movement_profile >= 0) Assign_Soil_Movement_To_Nodes(n, movement_profile);
+    Assign_Soil_Movement_To_Nodes(n, movement_profile);
     if (Run_Status.i_Error_Code > 0) return false;
 
     Write_Formatted(Unit_Messages, "(A,I0)", {"Computing lateral response of pile for load number ", lc});

@@ -129,6 +129,9 @@ struct Run_Output {
 };
 const Run_Output Run_Outputs[3] = {{&Unit_Report, &Run_Paths[1]}, {&Unit_Plot, &Run_Paths[2]},
                                    {&Unit_Messages, &Run_Paths[3]}};
+// The same in the order they are checked and opened.
+const Run_Output Opened_Outputs[3] = {{&Unit_Report, &Run_Paths[1]}, {&Unit_Messages, &Run_Paths[3]},
+                                      {&Unit_Plot, &Run_Paths[2]}};
 
 // Blank, too long or cut by a NUL: checked in the order of the control file's lines, the blank
 // paths first.
@@ -177,10 +180,10 @@ bool Paths_Are_Distinct() {
 // An output that cannot be created, found before any output is: its folder is missing, it is a
 // folder itself, it may not be written, or it is a link that leads round in a loop.
 const std::string* Output_That_Cannot_Be_Created() {
-    for (const std::string* path :
-         {&Run_Files.Report_File_Name, &Run_Files.Message_File_Name, &Run_Files.Plot_File_Name}) {
+    for (const Run_Output& output : Opened_Outputs) {
+        const std::string* path = output.Path->Path;
         const Platform_File_Identity id = Platform_Identify_File(*path);
-        if (!id.Folder_Exists || id.Is_Folder || !id.Writable) return path;
+        if (id.Link_Loop || !id.Folder_Exists || id.Is_Folder || !id.Writable) return path;
     }
     return nullptr;
 }
@@ -228,21 +231,20 @@ bool Open_Run_Files() {
     // them, and every other file, as they were.
     const Decimal_Symbol symbol =
         Run_Files.Decimal_Mode == "COMMA" ? Decimal_Symbol::Comma : Decimal_Symbol::Point;
-    Output_Unit* const units[3] = {&Unit_Report, &Unit_Messages, &Unit_Plot};
-    const std::string* const paths[3] = {&Run_Files.Report_File_Name, &Run_Files.Message_File_Name,
-                                         &Run_Files.Plot_File_Name};
-    const Decimal_Symbol symbols[3] = {symbol, symbol, Decimal_Symbol::Point};
     for (int k = 0; k < 3; ++k) {
-        if (!Open_Output_Unit(*units[k], *paths[k], symbols[k])) {
-            for (int j = 0; j < k; ++j) Abandon_Output_Unit(*units[j]);
-            Report_Message_Block(Output_File_Not_Created, {*paths[k]});
+        const Run_Output& output = Opened_Outputs[k];
+        // the plot file always writes a point, whatever the decimal mode
+        const Decimal_Symbol unit_symbol = output.Unit == &Unit_Plot ? Decimal_Symbol::Point : symbol;
+        if (!Open_Output_Unit(*output.Unit, *output.Path->Path, unit_symbol)) {
+            for (int j = 0; j < k; ++j) Abandon_Output_Unit(*Opened_Outputs[j].Unit);
+            Report_Message_Block(Output_File_Not_Created, {*output.Path->Path});
             return false;
         }
     }
-    for (int k = 0; k < 3; ++k) {
-        if (!Empty_Output_Unit(*units[k])) {
-            for (Output_Unit* unit : units) Abandon_Output_Unit(*unit);
-            Report_Message_Block(Output_File_Not_Created, {*paths[k]});
+    for (const Run_Output& output : Opened_Outputs) {
+        if (!Empty_Output_Unit(*output.Unit)) {
+            for (const Run_Output& opened : Opened_Outputs) Abandon_Output_Unit(*opened.Unit);
+            Report_Message_Block(Output_File_Not_Created, {*output.Path->Path});
             return false;
         }
     }

@@ -46,17 +46,6 @@ void Report_Cased_Section(Pile_Section_Type& section, Block_Writer write_block) 
     Report_Bar_Section(section, circle, circle, inner, write_block);
 }
 
-// The gross area of a cased shaft and the area of its casing ring.
-struct Casing_Areas {
-    double Gross;
-    double Casing;
-};
-
-Casing_Areas Casing_Areas_Of(const Pile_Section_Type& section) {
-    const double D = section.Section_Diameter;
-    return {Round_Area(D), Ring_Area(D, section.Wall_Thickness)};
-}
-
 // The lines of both cased blocks after the casing diameter: the cover inside the casing (bars in
 // a circle), the wall thickness and the casing's inertia.
 void Write_Casing_Wall_Lines(const Pile_Section_Type& section) {
@@ -85,9 +74,8 @@ void Write_Cage_Lines(const Pile_Section_Type& section, double spacing) {
 
 void Write_Casing_Block(const Pile_Section_Type& section, double total_bar_area, double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const Casing_Areas areas = Casing_Areas_Of(section);
-    const double gross = areas.Gross;
-    const double casing = areas.Casing;
+    const double gross = Round_Area(section.Section_Diameter);
+    const double casing = Ring_Area(section.Section_Diameter, section.Wall_Thickness);
     Write_Block_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outer Diameter of Casing", section.Section_Diameter, l.Label_Section_Length);
@@ -174,9 +162,8 @@ const char* Core_Title(int core_type) {
 void Write_Core_Block(const Pile_Section_Type& section, const Core_Properties& core, double total_bar_area,
                       double spacing) {
     const Section_Report_Labels_Type& l = Section_Report_Labels;
-    const Casing_Areas areas = Casing_Areas_Of(section);
-    const double gross = areas.Gross;
-    const double casing = areas.Casing;
+    const double gross = Round_Area(section.Section_Diameter);
+    const double casing = Ring_Area(section.Section_Diameter, section.Wall_Thickness);
     Write_Block_Heading(Core_Title(section.i_Core_Type), 84);
     Write_Rft_Line("Length of Section", section.Section_Length, Section_Units_Are_US(), 12);
     Write_R_Line("Outside Diameter of Casing", section.Section_Diameter, l.Label_Section_Length);

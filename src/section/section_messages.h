@@ -7,7 +7,7 @@
 
 struct Section_Message_Table {
     Message_Block Error_71_Not_Positive;  // a value of an elastic or elastic-plastic section, or the
-                                          // concrete strength of a prestressed pile, that is not
+                                          // concrete strength of a concrete section, that is not
                                           // above zero: its name, the section, the value
     Message_Block Error_71_Negative;      // a value of the section below zero: its name, the
                                           // section, the value

@@ -13,7 +13,6 @@ namespace {
 
 void Write_Label(std::string_view label) { Write_Formatted(Unit_Report, "(A,T56,'= ',$)", {label}); }
 
-
 }  // namespace
 
 std::string_view Unit_Word(std::string_view unit) {
@@ -29,14 +28,7 @@ void Write_Block_Heading(std::string_view title, int dashes) {
 }
 
 void Write_R_Line(std::string_view label, double value, std::string_view unit) {
-    Write_Label(label);
-    Write_Real_Field(value, 12);
-    const std::string_view word = Unit_Word(unit);
-    if (word.empty()) {
-        Write_Line_End();
-    } else {
-        Write_Text_Field_Spaced(word);
-    }
+    Write_Rs_Line(label, value, Unit_Word(unit));
 }
 
 void Write_Rs_Line(std::string_view label, double value, std::string_view unit) {
@@ -46,7 +38,7 @@ void Write_Rs_Line(std::string_view label, double value, std::string_view unit) 
         Write_Line_End();
     } else {
         // the unit keeps its trailing blanks
-        Write_Formatted(Unit_Report, "(1X,A)", {unit});
+        Write_Text_Field_Spaced(unit);
     }
 }
 

@@ -192,11 +192,9 @@ void Compute_Slice_Areas() {
         if (step == nullptr) break;
         step();
         // bars beyond their tables end the slicing: nothing after them reads a bar list cut short
-        if (step == Compute_Rebar_Slice_Areas && Run_Status.i_Error_Code > 0) return;
+        if (Run_Status.i_Error_Code > 0) return;
     }
-    if (!row->Totals) return;
-    if (Run_Status.i_Error_Code > 0) return;
-    Sum_Totals();
+    if (row->Totals) Sum_Totals();
 }
 
 void Compute_Circle_Slice_Areas() {

@@ -173,7 +173,8 @@ int Classify(const Hybrid_Curve& c) {
 
 // Steps 1 to 8 of a point: units, diameter factor, residual strength, eps50, the residual and the
 // dilative curves and their crossing. False when the run error code is set.
-bool Take_Point_Values(int l, const PY_Point& point, double gamma, Hybrid_Point& h) {
+bool Take_Point_Values(int l, double gamma, Hybrid_Point& h) {
+    const PY_Point& point = h.point;
     const Soil_Layer_Table_Type& T = Soil_Layer_Table;
     const bool us = US_Units();
     h.b_m = us ? Metres_per_Inch * point.b : point.b;
@@ -309,7 +310,8 @@ void Write_Configuration_Lines(const Hybrid_Point& h) {
     }
 }
 
-void Write_Block(int l, const PY_Point& point, const Hybrid_Point& h) {
+void Write_Block(int l, const Hybrid_Point& h) {
+    const PY_Point& point = h.point;
     const Unit_Labels_Type& U = Unit_Labels;
     const bool us = US_Units();
     const Hybrid_Curve& c = h.curve;
@@ -369,7 +371,7 @@ void Write_Block(int l, const PY_Point& point, const Hybrid_Point& h) {
 
 void Report_Point(int l, const Hybrid_Point& h) {
     const PY_Point& point = h.point;
-    Write_Block(l, point, h);
+    Write_Block(l, h);
     PY_Deflection_Table y = Report_Deflections(h);
     Stretch_Deflections_m(y, point.i);
     const bool us = US_Units();
@@ -411,7 +413,7 @@ bool Take_Point(int l, int i, Hybrid_Point& h) {
     if (!Take_PY_Point(i, h.point)) return false;
     const double gamma = fn_Avg_Eff_Unit_Weight_at_Depth_X(h.point.z);
     if (Run_Status.i_Error_Code > 0) return false;
-    if (!Take_Point_Values(l, h.point, gamma, h)) return false;
+    if (!Take_Point_Values(l, gamma, h)) return false;
     PY_Curve_Work.b = h.b_m;
     PY_Curve_Work.gamma_avg = gamma;
     return true;

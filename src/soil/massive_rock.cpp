@@ -246,14 +246,10 @@ void Write_Block_Top(int l, const Massive_Rock_Point& m) {
     const PY_Point& point = m.point;
     const Massive_Rock_Inputs& in = m.in;
     const bool us = US_Units();
-    const std::string_view depth_unit = PY_Report_Depth_Unit();
     const std::string stress = Stress_Unit();
     Write_PY_Title(Title);
     Write_PY_Integer_Line("Soil Layer Number             ", l, "I10");
-    Write_PY_Layer_Top_Line("Depth of top of Layer ", l, " below pile head  ",
-                            PY_Report_Depth(Soil_Layer_Table.XLayerTop(l)), "F12.3", depth_unit);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Depth(point.z), "F12.3", depth_unit);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(point.z_g), "F12.3", depth_unit);
+    Write_PY_Depth_Lines(l, point, "Depth of p-y curve below pile head", "Depth of p-y curve below ground surface");
     Write_PY_Value_Line("Pile diameter                 ", us ? point.b : 1000.0 * point.b, "F12.3",
                         Trimmed(us ? Unit_Labels.Label_Internal_Length : Unit_Labels.Label_Small_Length));
     Write_Cell_Line("Bending Stiffness of pile (Initial)     ", in.EI, us ? " lb-in^2" : " kN-m^2");

@@ -106,10 +106,7 @@ bool Take_Free_Water_Average_Strength(int k, const PY_Point& point, double c, do
         c_avg = c;
         return true;
     }
-    // the interface flag stays the one of the point in hand
-    const Logical at_node = Soil_Property_Work.b_AtNode;
     const double c_before = fn_c(z_before);
-    Soil_Property_Work.b_AtNode = at_node;
     if (Run_Status.i_Error_Code > 0) return false;
     c_avg = (c_before + c) / 2.0;
     return true;
