@@ -205,6 +205,22 @@ std::vector<std::vector<std::string>> Report_Rows(int points) {
     return rows;
 }
 
+// The failure block of a first step that ends at the sixth pass (the linear pile converges there)
+// with its head values: the shear line, then no moment.
+std::vector<std::string> Head_Values_Failure_Block(const std::string& shear_line) {
+    return {"",
+            "",
+            "",
+            "A computational error occurred when computing the pile-head stiffness matrix",
+            "",
+            "Loading step = 1",
+            "Iteration Count = 6",
+            "",
+            shear_line,
+            "Moment      =            0.00",
+            ""};
+}
+
 // A step that reaches the deflection limit ends the study with the failure block and no code;
 // the report still writes every slot, and slots whose steps this study did not solve hold the
 // load cases' results: they are reported as not computed, not divided into terms.
@@ -221,18 +237,7 @@ TEST(Stiffness_Matrix, StepsNotSolvedAreReportedAsNotComputed) {
     Run_Head_Stiffness_Analysis();
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(Run_Status.i_Kmatrix_Step, 1);
-    const std::vector<std::string> failure = {"",
-                                              "",
-                                              "",
-                                              "A computational error occurred when computing the pile-head stiffness matrix",
-                                              "",
-                                              "Loading step = 1",
-                                              "Iteration Count = 6",
-                                              "",
-                                              "Shear Force =           10.00",
-                                              "Moment      =            0.00",
-                                              ""};
-    EXPECT_EQ(Unit_Report.Memory_Lines, failure);
+    EXPECT_EQ(Unit_Report.Memory_Lines, Head_Values_Failure_Block("Shear Force =           10.00"));
     EXPECT_EQ(Unit_Messages.Memory_Lines,
               std::vector<std::string>{"Computing pile response for pile-head stiffness matrix case 1"});
 
@@ -251,7 +256,7 @@ TEST(Stiffness_Matrix, StepsNotSolvedAreReportedAsNotComputed) {
 
 // The linear pile converges at the sixth pass; a step that does so with its head past the
 // deflection limit (15 m against 1 m) gives no stiffness: it ends the study as a step that
-// reaches the limit in its iterations does, and its slots are reported as not computed.
+// reaches the limit in its iterations does, and the step is left unsolved.
 TEST(Stiffness_Matrix, StepConvergedPastTheDeflectionLimitEndsTheStudy) {
     Load_Study(2, 2, 1, 30.0);  // first step: a head deflection of 15 m
     Run_Options.Max_Deflection_Limit = 1.0;
@@ -259,18 +264,7 @@ TEST(Stiffness_Matrix, StepConvergedPastTheDeflectionLimitEndsTheStudy) {
     EXPECT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(Run_Status.i_Kmatrix_Step, 1);
     EXPECT_FALSE(Is_True(Kmatrix_Values.b_Step_Solved(1)));
-    const std::vector<std::string> failure = {"",
-                                              "",
-                                              "",
-                                              "A computational error occurred when computing the pile-head stiffness matrix",
-                                              "",
-                                              "Loading step = 1",
-                                              "Iteration Count = 6",
-                                              "",
-                                              "Shear Force =           15.00",
-                                              "Moment      =            0.00",
-                                              ""};
-    EXPECT_EQ(Unit_Report.Memory_Lines, failure);
+    EXPECT_EQ(Unit_Report.Memory_Lines, Head_Values_Failure_Block("Shear Force =           15.00"));
 }
 
 // The failure block at the last allowed pass (6 here): a step still unconverged there whose head

@@ -258,13 +258,9 @@ TEST_F(Sections_Strands, ChamferOfHalfTheWidthOrBelowZeroIsRefused) {
         Read_Sections_Block();
         EXPECT_EQ(Run_Status.i_Error_Code, c.Code);
         if (c.Code == 0) continue;
-        bool header = false;
-        for (const std::string& line : Report()) header = header || line == "**** Input Data Error No. 80 ****";
-        EXPECT_TRUE(header);
+        EXPECT_TRUE(Has_Line(Report(), "**** Input Data Error No. 80 ****"));
         if (c.Problem == nullptr) continue;
-        bool problem = false;
-        for (const std::string& line : Report()) problem = problem || line == c.Problem;
-        EXPECT_TRUE(problem);
+        EXPECT_TRUE(Has_Line(Report(), c.Problem));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "run/case_run_helpers.h"
 #include "soil/soil_test_profile.h"
 #include "support/data_file_run.h"
+#include "support/expected_text.h"
 
 namespace {
 
@@ -59,19 +60,7 @@ class Buried_Stiff_Clay_Run : public Data_File_Run_Test {
 protected:
     Buried_Stiff_Clay_Run() : Data_File_Run_Test("buried_stiff_clay") {}
 
-    std::string Fixture(const char* name) { return Test_Data_Text(Data_Folder + "/" + name); }
-
-    // Runs `input` in a fresh folder and from fresh records; the report's lines, or none when the
-    // run failed.
-    static Lines Report_Of(const std::string& input) {
-        Reset_All_Records();
-        Run_Folder folder;
-        EXPECT_FALSE(input.empty());
-        const int status = folder.Run_Input(input);
-        EXPECT_EQ(status, 0) << folder.Read("messages.txt");
-        if (status != 0) return {};
-        return folder.Lines("report.txt");
-    }
+    static Lines Report_Of(const std::string& input) { return Lines_Of_Fresh_Run(input, "report.txt"); }
 };
 
 TEST_F(Buried_Stiff_Clay_Run, TheCurvesAtTheClaysTopTakeTheClaysOwnStrength) {
@@ -81,19 +70,18 @@ TEST_F(Buried_Stiff_Clay_Run, TheCurvesAtTheClaysTopTakeTheClaysOwnStrength) {
         const char* Depth;  // ft
         const char *c, *c_avg, *gamma_avg, *pct, *pcd, *pc;
     } cases[] = {
-        {"       5.000", "1500.000", "1500.00000", "55.000", "2860.417", "5500.000", "2860.417"},
-        {"       5.500", "1520.000", "1510.00000", "55.455", "3066.929", "5573.333", "3066.929"},
-        {"       6.250", "1550.000", "1540.00000", "56.000", "3413.229", "5683.333", "3413.229"},
+        {"5.000", "1500.000", "1500.00000", "55.000", "2860.417", "5500.000", "2860.417"},
+        {"5.500", "1520.000", "1510.00000", "55.455", "3066.929", "5573.333", "3066.929"},
+        {"6.250", "1550.000", "1540.00000", "56.000", "3413.229", "5683.333", "3413.229"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Depth);
-        const std::size_t at = case_run::Find_Line(report, Block_Line("Depth of p-y curve below pile head", std::string(c.Depth) + " ft"));
+        const std::size_t at =
+            case_run::Find_Line(report, Block_Line("Depth of p-y curve below pile head", Right(c.Depth, 12) + " ft"));
         ASSERT_NE(at, case_run::Not_Found);
         const Lines block = case_run::Slice(report, at, 20);
         const auto has = [&](const char* label, const char* value, const char* unit) {
-            std::string field = value;
-            field.insert(0, 12 - field.size(), ' ');
-            EXPECT_EQ(case_run::Count_Lines(block, Block_Line(label, field + " " + unit)), 1) << label;
+            EXPECT_EQ(case_run::Count_Lines(block, Block_Line(label, Right(value, 12) + " " + unit)), 1) << label;
         };
         has("Equivalent depth of p-y curve", c.Depth, "ft");
         has("Undrained cohesion at curve depth", c.c, "psf");
@@ -111,7 +99,7 @@ TEST_F(Buried_Stiff_Clay_Run, TheCurvesAtTheClaysTopTakeTheClaysOwnStrength) {
 // (gamma_avg b + 2.83 c_avg) < 0.2 lb/in).
 TEST_F(Buried_Stiff_Clay_Run, WithTheLayeringCorrectionTheWedgeTakesTheEquivalentDepth) {
     const Lines report =
-        Report_Of(case_run::Replaced(Fixture(Buried), "UseLayeringCorrection NO", "UseLayeringCorrection YES"));
+        Report_Of(case_run::Replaced(Fixture_Text(Buried), "UseLayeringCorrection NO", "UseLayeringCorrection YES"));
     const std::vector<double> c_avg_psf = {1500.0, 1510.0, 1540.0};
     const std::vector<double> c_psf = {1500.0, 1520.0, 1550.0};
     const std::vector<double> H = Values(report, "Equivalent depth of p-y curve");
@@ -143,12 +131,12 @@ TEST_F(Buried_Stiff_Clay_Run, TheBuriedClayIsNeverWeakerThanAtTheSurface) {
     const std::vector<double> below_top = {0.0, 0.25, 0.5, 0.75, 1.25, 2.0, 3.1, 5.0, 10.0, 20.0, 30.0};
     std::vector<double> buried_depths;
     for (double d : below_top) buried_depths.push_back(5.0 + d);
-    const Lines surface = Report_Of(case_run::Replaced(Fixture(Surface), Surface_Depths, Depths_Block(below_top)));
+    const Lines surface = Report_Of(case_run::Replaced(Fixture_Text(Surface), Surface_Depths, Depths_Block(below_top)));
     const std::vector<double> surface_pc = Values(surface, "pc");
     ASSERT_EQ(surface_pc.size(), below_top.size());
     for (const char* correction : {"UseLayeringCorrection NO", "UseLayeringCorrection YES"}) {
         SCOPED_TRACE(correction);
-        const std::string input = case_run::Replaced(Fixture(Buried), Buried_Depths, Depths_Block(buried_depths));
+        const std::string input = case_run::Replaced(Fixture_Text(Buried), Buried_Depths, Depths_Block(buried_depths));
         const Lines buried = Report_Of(case_run::Replaced(input, "UseLayeringCorrection NO", correction));
         const std::vector<double> buried_pc = Values(buried, "pc");
         ASSERT_EQ(buried_pc.size(), below_top.size());
@@ -165,12 +153,12 @@ TEST_F(Buried_Stiff_Clay_Run, TheAverageDoesNotDependOnTheOtherPointsOrTheDirect
     const std::vector<std::vector<double>> depth_sets = {{6.25}, {5.5, 6.25}, {5.0, 5.25, 6.0, 6.25}, {6.25, 7.0}};
     for (const std::vector<double>& depths : depth_sets) {
         SCOPED_TRACE(depths.size());
-        const Lines report = Report_Of(case_run::Replaced(Fixture(Buried), Buried_Depths, Depths_Block(depths)));
+        const Lines report = Report_Of(case_run::Replaced(Fixture_Text(Buried), Buried_Depths, Depths_Block(depths)));
         const std::size_t at = case_run::Find_Line(report, Block_Line("Depth of p-y curve below pile head", "       6.250 ft"));
         ASSERT_NE(at, case_run::Not_Found);
         EXPECT_EQ(case_run::Count_Lines(case_run::Slice(report, at, 20), Block_Line(label, "  1540.00000 psf")), 1);
     }
-    const Lines sloping = Report_Of(case_run::Replaced(Fixture(Buried), "SECTIONS\n", "PILE BATTER AND SLOPE\n10.0\n0.0\nSECTIONS\n"));
+    const Lines sloping = Report_Of(case_run::Replaced(Fixture_Text(Buried), "SECTIONS\n", "PILE BATTER AND SLOPE\n10.0\n0.0\nSECTIONS\n"));
     const std::vector<double> c_avg = Values(sloping, label);
     EXPECT_EQ(c_avg, (std::vector<double>{1500.0, 1500.0, 1510.0, 1510.0, 1540.0, 1540.0}));
     EXPECT_EQ(case_run::Count_Lines(sloping, Block_Line("Direction of movement", "    Negative")), 3);

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr double Subgrade_k = 20000.0;  // Ks b, kN/m2
+// The long elastic pile of the fixtures: b = 1 m, EI = E pi b^4 / 64, beta = (k / 4 EI)^(1/4).
+const double Pile_EI = 25000000.0 * 0.0490873852123;  // kN m2
+const double Beta = std::pow(Subgrade_k / (4.0 * Pile_EI), 0.25);
 constexpr double H = 0.3;               // increment, m
 
 class Node_Loads_Run : public Data_File_Run_Test {
@@ -64,8 +67,7 @@ TEST_F(Node_Loads_Run, SideResistanceCouplesOfTheHandValue) {
         EXPECT_NEAR(Node_Arrays.Side_Couple_Node(i), expected, 1e-9 * unit) << i;
     }
     const double with_couples = Case_Summary.Case_Ytop(1);
-    const double ei = 25000000.0 * 0.0490873852123;
-    const double y0 = 2.0 * 100.0 * std::pow(Subgrade_k / (4.0 * ei), 0.25) / Subgrade_k;
+    const double y0 = 2.0 * 100.0 * Beta / Subgrade_k;
 
     Reset_All_Records();
     const std::string without = case_run::Replaced(Test_Data_Text("node_loads/side_resistance_si.vin"),
@@ -168,9 +170,9 @@ TEST_F(Node_Loads_Run, LrfdDistributedLoadOfEachCombination) {
 // shifted by the movement of whichever case ran last.
 TEST_F(Node_Loads_Run, StiffnessMatrixStepsUnderMovementsOfEachCaseMoveNoSoil) {
     const std::string with_movements = Test_Data_Text("node_loads/stiffness_matrix_soil_movement_each_case_si.vin");
-    std::string without = with_movements;
-    for (const char* text : {"UseSoilMovement ALL\n"}) without.erase(without.find(text), std::string(text).size());
-    without.erase(without.find("SOIL MOVEMENTS\n"), without.find("FOUNDATION STIFFNESS\n") - without.find("SOIL MOVEMENTS\n"));
+    std::string without = case_run::Replaced(with_movements, "UseSoilMovement ALL\n", "");
+    const std::size_t movements = without.find("SOIL MOVEMENTS\n");
+    without.erase(movements, without.find("FOUNDATION STIFFNESS\n") - movements);
 
     ASSERT_EQ(Folder.Run_Input(without), 0) << Folder.Read("messages.txt");
     const Kmatrix_Values_Type still = Kmatrix_Values;
@@ -187,10 +189,9 @@ TEST_F(Node_Loads_Run, StiffnessMatrixStepsUnderMovementsOfEachCaseMoveNoSoil) {
         EXPECT_EQ(Kmatrix_Values.K32(k), still.K32(k));
         EXPECT_EQ(Kmatrix_Values.K33(k), still.K33(k));
     }
-    // and the matrix is the long pile's: K22 = 4 EI beta^3 with beta = (k / 4 EI)^(1/4)
-    const double ei = 25000000.0 * 0.0490873852123;
-    const double beta = std::pow(Subgrade_k / (4.0 * ei), 0.25);
-    EXPECT_NEAR(Kmatrix_Values.K22(1), 4.0 * ei * beta * beta * beta, 0.03 * 4.0 * ei * beta * beta * beta);
+    // and the matrix is the long pile's: K22 = 4 EI beta^3
+    const double k22 = 4.0 * Pile_EI * Beta * Beta * Beta;
+    EXPECT_NEAR(Kmatrix_Values.K22(1), k22, 0.03 * k22);
 }
 
 }  // namespace

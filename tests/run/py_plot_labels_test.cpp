@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "run/case_run_helpers.h"
-#include "support/reset_records.h"
-#include "support/run_folder.h"
+#include "support/data_file_run.h"
 
 namespace {
 
@@ -178,12 +177,7 @@ std::vector<std::string> Line_8_Labels(const std::string& words, int curves) {
 }
 
 // The plot file of one run, which must end normally.
-std::vector<std::string> Run_Plot(const std::string& input) {
-    Reset_All_Records();
-    Run_Folder folder;
-    EXPECT_EQ(folder.Run_Input(input), 0) << folder.Read("messages.txt");
-    return folder.Lines("plot.txt");
-}
+std::vector<std::string> Run_Plot(const std::string& input) { return Lines_Of_Fresh_Run(input, "plot.txt"); }
 
 TEST(PY_Plot_Labels, EachCriterionOnSlopingGroundInBothUnitSystems) {
     for (const Label_Case& c : Cases) {

@@ -111,9 +111,9 @@ TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
     }
 }
 
-// A shaft cracks where its uncracked balance ends, not before. The concrete law is the parabola
-// f = f'c (2 e/e0 - (e/e0)^2) with e0 = 1.7 f'c / Ec, Ec = 57000 sqrt(f'c) psi and the modulus of
-// rupture fr = 7.5 sqrt(f'c) psi; it cracks where the parabola reaches -fr, at
+// A shaft cracks where its uncracked balance ends, not before. In tension the concrete law is
+// f = -f'c (2r - r^2) with r = |e/e0|, e0 = 1.7 f'c / Ec, Ec = 57000 sqrt(f'c) psi and the modulus
+// of rupture fr = 7.5 sqrt(f'c) psi; it cracks where f reaches -fr, at
 //   e_cr = -(1 - sqrt(1 - fr / f'c)) e0.
 // For f'c = 4000 psi: Ec = 3604997 psi, e0 = 0.00188627, fr / f'c = 0.118585,
 // e_cr = -(1 - 0.938837) x 0.00188627 = -0.00011537.

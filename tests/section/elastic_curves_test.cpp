@@ -3,6 +3,7 @@
 // the plot records against gfortran's lines, and the refusal of a section without stiffness.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,9 +218,7 @@ TEST_F(Elastic_Curves, StiffnessBeyondTheLargestNumberIsRefused) {
         if (c.Code == 0) continue;
         EXPECT_TRUE(Plot().empty());
         EXPECT_EQ(MC_Curve_Tables.i_MC_Num_Points(1, 1), 0);
-        bool found = false;
-        for (const std::string& line : Messages()) found = found || line == c.Problem;
-        EXPECT_TRUE(found);
+        EXPECT_NE(std::find(Messages().begin(), Messages().end(), c.Problem), Messages().end());
     }
 }
 

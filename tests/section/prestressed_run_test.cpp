@@ -9,6 +9,7 @@
 #include "records/mc_curve_tables.h"
 #include "records/pile_section.h"
 #include "records/problem_data.h"
+#include "run/case_run_helpers.h"
 #include "support/data_file_run.h"
 
 namespace {
@@ -76,12 +77,9 @@ TEST_F(Prestressed_Run, ConcreteStrengthBelowTheLawIsRefused) {
     for (const char* file : {"report.txt", "messages.txt"}) {
         SCOPED_TRACE(file);
         const std::vector<std::string> lines = Folder.Lines(file);
-        std::size_t at = 0;
-        while (at < lines.size() && lines[at] != block[0]) ++at;
+        const std::size_t at = case_run::Find_Line(lines, block[0]);
         ASSERT_LT(at + block.size(), lines.size());
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(at),
-                                           lines.begin() + static_cast<long>(at + block.size())),
-                  block);
+        EXPECT_EQ(case_run::Slice(lines, at, block.size()), block);
         for (const std::string& line : lines) EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
     }
     EXPECT_EQ(Count_Lines("report.txt", "Computation of Loss of Prestress:"), 0);

@@ -247,7 +247,7 @@ TEST_F(Slice_Areas, BarSharesAreThoseOfTheCircleCentredOnTheBar) {
     const Case cases[] = {
         {0.0, 0.5, 0.153, 50, 51},    // a strand across a boundary: two equal halves
         {-0.18, 0.5, 0.153, 50, 52},  // a strand amid slice 51, its extent into 50 and 52
-        {-0.18, 0.5, 0.4, 50, 52},    // de = 0.714 > Dbar: the circle reaches into slice 53
+        {-0.18, 0.5, 0.4, 50, 52},    // de = 0.714 > Dbar: past the extent at both ends, in 50 to 52
         {0.0, 0.5, 0.3, 50, 51},      // de = 0.618 > Dbar across a boundary
         {0.5, 1.128, 0.6, 48, 51},    // a bar of 1.128 in holding less than its circle
     };

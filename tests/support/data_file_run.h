@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/reset_records.h"
 #include "support/run_folder.h"
@@ -16,13 +17,28 @@ protected:
 
     void SetUp() override { Reset_All_Records(); }
 
-    // Runs the file `name` of the folder; returns the status of VGO.
-    int Run_Fixture(const std::string& name) {
+    // The text of the file `name` of the folder.
+    std::string Fixture_Text(const std::string& name) const {
         const std::string input = Test_Data_Text(Data_Folder + "/" + name);
         EXPECT_FALSE(input.empty()) << name;
-        return Folder.Run_Input(input);
+        return input;
     }
+
+    // Runs the file `name` of the folder; returns the status of VGO.
+    int Run_Fixture(const std::string& name) { return Folder.Run_Input(Fixture_Text(name)); }
 
     std::string Data_Folder;  // below tests/data
     Run_Folder Folder;
 };
+
+// Runs `input` from fresh records in a folder of its own, expecting it to end normally; the
+// lines of its file `name` (report.txt, plot.txt or messages.txt), none when the run failed.
+inline std::vector<std::string> Lines_Of_Fresh_Run(const std::string& input, const std::string& name) {
+    Reset_All_Records();
+    Run_Folder folder;
+    EXPECT_FALSE(input.empty());
+    const int status = folder.Run_Input(input);
+    EXPECT_EQ(status, 0) << folder.Read("messages.txt");
+    if (status != 0) return {};
+    return folder.Lines(name);
+}
