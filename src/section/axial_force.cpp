@@ -57,6 +57,7 @@ double Concrete_With_Bars_In_One_Pass(double na_depth, double curvature) {
     const double xb = (st.NA_Depth - g.rd_Depth) * curvature + m.Conc_Prestrain;
     bool cracked = xb < m.Conc_Eps_Cr;
     const bool tension_cracked = Is_True(st.b_Tension_Cracked);
+    const bool uncracked_trial = Is_True(st.b_Uncracked_Trial);  // tests kept, tension not cut
     const double fc = m.Conc_Fc;
     const double eps0 = m.Conc_Eps0;
     const double fr = m.Conc_Fr;
@@ -70,10 +71,10 @@ double Concrete_With_Bars_In_One_Pass(double na_depth, double curvature) {
         double f = 0.0;
         if (strain > 0.0) {
             f = Standard_Concrete_Stress(strain, fc, eps0);
-        } else if (!cracked) {
+        } else if (!cracked || uncracked_trial) {
             f = Standard_Concrete_Stress(strain, fc, eps0);
             if (f < fr || tension_cracked) {
-                f = 0.0;
+                if (!uncracked_trial) f = 0.0;
                 cracked = true;
             }
         }
@@ -183,6 +184,8 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
     double curvature = Current_Curvature();
     const Shape_Force_Row* row = Row_Of_Shape(Force_Rows, Section_Codes.i_Section_Shape);
     st.b_Steel_Yielded = L_False;
+    // the laws of an uncracked search gather into the flag what each found
+    if (Is_True(st.b_Uncracked_Trial)) st.b_Concrete_Cracked = L_False;
     if (row != nullptr && Takes_Single_Pass(*row)) {
         Concrete_With_Bars_In_One_Pass<true>(na_depth, curvature);
     } else {

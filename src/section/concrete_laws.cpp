@@ -89,6 +89,9 @@ void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool k
     bool cracked = xb < m.Conc_Eps_Cr;
     if (keep_crack) cracked = cracked || Is_True(st.b_Concrete_Cracked);
     const bool tension_cracked = honour_tension_crack && Is_True(st.b_Tension_Cracked);
+    // the search of an uncracked balance: the tests still tell whether the state cracks, the
+    // tension branch is not cut, so that the force stays continuous across the crack
+    const bool uncracked_trial = Is_True(st.b_Uncracked_Trial);
     const double fc = m.Conc_Fc;
     const double eps0 = m.Conc_Eps0;
     for (int k = 1; k <= n; ++k) {
@@ -96,10 +99,10 @@ void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool k
         if (strain <= 0.0) {
             // strains fall with depth: below the first cracked slice every slice is cracked too
             double f = 0.0;
-            if (!cracked) {
+            if (!cracked || uncracked_trial) {
                 f = Standard_Concrete_Stress(strain, fc, eps0);
                 if (f < m.Conc_Fr || tension_cracked) {
-                    f = 0.0;
+                    if (!uncracked_trial) f = 0.0;
                     cracked = true;
                 }
             }
@@ -108,6 +111,8 @@ void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool k
             stress(k) = Standard_Concrete_Stress(strain, fc, eps0);
         }
     }
+    // in the uncracked search the flag gathers what every law of the evaluation found
+    if (uncracked_trial) cracked = cracked || Is_True(st.b_Concrete_Cracked);
     st.b_Concrete_Cracked = To_Logical(cracked);
 }
 

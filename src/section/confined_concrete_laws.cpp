@@ -28,15 +28,16 @@ void Confined_Concrete_Stress() {
     // the extreme-fibre test of the core carries no prestrain: confined sections have no strands
     bool cracked = (st.NA_Depth - g.rd_Depth) * Current_Curvature() < m.Conc_Eps_Cr;
     const bool tension_cracked = Is_True(st.b_Tension_Cracked);
+    const bool uncracked_trial = Is_True(st.b_Uncracked_Trial);  // as in the standard law
     for (int k = 1; k <= n; ++k) {
         const double strain = st.Slice_Strain(k);
         double f = 0.0;
         if (strain <= 0.0) {
             // tension as in the standard law, with the unconfined constants
-            if (!cracked) {
+            if (!cracked || uncracked_trial) {
                 f = Standard_Concrete_Stress(strain, m.Conc_Fc, m.Conc_Eps0);
                 if (f < m.Conc_Fr || tension_cracked) {
-                    f = 0.0;
+                    if (!uncracked_trial) f = 0.0;
                     cracked = true;
                 }
             }
@@ -45,6 +46,7 @@ void Confined_Concrete_Stress() {
         }
         st.ConfSliceStress(k) = f;
     }
+    if (uncracked_trial) cracked = cracked || Is_True(st.b_Concrete_Cracked);
     st.b_Concrete_Cracked = To_Logical(cracked);
 }
 

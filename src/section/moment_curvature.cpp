@@ -1,9 +1,11 @@
 // The moment-curvature computation of a sliced section. For each thrust the curvature grows by
 // steps that widen along the curve; at each curvature the neutral-axis search balances the
-// thrust and the section moment gives the point; the curve ends when the concrete crushes, the
-// steel of a steel section reaches its strain limit, the moment stops being positive, or at 150
-// points; a curvature at which no depth balances the thrust ends the computation (Runtime Error
-// 16). Then the nominal moment capacity, and the copy of every curve into the bending tables.
+// thrust in the crack state the curve has reached and the section moment gives the point; the
+// curve ends when the concrete crushes, the steel of a steel section reaches its strain limit,
+// the moment stops being positive, or at 150 points, and at the point before where a cracked
+// curve's branch ends or its moment turns non-positive after a positive one; a curvature at which
+// no depth balances the thrust otherwise ends the computation (Runtime Error 16). Then the
+// nominal moment capacity, and the copy of every curve into the bending tables.
 // Writes MC_Work_Curves, MC_Curve_Tables, MC_Thrust, the strain-state flags, Pn_Compression and
 // Pn_Tension of prestressed sections, the report (warning 305) and the warning counts; reads the
 // section's working data, Section_Codes, MC_Request and the run options.
@@ -179,14 +181,18 @@ void Set_Starting_State(double P) {
     if (m.Prestress_Steel_Area > 0.0) st.Initial_Steel_Strain = P / m.Prestress_Steel_Area / m.Bar_Es;
 }
 
-// The points of thrust j until the curve ends. False after an error.
+// The points of thrust j until the curve ends. A point whose balance has left the branch of the
+// point before, or whose moment is no longer positive after a positive one, is not a point of the
+// curve: the curve ends at the point before, as at a failure. False after an error.
 bool Compute_Curve_Points(int j, double first_step, const Steel_Limits& steel) {
     MC_Work_Curves_Type& w = MC_Work_Curves;
     Section_Strain_State_Type& st = Section_Strain_State;
     bool was_yielded = Is_True(st.b_Steel_Yielded);
     bool was_cracked = Is_True(st.b_Concrete_Cracked);
+    int cracked_from = Is_True(st.b_Tension_Cracked) ? 1 : 0;
     double step = first_step;
     int i = 0;
+    int last = 0;
     bool stop = false;
     while (!stop && i < Section_Codes.i_Max_MC_Points && i < Max_MC_Points) {
         ++i;
@@ -197,9 +203,17 @@ bool Compute_Curve_Points(int j, double first_step, const Steel_Limits& steel) {
             step = Next_Curvature_Step(i, step);
             w.Work_Curvature(i, j) = w.Work_Curvature(i - 1, j) + step;
         }
-        // A curvature at which no depth balances the thrust is Runtime Error 16, at any point.
-        Find_Curve_Neutral_Axis(j);
-        if (Run_Status.i_Error_Code > 0) return false;
+        const Curve_Balance balance = Find_Curve_Neutral_Axis(j, cracked_from);
+        if (balance == Curve_Balance::None) return false;
+        if (balance == Curve_Balance::Branch_Ended) {
+            stop = true;
+            break;
+        }
+        Compute_Section_Moment(j);
+        if (i > 1 && w.Work_Moment(i, j) <= 0.0 && w.Work_Moment(i - 1, j) > 0.0) {
+            stop = true;
+            break;
+        }
         const bool yielded = Is_True(st.b_Steel_Yielded);
         const bool cracked = Is_True(st.b_Concrete_Cracked);
         if (yielded && !was_yielded) w.i_First_Yield_Point(j) = i;
@@ -207,12 +221,12 @@ bool Compute_Curve_Points(int j, double first_step, const Steel_Limits& steel) {
         was_yielded = yielded;
         was_cracked = cracked;
         Store_Display_Extremes(i, j);
-        Compute_Section_Moment(j);
         w.Run_Message(i, j) = Run_Message_Of(i, j);
         stop = Point_Ends_Curve(i, j, steel);
-        st.b_MC_Stop = To_Logical(stop);
+        last = i;
     }
-    w.i_Work_Points(j) = i;
+    st.b_MC_Stop = To_Logical(stop);
+    w.i_Work_Points(j) = last;
     return true;
 }
 

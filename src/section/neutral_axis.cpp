@@ -59,21 +59,25 @@ void Store_Depth(int j, double depth, double residual) {
 
 // Two depths whose residuals differ in sign, marching out from y0 in steps that grow from a
 // slice height: first towards deeper axes when the force is short of the thrust (the force grows
-// with the depth of the compression zone), then the other way. The bracket is the last probe on
-// the side of y0 and the first beyond.
+// with the depth of the compression zone), then the other way, each way no further than the
+// window's edge. The bracket is the last probe on the side of y0 and the first beyond.
 struct Bracket {
     double Y_Near, R_Near, Y_Far, R_Far;
 };
 
-bool Find_Bracket(double P, double y0, double r0, Bracket& bracket) {
+bool Find_Bracket(double P, double y0, double r0, const Depth_Window& window, Bracket& bracket) {
     const double h = std::max(std::fabs(Section_Geometry.rd_Depth), 1.0e-12) / Section_Codes.Real_Number_of_Slices;
     const double preferred = r0 < 0.0 ? 1.0 : -1.0;
     for (double direction : {preferred, -preferred}) {
+        const double edge = direction > 0.0 ? window.High : window.Low;
         bracket.Y_Near = y0;
         bracket.R_Near = r0;
         double reach = h;
         for (int probe = 1; probe <= Max_Bracket_Probes; ++probe) {
-            const double y = y0 + direction * reach;
+            double y = y0 + direction * reach;
+            const bool at_edge = !window.Holds(y);
+            if (at_edge) y = edge;
+            if (y == bracket.Y_Near) break;
             const double r = Residual_At(y, P);
             if ((r < 0.0) != (r0 < 0.0)) {
                 bracket.Y_Far = y;
@@ -82,6 +86,7 @@ bool Find_Bracket(double P, double y0, double r0, Bracket& bracket) {
             }
             bracket.Y_Near = y;
             bracket.R_Near = r;
+            if (at_edge) break;
             reach *= Bracket_Growth;
         }
     }
@@ -112,16 +117,16 @@ bool Bisect(double P, double ya, double ra, double yb, double rb, double toleran
     return best_r <= tolerance;
 }
 
-// After Newton has not balanced the section: bracket from the best depth found and bisect. The
-// strain state left is that of the balanced depth.
-bool Balance_By_Bisection(int j, double P, double y_best) {
+// After Newton has not balanced the section within the window: bracket from the depth given
+// and bisect. The strain state left is that of the balanced depth.
+bool Balance_By_Bisection(int j, double P, double y_from, const Depth_Window& window) {
     const double tolerance = Axial_Balance_Tolerance();
-    const double r_best = Residual_At(y_best, P);
-    double y_balanced = y_best;
-    bool balanced = std::fabs(r_best) <= tolerance;
+    const double r_from = Residual_At(y_from, P);
+    double y_balanced = y_from;
+    bool balanced = std::fabs(r_from) <= tolerance;
     if (!balanced) {
         Bracket bracket{};
-        if (!Find_Bracket(P, y_best, r_best, bracket)) return false;
+        if (!Find_Bracket(P, y_from, r_from, window, bracket)) return false;
         balanced = Bisect(P, bracket.Y_Near, bracket.R_Near, bracket.Y_Far, bracket.R_Far, tolerance, y_balanced);
     }
     if (!balanced) return false;
@@ -144,7 +149,7 @@ double Axial_Balance_Tolerance() {
     return Balance_Fraction * scale;
 }
 
-bool Search_Neutral_Axis(int& j, double start_depth) {
+bool Search_Neutral_Axis(int& j, double start_depth, const Depth_Window& window) {
     Section_Strain_State_Type& st = Section_Strain_State;
     st.b_MC_Stop = L_False;
     const double P = MC_Request.MC_Input_Thrusts(j);
@@ -186,14 +191,17 @@ bool Search_Neutral_Axis(int& j, double start_depth) {
         // The state left is that of the last evaluation, at the last iterate plus dy: the moment
         // is taken from it. It counts only when it balances the thrust.
         const double balance = st.Total_Axial_Force - P;
-        if (std::fabs(balance) <= Axial_Balance_Tolerance()) {
+        if (std::fabs(balance) <= Axial_Balance_Tolerance() && window.Holds(st.NA_Depth)) {
             Store_Depth(j, st.NA_Depth, balance);
             return true;
         }
         break;
     }
     ++st.i_NA_Bisections;
-    return Balance_By_Bisection(j, P, best_y);
+    // bracket from inside the window: the best iterate, else the start, else the window's middle
+    double from = best_y;
+    if (!window.Holds(from)) from = window.Holds(start_depth) ? start_depth : 0.5 * (window.Low + window.High);
+    return Balance_By_Bisection(j, P, from, window);
 }
 
 bool Search_Neutral_Axis(int& j) { return Search_Neutral_Axis(j, Section_Geometry.rd_Depth / 2.0); }
@@ -202,34 +210,93 @@ void Find_Neutral_Axis(int& j) {
     if (!Search_Neutral_Axis(j)) Report_No_Neutral_Axis();
 }
 
-// Past the crushing strain concrete keeps a small residual stress, and that stress over a deep
-// compression zone can balance the thrust a second time, at a depth far below the curve's own:
-// from mid-depth the search may land there, and the curve's last point then drops to a fraction
-// of the moment before it. The curve's root is the one reached from the point before. The
-// mid-depth search runs as well, and stands whenever it finds that same root (or the branch's
-// search fails), so that every point whose two searches agree keeps the state it always had.
-// Neither search keeps anything from the other: each evaluation sets its own strains, stresses,
-// forces and flags (the crack test reads NA_Depth, which each evaluation sets; the yield flag is
-// cleared by each; the crack flag of the concrete inside a core follows the outer concrete of
-// the same evaluation).
-void Find_Curve_Neutral_Axis(int& j) {
+namespace {
+
+// The uncracked balance of a curve's point: the search from mid-depth when it ends uncracked,
+// else the search on the tension branch without its cut from the depth of the point before (the
+// force of the law falls where the concrete cracks, and a Newton search that meets the fall may
+// stop on the cracked side while an uncracked balance still holds). Either is taken only when the
+// law's crack tests find no crack at it; its strain state is then the law's own.
+bool Find_Uncracked_Balance(int& j) {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    if (Search_Neutral_Axis(j) && !Is_True(st.b_Concrete_Cracked)) return true;
+    const int i = st.i_MC_Point;
+    const double start = i > 1 ? MC_Work_Curves.Work_NA_Depth(i - 1, j) : Section_Geometry.rd_Depth / 2.0;
+    st.b_Uncracked_Trial = L_True;
+    const bool balanced = Search_Neutral_Axis(j, start);
+    st.b_Uncracked_Trial = L_False;
+    return balanced && !Is_True(st.b_Concrete_Cracked);
+}
+
+// A cracked balance anywhere: the first cracked point of a curve, whose drop from the uncracked
+// branch is real, or point 1 of a section cracked through by the thrust.
+bool Find_Cracked_Balance(int& j) {
     const int i = Section_Strain_State.i_MC_Point;
-    if (i <= 1) {
-        Find_Neutral_Axis(j);
-        return;
+    if (Search_Neutral_Axis(j)) return true;
+    return i > 1 && Search_Neutral_Axis(j, MC_Work_Curves.Work_NA_Depth(i - 1, j));
+}
+
+// The depth of point i of curve j that its cracked points before it predict. The strain at
+// mid-depth is carried on from the two points before at its rate per curvature (a neutral axis
+// far outside the section moves as the inverse of the curvature while that strain stays; one
+// inside moves little while it grows with the curvature); from the first cracked point, whose
+// point before is uncracked, it is kept as it was.
+double Predicted_Branch_Depth(int i, int j, int first_cracked) {
+    const MC_Work_Curves_Type& w = MC_Work_Curves;
+    const double half = Section_Geometry.rd_Depth / 2.0;
+    const auto mid_strain = [&](int k) { return (w.Work_NA_Depth(k, j) - half) * w.Work_Curvature(k, j); };
+    double strain = mid_strain(i - 1);
+    if (i - 2 >= first_cracked) {
+        const double rate = (strain - mid_strain(i - 2)) / (w.Work_Curvature(i - 1, j) - w.Work_Curvature(i - 2, j));
+        strain += rate * (w.Work_Curvature(i, j) - w.Work_Curvature(i - 1, j));
     }
-    const double previous = MC_Work_Curves.Work_NA_Depth(i - 1, j);
-    // a failed search stores no depth: each depth is read only after its own search balanced
-    const bool on_branch = Search_Neutral_Axis(j, previous);
-    const double y_branch = on_branch ? MC_Work_Curves.Work_NA_Depth(i, j) : 0.0;
+    return half + strain / w.Work_Curvature(i, j);
+}
+
+// The balance of a later cracked point on the branch of the points before, within Branch_Reach
+// of the section depth about the depth they predict. The search from mid-depth stands when it
+// balances the section within Branch_Near of that depth; otherwise the branch's own root is
+// sought from the depth of the point before, within reach, and the mid-depth search still stands
+// where both find one root.
+bool Find_Branch_Balance(int& j, int first_cracked) {
+    const MC_Work_Curves_Type& w = MC_Work_Curves;
+    const int i = Section_Strain_State.i_MC_Point;
+    const double D = std::fabs(Section_Geometry.rd_Depth);
+    const double predicted = Predicted_Branch_Depth(i, j, first_cracked);
     const bool from_mid = Search_Neutral_Axis(j);
-    const double y_mid = from_mid ? MC_Work_Curves.Work_NA_Depth(i, j) : 0.0;
-    const double same_root = Branch_Root_Fraction * std::fabs(Section_Geometry.rd_Depth);
-    if (from_mid && (!on_branch || std::fabs(y_mid - y_branch) <= same_root)) return;
-    if (on_branch) {
-        // again, for its strain state: the mid-depth search has replaced it
-        Search_Neutral_Axis(j, previous);
-        return;
+    const double y_mid = from_mid ? w.Work_NA_Depth(i, j) : 0.0;
+    if (from_mid && std::fabs(y_mid - predicted) <= Branch_Near * D) return true;
+    const Depth_Window branch{predicted - Branch_Reach * D, predicted + Branch_Reach * D};
+    if (!Search_Neutral_Axis(j, w.Work_NA_Depth(i - 1, j), branch)) return false;
+    const double y_branch = w.Work_NA_Depth(i, j);
+    // one root: the mid-depth search's state, as every point whose searches agree has it
+    if (from_mid && std::fabs(y_mid - y_branch) <= Branch_Root_Fraction * D) return Search_Neutral_Axis(j);
+    return true;
+}
+
+}  // namespace
+
+Curve_Balance Find_Curve_Neutral_Axis(int& j, int& cracked_from) {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const int i = st.i_MC_Point;
+    if (cracked_from == 0) {
+        if (Find_Uncracked_Balance(j)) return Curve_Balance::Uncracked;
+        // a section without concrete has no crack state: no balance is no balance
+        if (Section_Codes.i_Material_Kind == Material_Steel) {
+            Report_No_Neutral_Axis();
+            return Curve_Balance::None;
+        }
+        cracked_from = i;
+    } else if (i > cracked_from) {
+        if (!Find_Branch_Balance(j, cracked_from)) return Curve_Balance::Branch_Ended;
+        st.b_Concrete_Cracked = L_True;
+        return Curve_Balance::Cracked;
     }
-    Report_No_Neutral_Axis();
+    if (!Find_Cracked_Balance(j)) {
+        Report_No_Neutral_Axis();
+        return Curve_Balance::None;
+    }
+    // a state without concrete in tension still belongs to the cracked curve
+    st.b_Concrete_Cracked = L_True;
+    return Curve_Balance::Cracked;
 }

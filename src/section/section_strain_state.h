@@ -52,6 +52,9 @@ struct Section_Strain_State_Type {
     Logical b_Concrete_Cracked;      // concrete cracked in tension (run message C)
     Logical b_Steel_Yielded;         // some steel stress was held at its yield stress (run message Y)
     Logical b_Tension_Cracked;       // the thrust cracks the section through: no concrete tension
+    Logical b_Uncracked_Trial;       // evaluations of the search of an uncracked balance: the
+                                     // tension branch is not cut, the crack flag tells whether
+                                     // the law's crack tests would cut it
     Logical b_MC_Stop;               // stop decision of the last curve point
     double Initial_Steel_Strain;     // strand strain after losses, added to the strand strains
     double Nominal_Axial_Capacity;   // compression, positive

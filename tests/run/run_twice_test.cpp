@@ -18,6 +18,7 @@
 #include "records/node_arrays.h"
 #include "records/pile_geometry.h"
 #include "run/case_run_helpers.h"
+#include "support/data_file_run.h"
 #include "support/reset_records.h"
 #include "support/run_folder.h"
 
@@ -76,27 +77,6 @@ std::string First_Difference(const Run_Files_Text& a, const Run_Files_Text& b) {
     return {};
 }
 
-struct Input_File {
-    std::string Name;  // below the repository root
-    std::string Text;
-};
-
-// Every input file (*.vin) under tests/data and examples, in the order of their names.
-std::vector<Input_File> All_Inputs() {
-    const fs::path data(VESKA_TEST_DATA);
-    const fs::path root = data.parent_path().parent_path();
-    std::vector<Input_File> inputs;
-    for (const fs::path& folder : {data, root / "examples"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".vin") continue;
-            const std::string name = fs::relative(entry.path(), root).generic_string();
-            inputs.push_back({name, Test_Data_Text(fs::relative(entry.path(), data).generic_string())});
-        }
-    }
-    std::sort(inputs.begin(), inputs.end(), [](const Input_File& a, const Input_File& b) { return a.Name < b.Name; });
-    return inputs;
-}
-
 // The strides of the rotations: 1 (each input after the one before it in the order of names,
 // mostly a neighbour of its own folder) and one near half the count, prime to it (each input
 // after one of another folder as a rule). Each rotation runs every input once after another.
@@ -115,7 +95,7 @@ std::vector<std::size_t> Rotation_Strides(std::size_t n) {
 // another in one process without any reset in between, each as it stands: every one of them
 // must write the files and return the status of its fresh run.
 TEST(Run_Twice, EveryInputAfterAnotherWritesTheFilesOfAFreshProcess) {
-    const std::vector<Input_File> inputs = All_Inputs();
+    const std::vector<Input_File> inputs = All_Input_Files();
     ASSERT_GE(inputs.size(), 2u);
     Run_Folder folder;
     const std::size_t n = inputs.size();

@@ -5,6 +5,7 @@
 // the root chosen from the point before; the searches keeping nothing from each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/run_status.h"
 #include "records/mc_curve_tables.h"
 #include "section/mc_request.h"
+#include "section/axial_force.h"
 #include "section/mc_work_curves.h"
 #include "section/moment_curvature.h"
 #include "section/neutral_axis.h"
@@ -120,23 +122,111 @@ TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
 // Every point before the first cracked one holds its extreme tension fibre within e_cr; and the
 // uncracked branch could not have gone on to the first cracked point: its tension strain, carried
 // on from the last two uncracked points at their rate per curvature, lies beyond e_cr there.
-// From mid-depth alone the search cracked this shaft two points early, where the uncracked strain
-// carried on was still -0.0000949, some 18 % short of cracking.
+// Two shafts under compression whose search from mid-depth alone cracked them early: a 48 in
+// shaft of 16 #10 bars at 200 kips (from mid-depth alone cracked at point 8, where the uncracked
+// strain carried on was still -0.0000949, some 18 % short of cracking) cracks at point 10, and a
+// 36 in shaft of 12 #9 bars at 150 kips at point 14.
 TEST_F(Curve_Branch, ShaftCracksWhereItsUncrackedBalanceEnds) {
-    ASSERT_EQ(Run_Fixture("shaft_cracking_us.vin"), 0);
-    const MC_Work_Curves_Type& w = MC_Work_Curves;
-    constexpr double Cracking_Strain = -0.00011537;
-    const int c = w.i_First_Crack_Point(1);
-    ASSERT_GE(c, 3);
-    for (int i = 1; i < c; ++i) {
-        EXPECT_EQ(w.Run_Message(i, 1)[0], ' ') << i;
-        EXPECT_GE(w.Work_Tens_Strain(i, 1), Cracking_Strain) << i;
+    struct Case {
+        const char* Fixture;
+        int First_Crack;
+    };
+    for (const Case& shaft : {Case{"shaft_cracking_us.vin", 10}, Case{"shaft36_compression_us.vin", 14}}) {
+        SCOPED_TRACE(shaft.Fixture);
+        SetUp();
+        ASSERT_EQ(Run_Fixture(shaft.Fixture), 0);
+        const MC_Work_Curves_Type& w = MC_Work_Curves;
+        constexpr double Cracking_Strain = -0.00011537;
+        const int c = w.i_First_Crack_Point(1);
+        ASSERT_EQ(c, shaft.First_Crack);
+        for (int i = 1; i < c; ++i) {
+            EXPECT_EQ(w.Run_Message(i, 1)[0], ' ') << i;
+            EXPECT_GE(w.Work_Tens_Strain(i, 1), Cracking_Strain) << i;
+        }
+        for (int i = c; i <= w.i_Work_Points(1); ++i) EXPECT_EQ(w.Run_Message(i, 1)[0], 'C') << i;
+        const double rate = (w.Work_Tens_Strain(c - 1, 1) - w.Work_Tens_Strain(c - 2, 1)) /
+                            (w.Work_Curvature(c - 1, 1) - w.Work_Curvature(c - 2, 1));
+        const double carried_on =
+            w.Work_Tens_Strain(c - 1, 1) + rate * (w.Work_Curvature(c, 1) - w.Work_Curvature(c - 1, 1));
+        EXPECT_LT(carried_on, Cracking_Strain);
     }
-    EXPECT_EQ(w.Run_Message(c, 1)[0], 'C');
-    const double rate = (w.Work_Tens_Strain(c - 1, 1) - w.Work_Tens_Strain(c - 2, 1)) /
-                        (w.Work_Curvature(c - 1, 1) - w.Work_Curvature(c - 2, 1));
-    const double carried_on = w.Work_Tens_Strain(c - 1, 1) + rate * (w.Work_Curvature(c, 1) - w.Work_Curvature(c - 1, 1));
-    EXPECT_LT(carried_on, Cracking_Strain);
+}
+
+// The curvature of the point after the last of curve 1: the curve's own step, widened at points
+// 40, 80 and 120 as every curve's is (these sections are not confined).
+double Next_Curvature(int n) {
+    const MC_Work_Curves_Type& w = MC_Work_Curves;
+    double step = w.Work_Curvature(n, 1) - w.Work_Curvature(n - 1, 1);
+    if (n + 1 == 40) step *= 2.0;
+    if (n + 1 == 80) step *= 4.0;
+    if (n + 1 == 120) step *= 6.0;
+    return w.Work_Curvature(n, 1) + step;
+}
+
+// Three sections whose branch ends past the peak: near the point before, the force falls short of
+// the thrust in steps as crushing slices drop to the residual stress, and only a balance far
+// below the curve remains, with a fraction of the moment (a rectangle with bars on one face:
+// 3668 -> 1069 in-kip) or a negative one (two hollow prestressed piles: 26288 -> -4265 and
+// 13752 -> -730 in-kip), which the curve once stored as its last point. Each curve now ends at the
+// point before: no moment below 0.9 of the one before but at the first crack point, and none
+// non-positive after a positive one. At the next curvature the branch has no balance: scanned in
+// steps of a thousandth of the depth over its whole reach, the force stays below the thrust, so
+// the search gives Branch_Ended; the mid-depth search still finds the far balance beyond the
+// reach, with the moment the curve used to end on.
+TEST_F(Curve_Branch, CurvesEndWhereTheirBranchEnds) {
+    struct Case {
+        const char* Fixture;
+        double Far_Moment_Below;  // the far balance's moment is below this (in-kips)
+    };
+    const Case cases[] = {{"rectangle_four_bars_branch_ends.vin", 0.3 * 3668.0},
+                          {"hollow_square_strands_branch_ends.vin", 0.0},
+                          {"hollow_round_strands_branch_ends.vin", 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Fixture);
+        SetUp();
+        ASSERT_EQ(Run_Fixture(c.Fixture), 0);
+        MC_Work_Curves_Type& w = MC_Work_Curves;
+        Section_Strain_State_Type& st = Section_Strain_State;
+        const int n = w.i_Work_Points(1);
+        const int first_crack = w.i_First_Crack_Point(1);
+        ASSERT_GT(first_crack, 0);
+        ASSERT_GT(n, first_crack + 1);
+        for (int i = 2; i <= n; ++i) {
+            EXPECT_GT(w.Work_Moment(i, 1), 0.0) << i;
+            if (i != first_crack) {
+                EXPECT_GE(w.Work_Moment(i, 1), 0.9 * w.Work_Moment(i - 1, 1)) << i;
+            }
+        }
+        EXPECT_EQ(MC_Curve_Tables.i_MC_Num_Points(1, 1), n);
+
+        // the next point: no balance within the branch's reach about the depth the points before predict
+        const double D = Section_Geometry.rd_Depth;
+        const double P = MC_Request.MC_Input_Thrusts(1);
+        const double half = D / 2.0;
+        const auto mid_strain = [&](int k) { return (w.Work_NA_Depth(k, 1) - half) * w.Work_Curvature(k, 1); };
+        const double phi = Next_Curvature(n);
+        const double rate = (mid_strain(n) - mid_strain(n - 1)) / (w.Work_Curvature(n, 1) - w.Work_Curvature(n - 1, 1));
+        const double predicted = half + (mid_strain(n) + rate * (phi - w.Work_Curvature(n, 1))) / phi;
+        st.i_MC_Point = n + 1;
+        st.i_MC_Thrust = 1;
+        w.Work_Curvature(n + 1, 1) = phi;
+        double largest = -1.0e300;
+        for (int k = -250; k <= 250; ++k) {
+            double y = predicted + k * 1.0e-3 * D;
+            st.NA_Depth = y;
+            Compute_Axial_Thrust_Force(y);
+            largest = std::max(largest, st.Total_Axial_Force - P);
+        }
+        EXPECT_LT(largest, 0.0);
+        int j = 1;
+        int cracked_from = first_crack;
+        EXPECT_EQ(Find_Curve_Neutral_Axis(j, cracked_from), Curve_Balance::Branch_Ended);
+        EXPECT_EQ(Run_Status.i_Error_Code, 0);
+        ASSERT_TRUE(Search_Neutral_Axis(j));
+        EXPECT_GT(std::fabs(w.Work_NA_Depth(n + 1, 1) - predicted), Branch_Reach * D);
+        Compute_Section_Moment(j);
+        EXPECT_LT(w.Work_Moment(n + 1, 1), c.Far_Moment_Below);
+    }
 }
 
 // The root follows the point before: at the hollow square pile's last curvature two depths
@@ -160,7 +250,9 @@ TEST_F(Curve_Branch, RootOfTheBranchOfThePointBeforeIsChosen) {
     st.i_MC_Point = n;
     st.i_MC_Thrust = 1;
     int j = 1;
-    Find_Curve_Neutral_Axis(j);
+    int cracked_from = w.i_First_Crack_Point(1);
+    ASSERT_GT(cracked_from, 0);
+    ASSERT_EQ(Find_Curve_Neutral_Axis(j, cracked_from), Curve_Balance::Cracked);
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_EQ(w.Work_NA_Depth(n, 1), branch_root);
     EXPECT_LE(std::fabs(st.Total_Axial_Force - P), Axial_Balance_Tolerance());
@@ -168,7 +260,8 @@ TEST_F(Curve_Branch, RootOfTheBranchOfThePointBeforeIsChosen) {
 
     // a point before at the second root: the mid-depth search stands, its state with it
     w.Work_NA_Depth(n - 1, 1) = mid.Depth;
-    Find_Curve_Neutral_Axis(j);
+    w.Work_NA_Depth(n - 2, 1) = mid.Depth;
+    ASSERT_EQ(Find_Curve_Neutral_Axis(j, cracked_from), Curve_Balance::Cracked);
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
     EXPECT_LE(std::fabs(w.Work_NA_Depth(n, 1) - mid.Depth), Same_Root());
     const double chosen = w.Work_NA_Depth(n, 1);

@@ -85,8 +85,9 @@ TEST_F(Neutral_Axis, UnbalanceableThrustIsRuntimeError16) {
     EXPECT_TRUE(Messages().empty());
 }
 
-// At a later point of a curve both searches, from the point before's depth and from mid-depth,
-// fail: Runtime Error 16 once, with its block once, and no depth stored.
+// At a later point of a steel section's curve both searches, from mid-depth and from the point
+// before's depth, fail: a section without concrete has no crack state to fall back on, so it is
+// Runtime Error 16 once, with its block once, and no depth stored.
 TEST_F(Neutral_Axis, UnbalanceableThrustAtALaterPointIsRuntimeError16Once) {
     Set_Up_Pipe_Point(1.0e-5, 2700.0);
     Section_Strain_State.i_MC_Point = 2;
@@ -95,7 +96,9 @@ TEST_F(Neutral_Axis, UnbalanceableThrustAtALaterPointIsRuntimeError16Once) {
     MC_Work_Curves.Work_NA_Depth(2, 1) = -7.0;
     Unit_Report.Memory_Lines.clear();
     int j = 1;
-    Find_Curve_Neutral_Axis(j);
+    int cracked_from = 0;
+    EXPECT_EQ(Find_Curve_Neutral_Axis(j, cracked_from), Curve_Balance::None);
+    EXPECT_EQ(cracked_from, 0);
     EXPECT_EQ(Run_Status.i_Error_Code, 216);
     EXPECT_EQ(MC_Work_Curves.Work_NA_Depth(2, 1), -7.0);
     EXPECT_EQ(Report(), Error_16_Report);

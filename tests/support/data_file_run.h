@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,4 +43,26 @@ inline std::vector<std::string> Lines_Of_Fresh_Run(const std::string& input, con
     EXPECT_EQ(status, 0) << folder.Read("messages.txt");
     if (status != 0) return {};
     return folder.Lines(name);
+}
+
+struct Input_File {
+    std::string Name;  // below the repository root
+    std::string Text;
+};
+
+// Every input file (*.vin) under tests/data and examples, in the order of their names.
+inline std::vector<Input_File> All_Input_Files() {
+    namespace fs = std::filesystem;
+    const fs::path data(VESKA_TEST_DATA);
+    const fs::path root = data.parent_path().parent_path();
+    std::vector<Input_File> inputs;
+    for (const fs::path& folder : {data, root / "examples"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".vin") continue;
+            const std::string name = fs::relative(entry.path(), root).generic_string();
+            inputs.push_back({name, Test_Data_Text(fs::relative(entry.path(), data).generic_string())});
+        }
+    }
+    std::sort(inputs.begin(), inputs.end(), [](const Input_File& a, const Input_File& b) { return a.Name < b.Name; });
+    return inputs;
 }
