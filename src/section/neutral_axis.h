@@ -34,7 +34,7 @@ void Find_Neutral_Axis(int& j);
 // How the balance of a curve's point was found.
 enum class Curve_Balance {
     Uncracked,     // a balance whose concrete has not cracked
-    Cracked,       // a balance of cracked concrete (no concrete tension)
+    Cracked,       // a balance at or past the curve's first crack point
     Branch_Ended,  // a cracked curve without a balance on the branch of the point before
     None           // no balance at all: Runtime Error 16 is recorded
 };
