@@ -8,7 +8,8 @@
 # the time allows). JOBS > 1 runs that many fuzzing processes side by side (libFuzzer's -fork).
 # A crash, a sanitizer report, an index out of bounds or an input that runs longer than
 # FUZZ_TIMEOUT seconds (default 30) stops it with a non-zero exit; the input is saved in
-# build-fuzz/artifacts/ and the line to repeat it is printed.
+# build-fuzz/artifacts/ and the line to repeat it is printed. The slowest seed takes well under a
+# third of that limit (README, Fuzzing: how to time one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -33,8 +34,10 @@ while IFS= read -r -d '' file; do
 done < <(find ./tests/data ./examples -name '*.vin' -print0)
 echo "fuzz: $(ls "$out/seeds" | wc -l) seed inputs, $seconds s, seed $seed, $jobs job(s)"
 
+# The leak check is off (ASAN_OPTIONS below), so -detect_leaks=0 spares libFuzzer's second run of
+# every input that allocated more than it freed, a run made only for that check.
 options=(-seed="$seed" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048
-         -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/artifacts/")
+         -max_len=65536 -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$out/artifacts/")
 [ "$jobs" -gt 1 ] && options+=(-fork="$jobs" -ignore_crashes=0)
 options+=("$@")
 status=0

@@ -6,6 +6,7 @@
 #include "base/edit_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,13 +16,39 @@ namespace {
 
 enum class Item_Type { Int, Fixed, Expo, Text, Logical, Literal, Tab, Tab_Right, Tab_Left, Slash, Dollar, Colon, Group };
 
+// A layout is kept flat, a group followed by its own items, so that parsing the layout of a
+// table line (done again for every line) allocates nothing for a usual layout.
 struct Item {
     Item_Type Type;
     int Repeat = 1;
     int Width = -1;     // -1: no width given (A alone)
     int Decimals = 0;
-    std::string Literal;
-    std::vector<Item> Children;
+    std::string_view Literal;   // a quoted text as it stands in the layout, its doubled quotes doubled
+    char Quote = 0;             // the quote of Literal
+    std::size_t Group_End = 0;  // a group: the index after its last item
+};
+
+// The items of a layout: on the stack up to a usual count, on the heap beyond it.
+class Item_List {
+public:
+    std::size_t Size() const { return Count; }
+    Item& operator[](std::size_t k) { return k < Local.size() ? Local[k] : More[k - Local.size()]; }
+    const Item& operator[](std::size_t k) const { return k < Local.size() ? Local[k] : More[k - Local.size()]; }
+    // The index after item k, past its own items for a group.
+    std::size_t After(std::size_t k) const {
+        const Item& item = (*this)[k];
+        return item.Type == Item_Type::Group ? item.Group_End : k + 1;
+    }
+    void Push(const Item& item) {
+        if (Count < Local.size()) Local[Count] = item;
+        else More.push_back(item);
+        ++Count;
+    }
+
+private:
+    std::array<Item, 24> Local;
+    std::vector<Item> More;
+    std::size_t Count = 0;
 };
 
 // A malformed layout is a defect of the engine's own code: stop at once and say which.
@@ -33,7 +60,8 @@ struct Item {
 
 struct Parser {
     std::string_view Source;
-    std::size_t Pos = 0;
+    std::size_t Pos;
+    Item_List& Items;
 
     void Skip_Blanks() {
         while (Pos < Source.size() && (Source[Pos] == ' ' || Source[Pos] == ',')) ++Pos;
@@ -55,14 +83,13 @@ struct Parser {
     }
 
     // Parses items up to the matching ")" (consumed) or the end.
-    std::vector<Item> List() {
-        std::vector<Item> items;
+    void List() {
         for (;;) {
             Skip_Blanks();
-            if (Pos >= Source.size()) return items;
+            if (Pos >= Source.size()) return;
             if (Source[Pos] == ')') {
                 ++Pos;
-                return items;
+                return;
             }
             int repeat = 1;
             bool has_repeat = false;
@@ -78,23 +105,29 @@ struct Parser {
             if (c == '(') {
                 ++Pos;
                 item.Type = Item_Type::Group;
-                item.Children = List();
+                const std::size_t group = Items.Size();
+                Items.Push(item);
+                List();
+                Items[group].Group_End = Items.Size();
+                continue;
             } else if (c == '\'' || c == '"') {
                 const char quote = Source[Pos++];
                 item.Type = Item_Type::Literal;
+                item.Quote = quote;
+                const std::size_t first = Pos;
                 for (;;) {
                     if (Pos >= Source.size()) Bad_Format(Source, "open quote");
                     if (Source[Pos] == quote) {
                         if (Pos + 1 < Source.size() && Source[Pos + 1] == quote) {
-                            item.Literal.push_back(quote);
                             Pos += 2;
                             continue;
                         }
-                        ++Pos;
                         break;
                     }
-                    item.Literal.push_back(Source[Pos++]);
+                    ++Pos;
                 }
+                item.Literal = Source.substr(first, Pos - first);
+                ++Pos;
             } else if (c == 'X') {
                 ++Pos;
                 item.Type = Item_Type::Tab_Right;
@@ -138,16 +171,16 @@ struct Parser {
                 Bad_Format(Source, "unknown edit descriptor");
             }
             (void)has_repeat;
-            items.push_back(std::move(item));
+            Items.Push(item);
         }
     }
 };
 
-std::vector<Item> Parse(std::string_view format) {
-    Parser p{format};
+void Parse(std::string_view format, Item_List& items) {
+    Parser p{format, 0, items};
     p.Skip_Blanks();
     if (p.Pos < format.size() && format[p.Pos] == '(') ++p.Pos;
-    return p.List();
+    p.List();
 }
 
 std::string Asterisks(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*'); }
@@ -181,22 +214,41 @@ bool Special_Real(double value, int width, std::string& out) {
     return false;
 }
 
+// Room for the digits of one number: on the stack for a usual field, since every field of every
+// table line passes here; on the heap only for a field of very many decimals.
+class Digit_Room {
+public:
+    explicit Digit_Room(std::size_t size) : Size(size) {
+        if (Size > sizeof Local) {
+            Heap.resize(Size);
+            First = Heap.data();
+        }
+    }
+    Digit_Room(const Digit_Room&) = delete;  // First may point into Local
+    Digit_Room& operator=(const Digit_Room&) = delete;
+    char* Begin() { return First; }
+    char* End() { return First + Size; }
+
+private:
+    char Local[400];
+    std::string Heap;
+    char* First = Local;
+    std::size_t Size;
+};
+
 // |value| with the given decimals, as "123.456" ("123" for no decimals).
 std::string Fixed_Digits(double magnitude, int decimals) {
     // The largest double has 309 digits before the point.
-    std::string buffer(static_cast<std::size_t>(decimals) + 330, '\0');
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed,
-                                 decimals);
-    buffer.resize(static_cast<std::size_t>(r.ptr - buffer.data()));
-    return buffer;
+    Digit_Room room(static_cast<std::size_t>(decimals) + 330);
+    const auto r = std::to_chars(room.Begin(), room.End(), magnitude, std::chars_format::fixed, decimals);
+    return std::string(room.Begin(), r.ptr);
 }
 
 // |value| as digits d1 d2 ... dn of the form 0.d1d2...dn times 10**exponent (value not 0).
 void Exponent_Digits(double magnitude, int digits, std::string& mantissa, int& exponent) {
-    std::string buffer(static_cast<std::size_t>(digits) + 20, '\0');
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                 std::chars_format::scientific, digits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data()));
+    Digit_Room room(static_cast<std::size_t>(digits) + 20);
+    const auto r = std::to_chars(room.Begin(), room.End(), magnitude, std::chars_format::scientific, digits - 1);
+    const std::string_view text(room.Begin(), static_cast<std::size_t>(r.ptr - room.Begin()));
     const std::size_t e = text.find('e');
     mantissa.clear();
     for (std::size_t i = 0; i < e; ++i)
@@ -284,14 +336,18 @@ struct Writer {
     bool Dollar_Seen = false;  // after a "$" the write ends no more lines
     bool Text_Not_Finite = false;  // a value not finite was set into text before this write
 
-    void Put(const std::string& text) {
+    // Room for a usual line at once, so that the fields do not grow the line one by one.
+    static constexpr std::size_t Usual_Line = 256;
+
+    void Put(std::string_view text) {
         if (Record.size() < Position) Record.resize(Position, ' ');
         Record.replace(Position, std::min(text.size(), Record.size() - Position), text);
         Position += text.size();
     }
     void End_Record() {
-        Result.Lines.push_back(Record);
-        Record.clear();
+        Result.Lines.push_back(std::move(Record));
+        Record = std::string();
+        Record.reserve(Usual_Line);
         Position = Tab_Base = 0;
     }
 
@@ -332,6 +388,17 @@ struct Writer {
         }
     }
 
+    // A text that fills its field goes in as it stands; every other value through Field.
+    void Put_Field(const Item& item, const Edit_Value& v) {
+        const bool whole_text = item.Type == Item_Type::Text && v.Value_Kind == Edit_Value::Kind::Text &&
+                                (item.Width < 0 || v.Text.size() >= static_cast<std::size_t>(item.Width));
+        if (!whole_text) {
+            Put(Field(item, v));
+            return;
+        }
+        Put(item.Width < 0 ? v.Text : v.Text.substr(0, static_cast<std::size_t>(item.Width)));
+    }
+
     bool Not_Finite(const Edit_Value& v) {
         if (v.Value_Kind == Edit_Value::Kind::Real) return !std::isfinite(v.Real);
         if (v.Value_Kind != Edit_Value::Kind::Text || !Text_Not_Finite) return false;
@@ -339,13 +406,30 @@ struct Writer {
         return true;
     }
 
-    void Run(const std::vector<Item>& items, std::size_t first = 0) {
-        for (std::size_t k = first; k < items.size() && !Stopped; ++k) {
+    // A quoted text with each doubled quote written once.
+    void Put_Literal(const Item& item) {
+        const char doubled[2] = {item.Quote, item.Quote};
+        if (item.Literal.find(std::string_view(doubled, 2)) == std::string_view::npos) {
+            Put(item.Literal);
+            return;
+        }
+        std::string text;
+        for (std::size_t i = 0; i < item.Literal.size(); ++i) {
+            text.push_back(item.Literal[i]);
+            if (item.Literal[i] == item.Quote) ++i;
+        }
+        Put(text);
+    }
+
+    // Runs the items first to end (exclusive) of the list; a group runs its own items and the
+    // loop goes on after them.
+    void Run(const Item_List& items, std::size_t first, std::size_t end) {
+        for (std::size_t k = first; k < end && !Stopped; k = items.After(k)) {
             const Item& item = items[k];
             for (int r = 0; r < item.Repeat && !Stopped; ++r) {
                 switch (item.Type) {
-                    case Item_Type::Group: Run(item.Children); break;
-                    case Item_Type::Literal: Put(item.Literal); break;
+                    case Item_Type::Group: Run(items, k + 1, item.Group_End); break;
+                    case Item_Type::Literal: Put_Literal(item); break;
                     case Item_Type::Tab:
                         Position = Tab_Base + static_cast<std::size_t>(item.Width > 0 ? item.Width - 1 : 0);
                         break;
@@ -367,7 +451,7 @@ struct Writer {
                             Stopped = true;
                             break;
                         }
-                        Put(Field(item, *Next));
+                        Put_Field(item, *Next);
                         if (Result.Not_Finite_Line < 0 && Not_Finite(*Next))
                             Result.Not_Finite_Line = static_cast<int>(Result.Lines.size());
                         ++Next;
@@ -380,31 +464,35 @@ struct Writer {
 };
 
 // Format reversion restarts at the last group of the top level, or at the start.
-std::size_t Reversion_Point(const std::vector<Item>& items) {
-    for (std::size_t k = items.size(); k-- > 0;)
-        if (items[k].Type == Item_Type::Group) return k;
-    return 0;
+std::size_t Reversion_Point(const Item_List& items) {
+    std::size_t point = 0;
+    for (std::size_t k = 0; k < items.Size(); k = items.After(k))
+        if (items[k].Type == Item_Type::Group) point = k;
+    return point;
 }
 
 }  // namespace
 
 Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value> values, Decimal_Symbol symbol,
                              const std::string& continue_line) {
-    const std::vector<Item> items = Parse(format);
+    Item_List items;
+    Parse(format, items);
     Writer w{values.data(), values.data() + values.size(), symbol, format, {}, continue_line};
+    w.Record.reserve(Writer::Usual_Line);
     w.Position = w.Tab_Base = continue_line.size();
     w.Text_Not_Finite = Not_Finite_Output.i_Values_Pending > 0;
-    w.Run(items);
+    w.Run(items, 0, items.Size());
     const std::size_t restart = Reversion_Point(items);
     while (!w.Stopped && w.Next != w.End && w.Data_Used) {
         // A reversion starts a new line, except after a "$" (the Fortran runtime's rule).
         if (!w.Dollar_Seen) w.End_Record();
         w.Data_Used = false;
-        w.Run(items, restart);
+        w.Run(items, restart, items.Size());
     }
     w.Result.Line_Left_Open = w.Dollar_Seen;
-    w.Result.Lines.push_back(w.Record);
-    return w.Result;
+    w.Result.Lines.push_back(std::move(w.Record));
+    // moved, not copied: a member is not returned in place
+    return std::move(w.Result);
 }
 
 Edit_Result Format_Edit(std::string_view format, Edit_Values values, Decimal_Symbol symbol,

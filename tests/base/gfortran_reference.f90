@@ -118,6 +118,9 @@ program gfortran_reference
     call rf('E', 8, 1, inf, 'Inf')
     call rf('E', 7, 1, inf, 'Inf')
     call rf('E', 3, 1, -inf, '-Inf')
+    ! more decimals than the formatter's digit buffer on the stack holds
+    call rf('F', 90, 75, 0.1d0, '0.1')
+    call rf('F', 90, 75, -2.5d0, '-2.5')
 
     print '(A)', '// ---- edit_format_test.cpp: Integer_Cases {w, value, expected}'
     call ic(5, 42)
@@ -217,6 +220,13 @@ program gfortran_reference
     call end_case()
     call begin_case('label_number', '{{"(''Case '',I0)", {12}}}', .false.)
     write (10, "('Case ',I0)") 12
+    call end_case()
+    ! more items than the formatter keeps on the stack, with the reversion to a group past them
+    call begin_case('many_items_reversion_past_them', &
+        '{{"(I2,''a'',I2,''b'',I2,''c'',I2,''d'',I2,''e'',I2,''f'',I2,''g'',I2,''h'',I2,''i'',I2,''j'',I2,''k'',I2,&
+        &''l'',2(I2,''z''))", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}}', .false.)
+    write (10, "(I2,'a',I2,'b',I2,'c',I2,'d',I2,'e',I2,'f',I2,'g',I2,'h',I2,'i',I2,'j',I2,'k',I2,'l',2(I2,'z'))") &
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15
     call end_case()
     call begin_case('plot_record', '{{"(I5,E15.7,I3,T120,A)", {3, 1234.5678, 1, "Line 9 : a record"}}}', .false.)
     write (10, '(I5,E15.7,I3,T120,A)') 3, 1234.5678d0, 1, 'Line 9 : a record'
