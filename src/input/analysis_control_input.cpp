@@ -10,6 +10,7 @@
 #include "records/analysis_controls.h"
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
+#include "input/input_ranges.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
 
@@ -121,6 +122,12 @@ void Read_Buckling_Block() {
     Analysis_Controls_Type& A = Analysis_Controls;
     if (!Read_Code(A.i_Buckling_Head, Buckling_Head_Error)) return;
     if (!Read_Study_Count(A.i_Buckling_Steps, Buckling_Steps_Error)) return;
-    Read_One_Per_Line({&A.Buckling_Shear, &A.Buckling_Moment, &A.Buckling_Slope, &A.Buckling_Rot_Stiffness,
-                       &A.Buckling_Min_Load, &A.Buckling_Max_Load});
+    if (!Read_One_Per_Line({&A.Buckling_Shear, &A.Buckling_Moment, &A.Buckling_Slope, &A.Buckling_Rot_Stiffness,
+                            &A.Buckling_Min_Load, &A.Buckling_Max_Load}))
+        return;
+    // The stiffness of the other head conditions is read and not used.
+    if (A.i_Buckling_Head == 2) {
+        Check_Input_Range(Input_Ranges.Buckling_Rotational_Stiffness, A.Buckling_Rot_Stiffness,
+                          {"('The DATA PILE BUCKLING ANALYSIS block')"});
+    }
 }

@@ -67,11 +67,20 @@ void Read_Concrete_Curve(Pile_Section_Type& section, const std::string& option_l
 // Diameter, area, cover and cage offset of the bars of a generated layout.
 bool Read_Generated_Bar_Lines(Pile_Section_Type& section) {
     if (!Read_Lines({section.Bar_Diameter, section.Bar_Area, section.Cover, section.Cage_Offset})) return false;
+    // the placers refuse a cover below zero themselves; the offset may lie either way
+    Check_Section_Values(Input_Ranges.Bar_Diameter, {section.Bar_Diameter});
+    Check_Section_Values(Input_Ranges.Bar_Area, {section.Bar_Area});
     Scale_Length(section.Bar_Diameter);
     Scale_Area(section.Bar_Area);
     Scale_Length(section.Cover);
     Scale_Length(section.Cage_Offset);
     return true;
+}
+
+// The yield stress and modulus of the longitudinal bars.
+void Check_Bar_Steel(const Pile_Section_Type& section) {
+    Check_Section_Values(Input_Ranges.Rebar_Fy, {section.Rebar_Fy});
+    Check_Section_Values(Input_Ranges.Rebar_E, {section.Rebar_E});
 }
 
 // Bundles times bars per bundle must fit the bar lists. Counts outside the placers' own ranges
@@ -103,6 +112,7 @@ void Read_Circle_Layout(Pile_Section_Type& section) {
     if (!Read_Lines({section.Rebar_Fy, section.Rebar_E, section.i_Number_of_Bundles, section.i_Bars_per_Bundle,
                      section.i_Rebar_Reserved}))
         return;
+    Check_Bar_Steel(section);
     if (!Read_Generated_Bar_Lines(section)) return;
     if (!Set_Generated_Bar_Count(section)) return;
     // a rectangular pile holds its circle within its smaller side
@@ -129,6 +139,7 @@ void Read_Rectangular_Layout(Pile_Section_Type& section) {
     if (!Read_Lines({section.Rebar_Fy, section.Rebar_E, section.i_Number_of_Bundles, section.i_Bars_per_Bundle,
                      section.i_Bundles_Along_Width, section.i_Bundles_Along_Depth, section.i_Rebar_Reserved}))
         return;
+    Check_Bar_Steel(section);
     if (!Read_Generated_Bar_Lines(section)) return;
     if (!Set_Generated_Bar_Count(section)) return;
     // The grid places one bundle per perimeter position; a different bundle count would leave
@@ -152,6 +163,7 @@ void Read_Manual_Bars(Pile_Section_Type& section, bool with_offset) {
     section.b_Rebar_Circle = L_False;
     section.b_Rebar_Rectangular = L_False;
     if (!Read_Lines({section.Rebar_Fy, section.Rebar_E})) return;
+    Check_Bar_Steel(section);
     if (with_offset) {
         if (!Read_Lines({section.Cage_Offset})) return;
         Scale_Length(section.Cage_Offset);
@@ -164,6 +176,8 @@ void Read_Manual_Bars(Pile_Section_Type& section, bool with_offset) {
         if (!Read_Statement({number, section.i_Bar_Size_Code(k), section.Section_Bar_Diameter(k),
                              section.Section_Bar_Area(k), section.Section_Bar_X(k), section.Section_Bar_Y(k)}))
             return;
+        Check_Bar_Value(Input_Ranges.Bar_Diameter, section.Section_Bar_Diameter(k), k);
+        Check_Bar_Value(Input_Ranges.Bar_Area, section.Section_Bar_Area(k), k);
         Scale_Length(section.Section_Bar_Diameter(k));
         Scale_Area(section.Section_Bar_Area(k));
         Scale_Length(section.Section_Bar_X(k));
@@ -195,6 +209,8 @@ void Read_Concrete_Data() {
     Pile_Section_Type& section = Current_Section();
     Write_Section_Progress("Reading concrete property data for Section ");
     if (!Read_Lines({section.Concrete_Fc, section.Max_Aggregate})) return;
+    Check_Section_Values(Input_Ranges.Concrete_Fc, {section.Concrete_Fc});
+    Check_Section_Values(Input_Ranges.Max_Aggregate, {section.Max_Aggregate});
     Scale_Length(section.Max_Aggregate);
 
     std::string line;
@@ -205,6 +221,7 @@ void Read_Concrete_Data() {
     } else if (text == "Override concrete tensile strength") {
         section.b_Default_Tensile = L_False;
         if (!Read_Lines({section.Concrete_Ft})) return;
+        Check_Section_Values(Input_Ranges.Concrete_Ft, {section.Concrete_Ft});
     } else {
         Report_Input_Error_99(Unknown_Tensile_Option, line);
         return;
@@ -281,6 +298,10 @@ void Read_Confinement_Data() {
     if (!Read_Lines({section.Transverse_Fy, section.Transverse_Bar_Diameter, section.Transverse_Bar_Area,
                      section.Transverse_Spacing}))
         return;
+    Check_Section_Values(Input_Ranges.Transverse_Fy, {section.Transverse_Fy});
+    Check_Section_Values(Input_Ranges.Transverse_Bar_Diameter, {section.Transverse_Bar_Diameter});
+    Check_Section_Values(Input_Ranges.Transverse_Bar_Area, {section.Transverse_Bar_Area});
+    Check_Section_Values(Input_Ranges.Transverse_Spacing, {section.Transverse_Spacing});
     Scale_Length(section.Transverse_Bar_Diameter);
     Scale_Area(section.Transverse_Bar_Area);
     Scale_Length(section.Transverse_Spacing);
@@ -289,7 +310,10 @@ void Read_Confinement_Data() {
     if (!Read_Section_Text(line)) return;
     if (Trimmed(line) == "Strain Hardening for Longitudinal Reinforcement") {
         section.b_Strain_Hardening = L_True;
-        Read_Lines({section.Fsu_Fy_Ratio, section.Hardening_Onset_Strain, section.Ultimate_Steel_Strain});
+        if (!Read_Lines({section.Fsu_Fy_Ratio, section.Hardening_Onset_Strain, section.Ultimate_Steel_Strain})) return;
+        Check_Section_Values(Input_Ranges.Fsu_Fy_Ratio, {section.Fsu_Fy_Ratio});
+        Check_Section_Values(Input_Ranges.Hardening_Onset_Strain, {section.Hardening_Onset_Strain});
+        Check_Section_Values(Input_Ranges.Ultimate_Steel_Strain, {section.Ultimate_Steel_Strain});
     } else {
         section.b_Strain_Hardening = L_False;
     }

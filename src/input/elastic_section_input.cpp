@@ -24,8 +24,11 @@ enum Elastic_Shape_Code : int {
     Shape_General = 9,
 };
 
-bool Read_Scaled_Lengths(double& top, double& bottom) {
+// A dimension at the top and at the bottom. A range of nullptr leaves the two unchecked: they
+// face the soil, and the echo checks the p-y diameter (Input Data Error 27).
+bool Read_Scaled_Lengths(double& top, double& bottom, const Input_Range* range) {
     if (!Read_Lines({top, bottom})) return false;
+    if (range != nullptr) Check_Section_Values(*range, {top, bottom});
     Scale_Length(top);
     Scale_Length(bottom);
     return true;
@@ -36,6 +39,8 @@ bool Read_Top_And_Bottom_Constants(Pile_Section_Type& section) {
     if (!Read_Lines({section.Shape_Area_Top, section.Shape_Area_Bottom, section.Shape_Inertia_Top,
                      section.Shape_Inertia_Bottom}))
         return false;
+    Check_Section_Values(Input_Ranges.Shape_Area, {section.Shape_Area_Top, section.Shape_Area_Bottom});
+    Check_Section_Values(Input_Ranges.Shape_Inertia, {section.Shape_Inertia_Top, section.Shape_Inertia_Bottom});
     Scale_Area(section.Shape_Area_Top);
     Scale_Area(section.Shape_Area_Bottom);
     Scale_Inertia(section.Shape_Inertia_Top);
@@ -45,10 +50,16 @@ bool Read_Top_And_Bottom_Constants(Pile_Section_Type& section) {
 
 // Shapes 1, 2, 3, 6 and 9, which give their dimensions at both ends.
 void Read_Tapering_Shape(Pile_Section_Type& section, int shape, bool plastic) {
-    if (plastic && !Read_Lines({section.Mp_Top, section.Mp_Bottom})) return;
-    if (!Read_Scaled_Lengths(section.Shape_Width_Top, section.Shape_Width_Bottom)) return;
+    if (plastic) {
+        if (!Read_Lines({section.Mp_Top, section.Mp_Bottom})) return;
+        Check_Section_Values(Input_Ranges.Plastic_Moment, {section.Mp_Top, section.Mp_Bottom});
+    }
+    // the soil sees the hole around a pole, and the widths of the other shapes
+    const Input_Range* width = shape == Shape_Embedded_Pole ? &Input_Ranges.Pole_Diameter : nullptr;
+    if (!Read_Scaled_Lengths(section.Shape_Width_Top, section.Shape_Width_Bottom, width)) return;
     if (shape == Shape_Rectangular || shape == Shape_Circular_Pipe) {
-        if (!Read_Scaled_Lengths(section.Shape_Depth_Top, section.Shape_Depth_Bottom)) return;
+        const Input_Range& depth = shape == Shape_Rectangular ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall;
+        if (!Read_Scaled_Lengths(section.Shape_Depth_Top, section.Shape_Depth_Bottom, &depth)) return;
     }
     if (!Read_Top_And_Bottom_Constants(section)) return;
     if (shape == Shape_Embedded_Pole) {
@@ -62,6 +73,7 @@ void Read_Tapering_Shape(Pile_Section_Type& section, int shape, bool plastic) {
 void Read_Prismatic_Shape(Pile_Section_Type& section, int shape, bool plastic) {
     if (plastic) {
         if (!Read_Lines({section.Mp_Top})) return;
+        Check_Section_Values(Input_Ranges.Plastic_Moment, {section.Mp_Top});
         section.Mp_Bottom = section.Mp_Top;
     }
     bool flanged = true;
@@ -72,15 +84,26 @@ void Read_Prismatic_Shape(Pile_Section_Type& section, int shape, bool plastic) {
         flanged = section.i_AISC_Family != AISC_Pipe_Family;  // a pipe: diameter and wall only
     }
     if (!Read_Lines({section.Shape_Width_Top, section.Shape_Depth_Top})) return;
+    // a strong-axis shape faces the soil with its width, a weak-axis one with its depth
+    const bool weak = shape == Shape_Weak_H || shape == Shape_Weak_AISC;
+    if (weak) {
+        Check_Section_Values(Input_Ranges.Shape_Width, {section.Shape_Width_Top});
+    } else {
+        Check_Section_Values(flanged ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall, {section.Shape_Depth_Top});
+    }
     Scale_Length(section.Shape_Width_Top);
     Scale_Length(section.Shape_Depth_Top);
     section.Shape_Depth_Bottom = section.Shape_Depth_Top;
     if (flanged) {
         if (!Read_Lines({section.Flange_Thickness, section.Web_Thickness})) return;
+        Check_Section_Values(Input_Ranges.Flange_Thickness, {section.Flange_Thickness});
+        Check_Section_Values(Input_Ranges.Web_Thickness, {section.Web_Thickness});
         Scale_Length(section.Flange_Thickness);
         Scale_Length(section.Web_Thickness);
     }
     if (!Read_Lines({section.Shape_Area_Top, section.Shape_Inertia_Top})) return;
+    Check_Section_Values(Input_Ranges.Shape_Area, {section.Shape_Area_Top});
+    Check_Section_Values(Input_Ranges.Shape_Inertia, {section.Shape_Inertia_Top});
     Scale_Area(section.Shape_Area_Top);
     Scale_Inertia(section.Shape_Inertia_Top);
     section.Shape_Area_Bottom = section.Shape_Area_Top;
@@ -137,6 +160,7 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
     if (!Read_Lines({section.Elastic_E})) return;
+    Check_Section_Values(Input_Ranges.Elastic_E, {section.Elastic_E});
     const bool prismatic =
         shape == Shape_Strong_H || shape == Shape_Weak_H || shape == Shape_Strong_AISC || shape == Shape_Weak_AISC;
     if (prismatic) {

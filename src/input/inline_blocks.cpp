@@ -8,6 +8,7 @@
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
+#include "input/input_ranges.h"
 #include "records/pile_geometry.h"
 #include "records/problem_data.h"
 #include "records/py_input_tables.h"
@@ -89,6 +90,9 @@ void Read_Pile_Batter_And_Slope() {
     double batter = 0.0;
     if (!Read_Statement({slope})) return;
     if (!Read_Statement({batter})) return;
+    const Input_Place place{"('The PILE BATTER AND SLOPE block')"};
+    Check_Input_Range(Input_Ranges.Ground_Slope, slope, place);
+    Check_Input_Range(Input_Ranges.Pile_Batter, batter, place);
     Pile_Geometry.Ground_Slope_Angle = slope * Pi_Angles / 180.0;
     Pile_Geometry.Pile_Batter_Angle = batter * Pi_Angles / 180.0;
     Pile_Geometry.Effective_Slope_Angle = Pile_Geometry.Ground_Slope_Angle - Pile_Geometry.Pile_Batter_Angle;
@@ -106,6 +110,9 @@ void Read_PY_Modifier_Block() {
     for (int k = 1; k <= t.i_Number_of_PYMod_Points; ++k) {
         int number = 0;
         if (!Read_Statement({number, t.XPYMod(k), t.PMult(k), t.YMult(k)})) return;
+        const Input_Place place{"('Point ',I0,' of the GROUPEFF or GROUP EFFECT FACTORS block')", 1, k};
+        Check_Input_Range(Input_Ranges.P_Multiplier, t.PMult(k), place);
+        Check_Input_Range(Input_Ranges.Y_Multiplier, t.YMult(k), place);
     }
 }
 

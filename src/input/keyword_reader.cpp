@@ -1,6 +1,7 @@
 // The keyword reader: takes the input file from the line after the header word through "END",
-// hands each keyword block to its reader, and after "END" checks that a pile analysis has its
-// mesh and iteration controls and has the axial thrust list built.
+// hands each keyword block to its reader, and after "END" reports the first value outside its
+// range (Input Data Error 36), checks that a pile analysis has its mesh and iteration controls
+// and has the axial thrust list built.
 // Writes Run_Status.ib_Use_Opposite_Direction and, through the block readers, the problem data.
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "records/pile_geometry.h"
 #include "base/edit_format.h"
@@ -80,9 +82,12 @@ void Check_Pile_Analysis_Controls() {
     if (any_missing) Record_Message_Code(Input_Errors.Error_92);
 }
 
-// After "END": the checks of a pile analysis, then the thrust list of the moment-curvature
-// tables. Without sections there is no pile to analyse; the echo reports that case.
+// After "END": a value refused while reading, the checks of a pile analysis, then the thrust
+// list of the moment-curvature tables. Without sections there is no pile to analyse; the echo
+// reports that case.
 void Finish_Reading() {
+    Report_Input_Range_Refusal();
+    if (Run_Status.i_Error_Code > 0) return;
     if (Pile_Geometry.i_Number_of_Sections <= 0) return;
     if (Run_Options.i_Analysis_Type != 2) {
         Check_Pile_Analysis_Controls();

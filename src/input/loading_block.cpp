@@ -6,6 +6,7 @@
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
+#include "input/input_ranges.h"
 #include "records/problem_data.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -23,6 +24,11 @@ bool Read_Case_Line(int lc) {
     if (!Read_Statement({number, t.i_Load_Type(lc), t.Load_Condition1(lc), t.Load_Condition2(lc),
                          t.Axial_Thrust_Load(lc), study, run}))
         return false;
+    // A head held by a rotational spring of negative stiffness is driven by it, not held.
+    if (t.i_Load_Type(lc) == 3) {
+        Check_Input_Range(Input_Ranges.Load_Rotational_Stiffness, t.Load_Condition2(lc),
+                          {"('Load case ',I0,' of the LOADING block')", 1, lc});
+    }
     t.b_Compute_Top_Y_vs_Length(lc) = To_Logical(study != 1);
     t.b_Run_Analysis(lc) = To_Logical(run == 1);
     return true;

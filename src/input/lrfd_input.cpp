@@ -7,6 +7,7 @@
 
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
+#include "input/input_ranges.h"
 #include "records/problem_data.h"
 #include "base/edit_format.h"
 #include "base/message_block.h"
@@ -125,6 +126,9 @@ bool Read_LRFD_Combination(int c) {
     }
     name.resize(Input_Line_Length, ' ');
     C.LRFD_Combination_Name(c) = name;
+    const Input_Place place{"('Load combination ',I0,' of the LRFD FACTORS AND CASES block')", 1, c};
+    Check_Input_Range(Input_Ranges.Resistance_Factor_Moment, C.LRFD_Resist_Factor_Moment(c), place);
+    Check_Input_Range(Input_Ranges.Resistance_Factor_Shear, C.LRFD_Resist_Factor_Shear(c), place);
     // Structural resistance factors left at zero or negative take the common default.
     if (C.LRFD_Resist_Factor_Moment(c) <= 0.0) C.LRFD_Resist_Factor_Moment(c) = 0.75;
     if (C.LRFD_Resist_Factor_Shear(c) <= 0.0) C.LRFD_Resist_Factor_Shear(c) = 0.75;

@@ -13,6 +13,7 @@
 #include "input/block_readers.h"
 #include "input/free_form_reader.h"
 #include "input/input_errors.h"
+#include "input/input_ranges.h"
 #include "records/py_input_tables.h"
 #include "base/edit_format.h"
 #include "base/error_records.h"
@@ -91,7 +92,10 @@ void Read_Deflection_Limit() {
     if (!Read_Statement({Run_Options.Max_Deflection_Limit})) return;
     if (Run_Options.Max_Deflection_Limit <= 0.0) {
         Report_Message_Block(Input_Errors.Error_75);
+        return;
     }
+    Check_Input_Range(Input_Ranges.Max_Deflection_Limit, Run_Options.Max_Deflection_Limit,
+                      {"('The MaxDeflectionLimit line of the OPTIONS block')"});
 }
 
 // The stiff-clay curves stretch their deflections by log10 of the cycles: fewer than one cycle

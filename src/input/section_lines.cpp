@@ -1,6 +1,6 @@
 // The line reading that the readers of the SECTIONS block share: one value per line, text lines,
 // the SI scaling of millimetre input, the progress line of a section and Input Error 99 with the
-// explanation of the reader that raises it.
+// explanation of the reader that raises it, and the range checks of a section's values.
 // Reads Unit_Input; writes the report, the run-message file and i_Error_Code.
 #include <string>
 
@@ -26,6 +26,19 @@ void Scale_Section_Modulus(double& value) {
 
 void Scale_Inertia(double& value) {
     if (Is_SI_Input()) value = value / 1.0e12;
+}
+
+void Check_Section_Values(const Input_Range& range, std::initializer_list<double> values) {
+    for (double value : values) {
+        Check_Input_Range(range, value,
+                          {"('Pile section ',I0,' of the SECTIONS block')", 1, Run_Status.i_Current_Section});
+    }
+}
+
+void Check_Bar_Value(const Input_Range& range, double value, int k) {
+    const Input_Place place{"('Bar ',I0,' of pile section ',I0,' of the SECTIONS block')", 2, k,
+                            Run_Status.i_Current_Section};
+    Check_Input_Range(range, value, place);
 }
 
 bool Read_Lines(std::initializer_list<Free_Item> items) {

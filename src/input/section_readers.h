@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "input/free_form_reader.h"
+#include "input/input_ranges.h"
 #include "base/message_block.h"
 #include "records/pile_section.h"
 
@@ -48,6 +49,12 @@ void Scale_Length(double& value);
 void Scale_Area(double& value);
 void Scale_Section_Modulus(double& value);
 void Scale_Inertia(double& value);
+
+// Checks values of the current section against range as entered, before their SI scaling; a
+// refused value is named with the section (Input Data Error 36 after "END").
+void Check_Section_Values(const Input_Range& range, std::initializer_list<double> values);
+// The same for bar or strand k of the current section.
+void Check_Bar_Value(const Input_Range& range, double value, int k);
 
 // Reads each item as a statement of its own (one value per line). False, with i_Error_Code set,
 // at the first line that cannot be read.

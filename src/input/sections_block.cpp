@@ -51,11 +51,21 @@ void Call_Sub_Readers(std::initializer_list<void (*)()> readers) {
     }
 }
 
+// The wall and the steel of a casing or pipe; its diameter faces the soil and is the echo's to
+// check.
+void Check_Steel_Tube(const Pile_Section_Type& section) {
+    Check_Section_Values(Input_Ranges.Wall_Thickness, {section.Wall_Thickness});
+    Check_Section_Values(Input_Ranges.Steel_Fy, {section.Steel_Fy});
+    Check_Section_Values(Input_Ranges.Steel_E, {section.Steel_E});
+}
+
 // Types 0 to 3: reinforced concrete, with a casing for types 2 and 3 and a core for type 3.
 void Read_Concrete_Shaft_Lines(Pile_Section_Type& section) {
     const int type = section.i_Section_Type;
     if (type == Section_Rectangular_Concrete) {
         if (!Read_Lines({section.Section_Depth, section.Section_Width})) return;
+        // the width faces the soil: a width of zero or less is the echo's p-y diameter error
+        Check_Section_Values(Input_Ranges.Section_Depth, {section.Section_Depth});
         Scale_Length(section.Section_Depth);
         Scale_Length(section.Section_Width);
         section.Section_Diameter = section.Section_Width;
@@ -64,6 +74,7 @@ void Read_Concrete_Shaft_Lines(Pile_Section_Type& section) {
         Scale_Length(section.Section_Diameter);
     } else {
         if (!Read_Lines({section.Section_Diameter, section.Wall_Thickness, section.Steel_Fy, section.Steel_E})) return;
+        Check_Steel_Tube(section);
         Scale_Length(section.Section_Diameter);
         Scale_Length(section.Wall_Thickness);
         if (type == Section_Cased_Shaft_With_Core) {
@@ -82,6 +93,7 @@ void Read_Concrete_Shaft_Lines(Pile_Section_Type& section) {
 
 void Read_Steel_Pipe_Lines(Pile_Section_Type& section) {
     if (!Read_Lines({section.Section_Diameter, section.Wall_Thickness, section.Steel_Fy, section.Steel_E})) return;
+    Check_Steel_Tube(section);
     Scale_Length(section.Section_Diameter);
     Scale_Length(section.Wall_Thickness);
     Call_Sub_Readers({Read_Elastoplastic_Option});
@@ -97,6 +109,7 @@ void Read_Prestressed_Lines(Pile_Section_Type& section) {
                           type == Section_Octagonal_Prestressed_Void;
     if (has_void) {
         if (!Read_Lines({section.Void_Diameter})) return;
+        Check_Section_Values(Input_Ranges.Void_Diameter, {section.Void_Diameter});
         Scale_Length(section.Void_Diameter);
     }
     if (type == Section_Square_Prestressed || type == Section_Square_Prestressed_Void) {
@@ -264,6 +277,8 @@ void Read_Section(int s) {
     }
     if (type == Section_AISC_Strong_Axis || type == Section_AISC_Weak_Axis) section.b_Pipe_Shape = L_False;
     if (!Read_Lines({section.Section_Length})) return;
+    // a micropile adds no length, and the echo stops the run on it
+    if (type != Section_Micropile) Check_Section_Values(Input_Ranges.Section_Length, {section.Section_Length});
     Read_Shear_Lines(section);
     if (Run_Status.i_Error_Code > 0) return;
     Read_Type_Lines(section);

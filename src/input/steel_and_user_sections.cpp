@@ -26,10 +26,18 @@ const char* const Core_Texts[5] = {
 constexpr int Core_Pipe = 0;
 constexpr int Core_H_Weak_Axis = 2;
 
+// Which dimension of a steel shape faces the soil: that one is the p-y diameter, which the echo
+// checks (Input Data Error 27); a core faces none.
+enum class Soil_Face { None, Width, Depth };
+
 // Flange width, section depth, flange and web thickness of an H or AISC shape.
-bool Read_Flanged_Shape(Pile_Section_Type& section) {
+bool Read_Flanged_Shape(Pile_Section_Type& section, Soil_Face face) {
     if (!Read_Lines({section.Section_Width, section.Section_Depth, section.Flange_Thickness, section.Web_Thickness}))
         return false;
+    if (face != Soil_Face::Width) Check_Section_Values(Input_Ranges.Flange_Width, {section.Section_Width});
+    if (face != Soil_Face::Depth) Check_Section_Values(Input_Ranges.Section_Depth, {section.Section_Depth});
+    Check_Section_Values(Input_Ranges.Flange_Thickness, {section.Flange_Thickness});
+    Check_Section_Values(Input_Ranges.Web_Thickness, {section.Web_Thickness});
     Scale_Length(section.Section_Width);
     Scale_Length(section.Section_Depth);
     Scale_Length(section.Flange_Thickness);
@@ -44,9 +52,13 @@ bool Read_AISC_Identity(Pile_Section_Type& section) {
     return Read_Section_Text(section.AISC_Name);
 }
 
-// Area, inertia and section modulus of an AISC shape, in the order given.
-bool Read_Section_Constants(double& area, double& inertia, double& modulus) {
+// Area, inertia and section modulus of an AISC shape, in the order given; the modulus is the
+// elastic one of a core and the plastic one of a pile.
+bool Read_Section_Constants(double& area, double& inertia, double& modulus, const Input_Range& modulus_range) {
     if (!Read_Lines({area, inertia, modulus})) return false;
+    Check_Section_Values(Input_Ranges.Shape_Area, {area});
+    Check_Section_Values(Input_Ranges.Shape_Inertia, {inertia});
+    Check_Section_Values(modulus_range, {modulus});
     Scale_Area(area);
     Scale_Inertia(inertia);
     Scale_Section_Modulus(modulus);
@@ -55,9 +67,25 @@ bool Read_Section_Constants(double& area, double& inertia, double& modulus) {
 
 bool Read_Core_Pipe(Pile_Section_Type& section) {
     if (!Read_Lines({section.Core_Diameter, section.Core_Wall_Thickness})) return false;
+    Check_Section_Values(Input_Ranges.Core_Diameter, {section.Core_Diameter});
+    Check_Section_Values(Input_Ranges.Core_Wall_Thickness, {section.Core_Wall_Thickness});
     Scale_Length(section.Core_Diameter);
     Scale_Length(section.Core_Wall_Thickness);
     return true;
+}
+
+// The yield stress and modulus of an H or AISC pile.
+bool Read_Pile_Steel(Pile_Section_Type& section) {
+    if (!Read_Lines({section.Steel_Fy, section.Steel_E})) return false;
+    Check_Section_Values(Input_Ranges.Steel_Fy, {section.Steel_Fy});
+    Check_Section_Values(Input_Ranges.Steel_E, {section.Steel_E});
+    return true;
+}
+
+// Bent about the weak axis, a pile faces the soil with its depth.
+Soil_Face Face_Of(const Pile_Section_Type& section) {
+    const int type = section.i_Section_Type;
+    return type == Section_H_Weak_Axis || type == Section_AISC_Weak_Axis ? Soil_Face::Depth : Soil_Face::Width;
 }
 
 }  // namespace
@@ -81,18 +109,22 @@ void Read_Core_Lines(Pile_Section_Type& section) {
     if (core == Core_Pipe) {
         if (!Read_Core_Pipe(section)) return;
     } else if (core <= Core_H_Weak_Axis) {
-        if (!Read_Flanged_Shape(section)) return;
+        if (!Read_Flanged_Shape(section, Soil_Face::None)) return;
     } else {
         if (!Read_AISC_Identity(section)) return;
         if (section.i_AISC_Family == AISC_Pipe_Family) {
             pipe = true;
             if (!Read_Core_Pipe(section)) return;
         } else {
-            if (!Read_Flanged_Shape(section)) return;
+            if (!Read_Flanged_Shape(section, Soil_Face::None)) return;
         }
-        if (!Read_Section_Constants(section.Core_Area, section.Core_Inertia, section.Core_Modulus)) return;
+        if (!Read_Section_Constants(section.Core_Area, section.Core_Inertia, section.Core_Modulus,
+                                    Input_Ranges.Section_Modulus))
+            return;
     }
     if (!Read_Lines({section.Core_Fy, section.Core_E})) return;
+    Check_Section_Values(Input_Ranges.Core_Fy, {section.Core_Fy});
+    Check_Section_Values(Input_Ranges.Core_E, {section.Core_E});
     section.b_Core_Filled = L_False;
     if (pipe) {
         if (!Read_Section_Text(line)) return;
@@ -102,8 +134,8 @@ void Read_Core_Lines(Pile_Section_Type& section) {
 }
 
 void Read_H_Pile_Lines(Pile_Section_Type& section) {
-    if (!Read_Flanged_Shape(section)) return;
-    if (!Read_Lines({section.Steel_Fy, section.Steel_E})) return;
+    if (!Read_Flanged_Shape(section, Face_Of(section))) return;
+    if (!Read_Pile_Steel(section)) return;
     Read_Elastoplastic_Option();
 }
 
@@ -111,14 +143,17 @@ void Read_AISC_Pile_Lines(Pile_Section_Type& section) {
     if (!Read_AISC_Identity(section)) return;
     if (section.i_AISC_Family == AISC_Pipe_Family) {
         if (!Read_Lines({section.Section_Diameter, section.Wall_Thickness})) return;
+        Check_Section_Values(Input_Ranges.Wall_Thickness, {section.Wall_Thickness});
         Scale_Length(section.Section_Diameter);
         Scale_Length(section.Wall_Thickness);
         section.b_Pipe_Shape = L_True;
     } else {
-        if (!Read_Flanged_Shape(section)) return;
+        if (!Read_Flanged_Shape(section, Face_Of(section))) return;
     }
-    if (!Read_Section_Constants(section.Shape_Area_Top, section.Shape_Inertia_Top, section.Plastic_Modulus)) return;
-    if (!Read_Lines({section.Steel_Fy, section.Steel_E})) return;
+    if (!Read_Section_Constants(section.Shape_Area_Top, section.Shape_Inertia_Top, section.Plastic_Modulus,
+                                Input_Ranges.Plastic_Modulus))
+        return;
+    if (!Read_Pile_Steel(section)) return;
     Read_Elastoplastic_Option();
 }
 

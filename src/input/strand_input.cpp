@@ -128,12 +128,20 @@ bool Check_Strand_Layout(int layout, int strands) {
     return true;
 }
 
+// The prestressing force and the fraction of it lost.
+void Check_Prestress(const Pile_Section_Type& section) {
+    Check_Section_Values(Input_Ranges.Prestress_Force, {section.Prestress_Force});
+    Check_Section_Values(Input_Ranges.Prestress_Loss, {section.Prestress_Loss});
+}
+
 void Read_Auto_Strands(Pile_Section_Type& section) {
     section.b_Auto_Strands = L_True;
     if (!Read_Lines({section.i_Strand_Type, section.i_Strand_Size})) return;
     if (!Read_Table_Count(section.i_Number_of_Strands, Max_Section_Bars, "strands of a section")) return;
     if (!Read_Lines({section.Prestress_Force, section.Prestress_Loss, section.Strand_Cover, section.i_Strand_Layout}))
         return;
+    Check_Prestress(section);
+    Check_Section_Values(Input_Ranges.Strand_Cover, {section.Strand_Cover});
     Scale_Length(section.Strand_Cover);
     const int n = section.i_Number_of_Strands;
     if (!Check_Strand_Type(section.i_Strand_Type)) return;
@@ -169,6 +177,7 @@ void Read_Manual_Strands(Pile_Section_Type& section) {
     if (!Read_Table_Count(section.i_Number_of_Strands, Max_Strand_Size_Codes, "manually-positioned strands of a section"))
         return;
     if (!Read_Lines({section.Prestress_Force, section.Prestress_Loss})) return;
+    Check_Prestress(section);
     const int n = section.i_Number_of_Strands;
     if (!Check_Strand_Type(section.i_Strand_Type)) return;
     for (int k = 1; k <= n; ++k) {

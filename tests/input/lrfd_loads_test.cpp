@@ -210,7 +210,7 @@ TEST_F(LRFD_Input, ResistanceFactorsOfZeroOrLessBecomeTheDefault) {
         std::string Given;
         double Moment, Shear;
     };
-    const Case cases[] = {{"0 -1", 0.75, 0.75}, {"0.9 0", 0.9, 0.75}, {"-0.5 0.7", 0.75, 0.7}, {"1e-3 2", 0.001, 2.0}};
+    const Case cases[] = {{"0 -1", 0.75, 0.75}, {"0.9 0", 0.9, 0.75}, {"-0.5 0.7", 0.75, 0.7}, {"1e-3 1", 0.001, 1.0}};
     for (const Case& c : cases) {
         Restart();
         Read("LRFD FACTORS AND CASES\n1\n" + Combination_Line(1, "1.0", c.Given) + "name\nEND\n");

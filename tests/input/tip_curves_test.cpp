@@ -23,7 +23,7 @@ protected:
 
 TEST_F(Tip_Curves, PointsAreStoredAsEntered) {
     Read("TIP SHEAR\n3\n1 0.0 0.0\n2, 0.1, 500\n3 1.0 2.5e3\n"
-         "TIP MOMENT\n2\n1 0 0\n2 0.01 -4.0E5\nEND\n");
+         "TIP MOMENT\n2\n1 0 0\n2 0.01 4.0E5\nEND\n");
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
     const Tip_And_Side_Curves_Type& T = Tip_And_Side_Curves;
     EXPECT_EQ(T.i_Tip_Shear_Points, 3);
@@ -33,7 +33,7 @@ TEST_F(Tip_Curves, PointsAreStoredAsEntered) {
     EXPECT_EQ(T.Tip_Shear_V(3), 2500.0);
     EXPECT_EQ(T.i_Tip_Moment_Points, 2);
     EXPECT_EQ(T.Tip_Moment_Rotation(2), 0.01);
-    EXPECT_EQ(T.Tip_Moment_M(2), -400000.0);
+    EXPECT_EQ(T.Tip_Moment_M(2), 400000.0);
     EXPECT_TRUE(Has_Line(Messages(), "Reading tip shear data"));
     EXPECT_TRUE(Has_Line(Messages(), "Reading tip moment data"));
 }
@@ -65,7 +65,7 @@ TEST_F(Tip_Curves, SideResistanceDepthsInInchesInUsUnits) {
     const Case cases[] = {{"Units USCS", 12.0}, {"Units SI", 1.0}};
     for (const Case& c : cases) {
         Restart();
-        Read(std::string("OPTIONS\n") + c.Units + "\nEND OPTIONS\nSIDE RESISTANCE\n3\n1 0 5\n2 10 7.5\n3 20 -1\nEND\n");
+        Read(std::string("OPTIONS\n") + c.Units + "\nEND OPTIONS\nSIDE RESISTANCE\n3\n1 0 5\n2 10 7.5\n3 20 1e-3\nEND\n");
         ASSERT_EQ(Run_Status.i_Error_Code, 0) << c.Units;
         const Tip_And_Side_Curves_Type& T = Tip_And_Side_Curves;
         EXPECT_EQ(T.i_Side_Resistance_Points, 3);
@@ -74,7 +74,7 @@ TEST_F(Tip_Curves, SideResistanceDepthsInInchesInUsUnits) {
         EXPECT_EQ(T.Side_Resistance_Depth(3), 20.0 * c.Scale) << c.Units;
         EXPECT_EQ(T.Side_Resistance_Value(1), 5.0);
         EXPECT_EQ(T.Side_Resistance_Value(2), 7.5);
-        EXPECT_EQ(T.Side_Resistance_Value(3), -1.0);
+        EXPECT_EQ(T.Side_Resistance_Value(3), 1e-3);
         EXPECT_TRUE(Has_Line(Messages(), "Reading Side Resistance Data"));
     }
 }

@@ -27,12 +27,14 @@ const Regression Regressions[] = {
      "twice a section count below -1.07E9 overflowed; the count is taken as zero and the echo refuses the pile"},
     {"lowest_py_depth_count.vin", 117,
      "the sort of the printed p-y depths took one from a count of -2147483648; the echo refuses the pile without sections"},
-    {"bar_area_below_zero.vin", 271,
-     "a bar area of -1E308 printed -Infinity and NaN and ended normally; a bar area below zero is refused"},
+    {"bar_area_below_zero.vin", 136,
+     "a bar area of -1E308 printed -Infinity and NaN and ended normally; the reader refuses a bar area of zero or "
+     "less"},
     {"aggregate_size_subnormal.vin", 271,
      "an aggregate size of 1E-320 printed an infinite ratio and ended normally; a size the spacing cannot be divided by is refused"},
-    {"elastic_stiffness_beyond_largest.vin", 271,
-     "E I past the largest number wrote infinite curves to the plot file and ended normally; such a section is refused"},
+    {"elastic_stiffness_beyond_largest.vin", 136,
+     "E I past the largest number wrote infinite curves to the plot file and ended normally; the reader refuses an E "
+     "above 1E9 psi"},
     {"bar_area_near_largest.vin", 282,
      "a bar area of 1E308 makes the steel area infinite: the report holds it, and the run ends with Runtime Error 82"},
 };

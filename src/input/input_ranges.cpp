@@ -1,0 +1,257 @@
+// The ranges of the numeric input fields, the check that keeps the first value outside its
+// range, and Input Data Error 36, which reports it after "END".
+// Writes Input_Range_Refusal, the report, the run-message file and i_Error_Code; reads IUNITS.
+#include "input/input_ranges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "base/edit_format.h"
+#include "base/message_block.h"
+
+namespace {
+
+constexpr Bound_Kind None = Bound_Kind::None;
+constexpr Bound_Kind At_Least = Bound_Kind::Inclusive;
+constexpr Bound_Kind Above = Bound_Kind::Exclusive;
+constexpr Bound_Kind At_Most = Bound_Kind::Inclusive;
+constexpr Bound_Kind Below = Bound_Kind::Exclusive;
+
+// A value that must be above zero, or zero or more, in the unit given.
+constexpr Input_Range Positive(const char* field, const char* us = "", const char* si = "") {
+    return {field, Above, 0.0, None, 0.0, 0.0, us, si};
+}
+constexpr Input_Range Not_Negative(const char* field, const char* us = "", const char* si = "") {
+    return {field, At_Least, 0.0, None, 0.0, 0.0, us, si};
+}
+
+// Section dimensions are entered in inches, or in millimetres in SI runs.
+constexpr Input_Range Dimension(const char* field) { return Positive(field, "in", "mm"); }
+
+// Steel strengths past a million psi and moduli past a thousand million psi are no steel; the
+// SI bounds are the same magnitudes rounded up (6.9e6 and 6.9e9 kPa).
+constexpr Input_Range Steel_Strength(const char* field) {
+    return {field, Above, 0.0, At_Most, 1.0e6, 7.0e6, "psi", "kPa"};
+}
+constexpr Input_Range Modulus(const char* field) { return {field, Above, 0.0, At_Most, 1.0e9, 7.0e9, "psi", "kPa"}; }
+
+// Rock strengths up to 100000 psi (690 MPa, above the strongest intact rock).
+constexpr Input_Range Rock_Strength(const char* field, Bound_Kind lower) {
+    return {field, lower, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"};
+}
+
+// Undrained and residual strengths up to 1e7 psf (479 MPa).
+constexpr Input_Range Clay_Strength(const char* field, Bound_Kind lower) {
+    return {field, lower, 0.0, At_Most, 1.0e7, 500000.0, "psf", "kPa"};
+}
+
+// A strain or a fraction of zero to one.
+constexpr Input_Range Fraction(const char* field) { return {field, At_Least, 0.0, At_Most, 1.0, 1.0}; }
+
+}  // namespace
+
+const Input_Range_Table Input_Ranges{
+    // The deflection limit must be above zero (Input Data Error 75); the upper bound keeps the
+    // limit a length that the report can print.
+    .Max_Deflection_Limit = {"the maximum allowable deflection", None, 0.0, At_Most, 10000.0, 254.0, "in", "m"},
+    // The slope and batter enter as tangents and cosines: a right angle has neither.
+    .Ground_Slope = {"the ground slope angle", Above, -90.0, Below, 90.0, 90.0, "degrees", "degrees"},
+    .Pile_Batter = {"the pile batter angle", Above, -90.0, Below, 90.0, 90.0, "degrees", "degrees"},
+    .P_Multiplier = Not_Negative("the p-multiplier"),
+    .Y_Multiplier = Not_Negative("the y-multiplier"),
+    .Load_Rotational_Stiffness = Not_Negative("the rotational stiffness", "in-lb/rad", "kN-m/rad"),
+    // A factor of zero or less takes the default of 0.75; a factor above one would raise the
+    // resistance.
+    .Resistance_Factor_Moment = {"the resistance factor for moment", None, 0.0, At_Most, 1.0, 1.0},
+    .Resistance_Factor_Shear = {"the resistance factor for shear", None, 0.0, At_Most, 1.0, 1.0},
+    .Tip_Shear = Not_Negative("the tip shear resistance", "lbs", "kN"),
+    .Tip_Moment = Not_Negative("the tip moment resistance", "in-lb", "kN-m"),
+    .Side_Resistance = Not_Negative("the side resistance", "psi", "kPa"),
+    .Buckling_Rotational_Stiffness = Not_Negative("the rotational stiffness", "in-lb/rad", "kN-m/rad"),
+
+    .Section_Length = Positive("the section length", "ft", "m"),
+    .Section_Depth = Dimension("the section depth"),
+    .Flange_Width = Dimension("the flange width"),
+    .Wall_Thickness = Dimension("the wall thickness"),
+    .Void_Diameter = Dimension("the void diameter"),
+    .Core_Diameter = Dimension("the core diameter"),
+    .Core_Wall_Thickness = Dimension("the core wall thickness"),
+    .Flange_Thickness = Dimension("the flange thickness"),
+    .Web_Thickness = Dimension("the web thickness"),
+    .Shape_Area = Positive("the cross-section area", "in^2", "mm^2"),
+    .Shape_Inertia = Positive("the moment of inertia", "in^4", "mm^4"),
+    .Section_Modulus = Positive("the section modulus", "in^3", "mm^3"),
+    .Plastic_Modulus = Positive("the plastic section modulus", "in^3", "mm^3"),
+    .Steel_Fy = Steel_Strength("the steel yield stress"),
+    .Steel_E = Modulus("the steel elastic modulus"),
+    .Core_Fy = Steel_Strength("the core yield stress"),
+    .Core_E = Modulus("the core elastic modulus"),
+    // Concrete of 100000 psi (690 MPa) is several times the strongest made.
+    .Concrete_Fc = {"the concrete compressive strength", Above, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"},
+    // No aggregate size given is zero; the spacing ratio is then not formed.
+    .Max_Aggregate = Not_Negative("the maximum aggregate size", "in", "mm"),
+    .Concrete_Ft = {"the concrete tensile strength", At_Least, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"},
+    .Rebar_Fy = Steel_Strength("the bar yield stress"),
+    .Rebar_E = Modulus("the bar elastic modulus"),
+    .Bar_Diameter = Dimension("the bar diameter"),
+    .Bar_Area = Positive("the bar area", "in^2", "mm^2"),
+    .Transverse_Fy = Steel_Strength("the transverse bar yield stress"),
+    .Transverse_Bar_Diameter = Dimension("the transverse bar diameter"),
+    .Transverse_Bar_Area = Positive("the transverse bar area", "in^2", "mm^2"),
+    .Transverse_Spacing = Dimension("the transverse bar spacing"),
+    // Hardening raises the stress: the ultimate stress is at least the yield stress.
+    .Fsu_Fy_Ratio = {"the ratio of ultimate to yield stress", At_Least, 1.0, None, 0.0, 0.0},
+    .Hardening_Onset_Strain = {"the strain at the onset of hardening", Above, 0.0, At_Most, 1.0, 1.0},
+    .Ultimate_Steel_Strain = {"the ultimate steel strain", Above, 0.0, At_Most, 1.0, 1.0},
+    .Prestress_Force = Not_Negative("the prestressing force", "lbs", "kN"),
+    .Prestress_Loss = Fraction("the fraction of loss of prestress"),
+    .Strand_Cover = Dimension("the strand cover"),
+    .Elastic_E = Modulus("the elastic modulus"),
+    .Plastic_Moment = Positive("the plastic moment capacity", "in-lb", "kN-m"),
+    .Shape_Width = Dimension("the width"),
+    .Shape_Depth = Dimension("the depth"),
+    .Pipe_Wall = Dimension("the wall thickness"),
+    .Pole_Diameter = Dimension("the pole diameter"),
+
+    // 1000 pcf and 160 kN/m3 lie far above any soil or rock under water or not.
+    .Unit_Weight = {"the effective unit weight", At_Least, 0.0, At_Most, 1000.0, 160.0, "pcf", "kN/m3"},
+    // Each criterion of a clay or a silt refuses a cohesion of zero or less below the layer's
+    // top with its own message; only the magnitude is bounded here.
+    .Cohesion = Clay_Strength("the undrained shear strength", None),
+    // Zero asks the criterion for its default.
+    .Eps50 = Fraction("the strain eps50"),
+    .J = Not_Negative("the factor J"),
+    // Zero at top and bottom asks the criterion for its default.
+    .Subgrade_K = Not_Negative("the p-y subgrade modulus k", "pci", "kN/m3"),
+    // The passive wedge of a sand turns on tan(45 + phi/2): a right angle has none. An angle of
+    // zero or less is each criterion's own error.
+    .Friction_Angle = {"the friction angle", None, 0.0, Below, 90.0, 90.0, "degrees", "degrees"},
+    .Blow_Count = Not_Negative("the blow count", "blows/ft", "blows/0.3 m"),
+    // Zero at top and bottom asks for the strength from the blow count.
+    .Residual_Strength = Clay_Strength("the residual shear strength", At_Least),
+    .Rock_Qu = Rock_Strength("the uniaxial compressive strength", At_Least),
+    // The weak-rock criterion refuses a strength of zero or less with its own message, and its
+    // RQD and k rm too.
+    .Weak_Rock_Qu = Rock_Strength("the uniaxial compressive strength", None),
+    // Zero asks the criterion for its default.
+    .Rock_Er = Not_Negative("the initial rock mass modulus", "psi", "kPa"),
+    .Cone_Qc = Not_Negative("the cone tip resistance", "psi", "kPa"),
+    .DMT_Modulus = Not_Negative("the dilatometer modulus", "psi", "kPa"),
+    .PMT_Modulus = Not_Negative("the pressuremeter modulus", "psi", "kPa"),
+    .Ks = Not_Negative("the elastic subgrade modulus", "pci", "kN/m3"),
+    // The massive-rock criterion refuses its Poisson's ratio and moduli itself; the index is a
+    // rating of zero to 100.
+    .GSI = {"the geological strength index", At_Least, 0.0, At_Most, 100.0, 100.0},
+    .User_PY_P = Not_Negative("the soil resistance p", "lb/in", "kN/m"),
+};
+
+namespace {
+
+// Input Data Error 36. Values: the record, the field, the value with its unit, the range.
+const Message_Block Value_Out_Of_Range{
+    Message_Kind::Input_Error, 36, Message_Files::Report_Then_Messages,
+    {"", "**** Input Data Error No. 36 ****", "", "Problem:  {A}", "          gives {A} as {A}.", "          {A}", "",
+     "Solution: Correct the value in the input file to lie in that range.", ""}};
+
+bool Units_Known(int units) { return units == 1 || units == 2; }
+
+// A bound in units is one whose unit differs between the systems; it holds only in a known one.
+bool Bound_In_Units(const Input_Range& range) { return std::string_view(range.Unit_US) != range.Unit_SI; }
+
+const char* Unit_Of(const Input_Range& range, int units) {
+    if (units == 2) return range.Unit_SI;
+    if (units == 1 || !Bound_In_Units(range)) return range.Unit_US;
+    return "";
+}
+
+bool Value_In_Range(const Input_Range& range, double value, int units) {
+    if (range.Lower_Kind == Bound_Kind::Inclusive && !(value >= range.Lower)) return false;
+    if (range.Lower_Kind == Bound_Kind::Exclusive && !(value > range.Lower)) return false;
+    if (range.Upper_Kind == Bound_Kind::None) return true;
+    if (Bound_In_Units(range) && !Units_Known(units)) return true;
+    const double upper = units == 2 ? range.Upper_SI : range.Upper_US;
+    if (range.Upper_Kind == Bound_Kind::Inclusive) return value <= upper;
+    return value < upper;
+}
+
+std::string With_Unit(const std::string& number, const char* unit) {
+    return *unit == '\0' ? number : number + " " + unit;
+}
+
+// "It must be zero or more and at most 1000 pcf."
+std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol symbol) {
+    const char* unit = Unit_Of(range, units);
+    const bool upper = range.Upper_Kind != Bound_Kind::None && (!Bound_In_Units(range) || Units_Known(units));
+    std::string lower;
+    if (range.Lower_Kind != Bound_Kind::None) {
+        const std::string bound = range.Lower == 0.0 ? std::string("zero") : Range_Value_Text(range.Lower, symbol);
+        lower = range.Lower_Kind == Bound_Kind::Inclusive ? bound + " or more" : "more than " + bound;
+        // a bound other than zero takes its unit unless the upper bound names it
+        if (range.Lower != 0.0 && !upper) lower = With_Unit(lower, unit);
+    }
+    std::string text = "It must be " + lower;
+    if (upper) {
+        const std::string bound = Range_Value_Text(units == 2 ? range.Upper_SI : range.Upper_US, symbol);
+        if (!lower.empty()) text += " and ";
+        text += With_Unit((range.Upper_Kind == Bound_Kind::Inclusive ? "at most " : "less than ") + bound, unit);
+    }
+    return text + ".";
+}
+
+std::string Place_Text(const Input_Place& place) {
+    if (place.Count >= 2) return Format_Text(place.Format, {place.Number_1, place.Number_2});
+    if (place.Count == 1) return Format_Text(place.Format, {place.Number_1});
+    return Format_Text(place.Format);
+}
+
+}  // namespace
+
+bool Input_In_Range(const Input_Range& range, double value) {
+    return Value_In_Range(range, value, Run_Options.IUNITS);
+}
+
+void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place) {
+    Input_Range_Refusal_Type& r = Input_Range_Refusal;
+    if (Is_True(r.b_Refused)) return;
+    if (Input_In_Range(range, value)) return;
+    r.b_Refused = L_True;
+    r.Range = range;
+    r.Value = value;
+    r.i_Units = Run_Options.IUNITS;
+    r.Place = place;
+}
+
+void Report_Input_Range_Refusal() {
+    const Input_Range_Refusal_Type& r = Input_Range_Refusal;
+    if (!Is_True(r.b_Refused)) return;
+    const std::string place = Place_Text(r.Place);
+    const char* unit = Unit_Of(r.Range, r.i_Units);
+    const Decimal_Symbol messages = Unit_Messages.Symbol;
+    const Decimal_Symbol report = Unit_Report.Symbol;
+    const std::string value_messages = With_Unit(Range_Value_Text(r.Value, messages), unit);
+    const std::string value_report = With_Unit(Range_Value_Text(r.Value, report), unit);
+    const std::string range_messages = Range_Sentence(r.Range, r.i_Units, messages);
+    const std::string range_report = Range_Sentence(r.Range, r.i_Units, report);
+    Report_Message_Block(Value_Out_Of_Range, {place, r.Range.Field, value_messages, range_messages},
+                         {place, r.Range.Field, value_report, range_report});
+}
+
+std::string Range_Value_Text(double value, Decimal_Symbol symbol) {
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1.0e10 && value == std::trunc(value)) {
+        return Format_Integer_Field(static_cast<long long>(value), 0);
+    }
+    if (magnitude >= 0.001 && magnitude < 1.0e10) {
+        for (int decimals = 1; decimals < 6; ++decimals) {
+            const std::string text = Format_Fixed_Field(value, 0, decimals, Decimal_Symbol::Point);
+            if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1.0e-9 * magnitude) {
+                return Format_Fixed_Field(value, 0, decimals, symbol);
+            }
+        }
+        return Format_Fixed_Field(value, 0, 6, symbol);
+    }
+    const std::string field = Format_Exponent_Field(value, 12, 4, symbol);
+    return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+}

@@ -1,0 +1,145 @@
+// The ranges of the numeric input fields whose meaning needs a sign or a bound: dimensions,
+// areas, moduli, strengths, unit weights, strains, angles, factors. Each reader checks a value
+// as it reads it; the first value outside its range is kept here and the reading goes on, so that
+// a file is read to "END" as far as its grammar allows. After "END" the refusal stops the run
+// with Input Data Error 36 (code 136), which names the record, the field, the value and the
+// range, before anything is echoed or analysed.
+// Values are checked as entered, in the units of the run as they stand when the value is read
+// (millimetres before their scaling in SI runs). A bound that depends on the unit system is not
+// checked before a units line has been read, as the convergence tolerance is not.
+#pragma once
+
+#include <string>
+
+#include "base/edit_format.h"
+#include "base/run_status.h"
+
+enum class Bound_Kind {
+    None,
+    Inclusive,  // the bound itself is accepted
+    Exclusive,  // the bound itself is refused
+};
+
+struct Input_Range {
+    const char* Field;  // the field as the message names it: "the effective unit weight"
+    Bound_Kind Lower_Kind;
+    double Lower;       // the same in both unit systems
+    Bound_Kind Upper_Kind;
+    double Upper_US;    // in the unit of Unit_US
+    double Upper_SI;    // in the unit of Unit_SI
+    const char* Unit_US = "";  // the unit as entered, "" for a number without unit
+    const char* Unit_SI = "";
+};
+
+// The ranges, one entry per field and meaning.
+struct Input_Range_Table {
+    // OPTIONS, PILE BATTER AND SLOPE, GROUPEFF, LOADING, LRFD, tip and side curves, buckling
+    Input_Range Max_Deflection_Limit;
+    Input_Range Ground_Slope;
+    Input_Range Pile_Batter;
+    Input_Range P_Multiplier;
+    Input_Range Y_Multiplier;
+    Input_Range Load_Rotational_Stiffness;
+    Input_Range Resistance_Factor_Moment;
+    Input_Range Resistance_Factor_Shear;
+    Input_Range Tip_Shear;
+    Input_Range Tip_Moment;
+    Input_Range Side_Resistance;
+    Input_Range Buckling_Rotational_Stiffness;
+    // SECTIONS
+    Input_Range Section_Length;
+    Input_Range Section_Depth;
+    Input_Range Flange_Width;
+    Input_Range Wall_Thickness;
+    Input_Range Void_Diameter;
+    Input_Range Core_Diameter;
+    Input_Range Core_Wall_Thickness;
+    Input_Range Flange_Thickness;
+    Input_Range Web_Thickness;
+    Input_Range Shape_Area;
+    Input_Range Shape_Inertia;
+    Input_Range Section_Modulus;
+    Input_Range Plastic_Modulus;
+    Input_Range Steel_Fy;
+    Input_Range Steel_E;
+    Input_Range Core_Fy;
+    Input_Range Core_E;
+    Input_Range Concrete_Fc;
+    Input_Range Max_Aggregate;
+    Input_Range Concrete_Ft;
+    Input_Range Rebar_Fy;
+    Input_Range Rebar_E;
+    Input_Range Bar_Diameter;
+    Input_Range Bar_Area;
+    Input_Range Transverse_Fy;
+    Input_Range Transverse_Bar_Diameter;
+    Input_Range Transverse_Bar_Area;
+    Input_Range Transverse_Spacing;
+    Input_Range Fsu_Fy_Ratio;
+    Input_Range Hardening_Onset_Strain;
+    Input_Range Ultimate_Steel_Strain;
+    Input_Range Prestress_Force;
+    Input_Range Prestress_Loss;
+    Input_Range Strand_Cover;
+    Input_Range Elastic_E;
+    Input_Range Plastic_Moment;
+    Input_Range Shape_Width;
+    Input_Range Shape_Depth;
+    Input_Range Pipe_Wall;
+    Input_Range Pole_Diameter;
+    // SOIL LAYERS
+    Input_Range Unit_Weight;
+    Input_Range Cohesion;
+    Input_Range Eps50;
+    Input_Range J;
+    Input_Range Subgrade_K;
+    Input_Range Friction_Angle;
+    Input_Range Blow_Count;
+    Input_Range Residual_Strength;
+    Input_Range Rock_Qu;
+    Input_Range Weak_Rock_Qu;
+    Input_Range Rock_Er;
+    Input_Range Cone_Qc;
+    Input_Range DMT_Modulus;
+    Input_Range PMT_Modulus;
+    Input_Range Ks;
+    Input_Range GSI;
+    Input_Range User_PY_P;
+};
+extern const Input_Range_Table Input_Ranges;
+
+// The record that a refused value belongs to, as a one-line format of the edit notation with
+// up to two integer fields (the layer, the section, the point), rendered only when reported:
+// Input_Place{"('The top line of soil layer ',I0,' of the SOIL LAYERS block')", 1, 3}.
+struct Input_Place {
+    const char* Format;
+    int Count = 0;  // integer fields in Format, 0 to 2
+    int Number_1 = 0;
+    int Number_2 = 0;
+};
+
+// The first refusal of the reading, kept until "END".
+struct Input_Range_Refusal_Type {
+    Logical b_Refused;    // a value was refused
+    Input_Range Range;    // its range
+    double Value;         // the value as entered
+    int i_Units;          // IUNITS when it was read
+    Input_Place Place;    // its record
+};
+inline Input_Range_Refusal_Type Input_Range_Refusal;
+
+// True when value lies in range for the units of the run as they stand.
+bool Input_In_Range(const Input_Range& range, double value);
+
+// Checks value against range; the first value outside any range is kept in
+// Input_Range_Refusal. Later refusals are not kept: the run stops on the first.
+void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place);
+
+// After "END": a kept refusal writes Input Data Error 36 to the report and the run-message file
+// and records code 136. Nothing happens when every value lay in its range.
+void Report_Input_Range_Refusal();
+
+// A number set inside a sentence of the message, in a form that fits it: an integer without
+// decimals up to ten digits, otherwise the fewest decimals (up to six) that give the value back,
+// and E notation for magnitudes of ten digits and more or below 0.001.
+std::string Range_Value_Text(double value, Decimal_Symbol symbol);

@@ -1,0 +1,328 @@
+// Values outside the range their meaning allows: each refused field is named with its record, its
+// value and its range in Input Data Error 36 after "END"; the values accepted on purpose (zero
+// loads, negative load directions, zeros that ask for defaults, the edges of every range) pass;
+// only the first refusal is reported, after the whole file has been read; and the value prints
+// in a form that fits the sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/edit_format.h"
+#include "base/run_status.h"
+#include "input/input_file.h"
+#include "input/input_fixture.h"
+#include "input/input_ranges.h"
+#include "input/input_reader.h"
+#include "records/problem_data.h"
+#include "records/soil_layer_table.h"
+
+namespace {
+
+// The p-y keys of the codes the cases use, as the entry point sets them before reading.
+const std::pair<int, const char*> PY_Keys[] = {
+    {1, "SoftClay"}, {3, "StfClyBW"}, {6, "Sand"},      {12, "Piedmont"}, {13, "MassRock"},
+    {15, "Cem Silt"}, {16, "Elast SG"}, {17, "User p-y"},
+};
+
+const char* const US_Header = "DUZAVA11\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
+const char* const SI_Header = "DUZAVA11\nOPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\n";
+
+// Section lines after the section's number and type, by kind: each case changes one value.
+// A steel pipe: length, shear capacity, diameter, wall, Fy, E and the elastoplastic line.
+std::string Steel_Pipe(const std::string& length, const std::string& wall, const std::string& fy) {
+    return "SECTIONS\n1\n1\n4\n" + length + "\n0\n24\n" + wall + "\n" + fy +
+           "\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// A drilled shaft with bars in a circle: f'c, the bar diameter, then a manual layout.
+std::string Drilled_Shaft(const std::string& fc, const std::string& bar_diameter) {
+    return "SECTIONS\n1\n1\n1\n30\n0\n36\n" + fc +
+           "\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n" +
+           bar_diameter +
+           "\n0.79\n3\n0\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+           "Do not Adjust Softening of Moment Curvature\n";
+}
+
+std::string Manual_Bars(const std::string& second_area) {
+    return "SECTIONS\n1\n1\n1\n30\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+           "Rebar in manual layout\n60000\n29000000\n2\n1 8 1.0 0.79 0 10\n2 8 1.0 " +
+           second_area +
+           " 0 -10\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+           "Do not Adjust Softening of Moment Curvature\n";
+}
+
+// A round prestressed pile with automatically placed strands: force and loss.
+std::string Prestressed(const std::string& loss) {
+    return "SECTIONS\n1\n1\n5\n30\n0\n24\n6000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n8\n400000\n" +
+           loss +
+           "\n3\n0\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+}
+
+// A circular elastic section (SI: mm, mm^2, mm^4, kPa).
+std::string Elastic_Circle(const std::string& modulus) {
+    return "SECTIONS\n1\n1\n11\n20\n2\n" + modulus + "\n600\n600\n282743\n282743\n6361725124\n6361725124\n";
+}
+
+// An H pile, strong axis: bf, d, tf, tw, Fy, E.
+std::string H_Pile(const std::string& web) {
+    return "SECTIONS\n1\n1\n15\n40\n0\n12\n12\n0.6\n" + web +
+           "\n50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+}
+
+std::string One_Layer(const std::string& layer) { return "SOIL LAYERS\n1\n" + layer; }
+
+struct Refused_Case {
+    const char* Name;
+    std::string Input;  // the whole file
+    const char* Place;  // the Problem line's record
+    const char* Gives;  // the field and the value
+    const char* Range;
+};
+
+// The block as it stands on the report and the run-message file.
+std::vector<std::string> Error_36_Block(const Refused_Case& c) {
+    return {"",
+            "**** Input Data Error No. 36 ****",
+            "",
+            std::string("Problem:  ") + c.Place,
+            std::string("          gives ") + c.Gives + ".",
+            std::string("          ") + c.Range,
+            "",
+            "Solution: Correct the value in the input file to lie in that range.",
+            ""};
+}
+
+std::vector<Refused_Case> Refused_Cases() {
+    const std::string us = US_Header;
+    const std::string si = SI_Header;
+    return {
+        {"deflection limit past 10000 in",
+         "DUZAVA11\nOPTIONS\nUnits USCS\nMaxDeflectionLimit\n2147483648\nEND OPTIONS\nEND\n",
+         "The MaxDeflectionLimit line of the OPTIONS block", "the maximum allowable deflection as 2147483648 in",
+         "It must be at most 10000 in."},
+        {"deflection limit past 254 m", "DUZAVA11\nOPTIONS\nUnits SI\nMaxDeflectionLimit\n254.5\nEND OPTIONS\nEND\n",
+         "The MaxDeflectionLimit line of the OPTIONS block", "the maximum allowable deflection as 254.5 m",
+         "It must be at most 254 m."},
+        {"slope of a right angle", us + "PILE BATTER AND SLOPE\n90\n0\nEND\n", "The PILE BATTER AND SLOPE block",
+         "the ground slope angle as 90 degrees", "It must be more than -90 and less than 90 degrees."},
+        {"batter past a right angle", us + "PILE BATTER AND SLOPE\n0\n-95.25\nEND\n",
+         "The PILE BATTER AND SLOPE block", "the pile batter angle as -95.25 degrees",
+         "It must be more than -90 and less than 90 degrees."},
+        {"negative p-multiplier",
+         "DUZAVA11\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n2\n1 0 1 1\n2 10 -0.5 1\nEND\n",
+         "Point 2 of the GROUPEFF or GROUP EFFECT FACTORS block", "the p-multiplier as -.5",
+         "It must be zero or more."},
+        {"negative rotational stiffness of a head", us + "LOADING\n1\n1 3 100 -1000 0 1 1\nEND\n",
+         "Load case 1 of the LOADING block", "the rotational stiffness as -1000 in-lb/rad", "It must be zero or more."},
+        {"resistance factor above one",
+         us + "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1.2 0.9\nStrength I\nEND\n",
+         "Load combination 1 of the LRFD FACTORS AND CASES block", "the resistance factor for moment as 1.2",
+         "It must be at most 1."},
+        {"negative tip shear", us + "TIP SHEAR\n2\n1 0 0\n2 0.5 -5\nEND\n", "Point 2 of the TIP SHEAR block",
+         "the tip shear resistance as -5 lbs", "It must be zero or more."},
+        {"negative side resistance", si + "SIDE RESISTANCE\n1\n1 2 -1.5\nEND\n", "Point 1 of the SIDE RESISTANCE block",
+         "the side resistance as -1.5 kPa", "It must be zero or more."},
+        {"negative rotational stiffness of buckling",
+         "DUZAVA11\nOPTIONS\nUnits SI\nComputePileBuckling YES\nEND OPTIONS\n"
+         "DATA PILE BUCKLING ANALYSIS\n2\n5\n10\n0\n0\n-200\n0\n1000\nEND\n",
+         "The DATA PILE BUCKLING ANALYSIS block", "the rotational stiffness as -200 kN-m/rad",
+         "It must be zero or more."},
+        {"negative section length", us + Steel_Pipe("-10", "0.5", "36000") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the section length as -10 ft", "It must be more than zero."},
+        {"pipe wall of zero", us + Steel_Pipe("50", "0", "36000") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the wall thickness as 0 in", "It must be more than zero."},
+        {"steel yield stress of 1e20", us + Steel_Pipe("50", "0.5", "1e20") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the steel yield stress as 0.1000E+21 psi",
+         "It must be more than zero and at most 1000000 psi."},
+        {"concrete strength of zero", us + Drilled_Shaft("0", "1.0") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the concrete compressive strength as 0 psi", "It must be more than zero and at most 100000 psi."},
+        {"negative bar diameter", us + Drilled_Shaft("4000", "-1") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the bar diameter as -1 in", "It must be more than zero."},
+        {"manual bar of no area", us + Manual_Bars("0") + "END\n", "Bar 2 of pile section 1 of the SECTIONS block",
+         "the bar area as 0 in^2", "It must be more than zero."},
+        {"prestress loss above one", us + Prestressed("1.5") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the fraction of loss of prestress as 1.5", "It must be zero or more and at most 1."},
+        {"elastic modulus of zero", si + Elastic_Circle("0") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the elastic modulus as 0 kPa", "It must be more than zero and at most 7000000000 kPa."},
+        {"negative web", us + H_Pile("-0.5") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the web thickness as -.5 in", "It must be more than zero."},
+        {"negative unit weight", us + One_Layer("1 0 20\n-50 500 0.01\n60 500 0.01\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as -50 pcf",
+         "It must be zero or more and at most 1000 pcf."},
+        {"unit weight of 1e20", us + One_Layer("1 0 20\n60 500 0.01\n1e20 500 0.01\n") + "END\n",
+         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as 0.1000E+21 pcf",
+         "It must be zero or more and at most 1000 pcf."},
+        {"unit weight past 160 kN/m3", si + One_Layer("16 0 10\n160.5 20000\n10 20000\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as 160.5 kN/m3",
+         "It must be zero or more and at most 160 kN/m3."},
+        {"negative eps50", us + One_Layer("1 0 20\n60 500 0.01\n60 500 -0.01\n") + "END\n",
+         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the strain eps50 as -.01",
+         "It must be zero or more and at most 1."},
+        {"cohesion past 1e7 psf", us + One_Layer("1 0 20\n60 2e7 0.01\n60 500 0.01\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the undrained shear strength as 20000000 psf",
+         "It must be at most 10000000 psf."},
+        {"negative k of a stiff clay", us + One_Layer("3 0 20\n60 2000 0.005 -50\n60 2000 0.005 500\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the p-y subgrade modulus k as -50 pci",
+         "It must be zero or more."},
+        {"negative subgrade modulus", si + One_Layer("16 0 40\n10 -20000\n10 20000\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the elastic subgrade modulus as -20000 kN/m3",
+         "It must be zero or more."},
+        {"friction angle of a right angle", us + One_Layer("6 0 20\n60 90 0\n60 30 0\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the friction angle as 90 degrees",
+         "It must be less than 90 degrees."},
+        {"GSI above 100", us + One_Layer("13 0 20\n150 5000 1 0.25 120 1000000 0\n150 5000 1 0.25 50 1000000 0\n") +
+                              "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the geological strength index as 120",
+         "It must be zero or more and at most 100."},
+        {"negative p of a user curve",
+         us + One_Layer("17 0 20\n60 2\n0 0\n1 -5\n60 2\n0 0\n1 5\n") + "END\n",
+         "Point 2 of the top p-y curve of soil layer 1 of the SOIL LAYERS block", "the soil resistance p as -5 lb/in",
+         "It must be zero or more."},
+    };
+}
+
+// Edges of the ranges and values accepted on purpose, each of which must pass.
+std::vector<std::pair<const char*, std::string>> Kept_Cases() {
+    const std::string us = US_Header;
+    const std::string si = SI_Header;
+    return {
+        {"deflection limit of 10000 in",
+         "DUZAVA11\nOPTIONS\nUnits USCS\nMaxDeflectionLimit\n10000\nEND OPTIONS\nEND\n"},
+        // without units the limit has no scale to be held to
+        {"deflection limit without units", "DUZAVA11\nOPTIONS\nMaxDeflectionLimit\n2147483648\nEND OPTIONS\nEND\n"},
+        {"slope and batter near a right angle", us + "PILE BATTER AND SLOPE\n89.9\n-89.9\nEND\n"},
+        {"p-multiplier of zero",
+         "DUZAVA11\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n1\n1 0 0 0\nEND\n"},
+        // a zero load, a negative load direction, a negative moment and thrust
+        {"zero and negative loads",
+         us + "LOADING\n3\n1 1 0 0 0 1 1\n2 1 -1000 -5000 -100 1 1\n3 2 -50 -0.01 0 1 1\nEND\n"},
+        {"rotational stiffness of zero", us + "LOADING\n1\n1 3 100 0 0 1 1\nEND\n"},
+        // a factor of zero or less takes the default
+        {"resistance factors of one and below zero",
+         us + "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1 -1\nStrength I\nEND\n"},
+        {"buckling stiffness of another head condition",
+         "DUZAVA11\nOPTIONS\nUnits SI\nComputePileBuckling YES\nEND OPTIONS\n"
+         "DATA PILE BUCKLING ANALYSIS\n0\n5\n10\n0\n0\n-200\n0\n1000\nEND\n"},
+        {"steel yield stress of 1e6 psi", us + Steel_Pipe("50", "0.5", "1000000") + "END\n"},
+        {"prestress loss of one", us + Prestressed("1") + "END\n"},
+        {"unit weights of zero and 1000 pcf", us + One_Layer("1 0 20\n0 500 0.01\n1000 500 0.01\n") + "END\n"},
+        {"unit weight of 160 kN/m3", si + One_Layer("16 0 10\n160 20000\n10 20000\n") + "END\n"},
+        // zeros that ask the criterion for its default
+        {"eps50 and k of zero", us + One_Layer("3 0 20\n60 2000 0 0\n60 2000 1 0\n") + "END\n"},
+        // a c-phi soil of zero cohesion is a sand
+        {"zero cohesion of a cemented silt",
+         us + One_Layer("15 0 20\n60 0 30 0.005 100\n60 0 30 0.005 100\n") + "END\n"},
+        // angles and cohesions of zero or less are refused by their criteria, with their own messages
+        {"friction angle and cohesion below zero",
+         us + One_Layer("15 0 20\n60 -1 -5 0.005 100\n60 0 30 0.005 100\n") + "END\n"},
+        // only the value of the test type is used; the others may hold anything
+        {"unused Piedmont values", us + One_Layer("12 0 20\n60 1 10 -1 -1 -1\n60 1 15 -1 -1 -1\n") + "END\n"},
+        // Em of zero or less selects the modulus from Ei; the bottom GSI gives way to the top one;
+        // Poisson's ratio is the criterion's to refuse
+        {"massive rock Em below zero and bottom GSI",
+         us + One_Layer("13 0 20\n150 5000 1 0 100 1000000 -1\n150 5000 1 0.49 500 1000000 -1\n") + "END\n"},
+        {"user curve of zero p", us + One_Layer("17 0 20\n0 2\n0 0\n1 0\n0 1\n0 0\n") + "END\n"},
+    };
+}
+
+class Input_Ranges_Test : public Input_Test {
+protected:
+    void SetUp() override {
+        Input_Test::SetUp();
+        Set_Type_Names();
+    }
+    static void Set_Type_Names() {
+        for (const auto& [code, key] : PY_Keys) {
+            std::string padded = key;
+            padded.resize(10, ' ');
+            PY_Type_Names(code) = padded;
+        }
+    }
+    // Reads text from a fresh process, its header word as the entry point reads it, then the
+    // blocks through "END".
+    void Read(const std::string& text) {
+        Restart();
+        Set_Type_Names();
+        Use_Input(text);
+        ASSERT_EQ(Read_Header_Word(), "DUZAVA11");
+        Read_Input_File();
+    }
+};
+
+TEST_F(Input_Ranges_Test, EachRefusedFieldIsNamedWithItsRecordValueAndRange) {
+    for (const Refused_Case& c : Refused_Cases()) {
+        SCOPED_TRACE(c.Name);
+        Read(c.Input);
+        EXPECT_EQ(Run_Status.i_Error_Code, 136);
+        EXPECT_TRUE(Has_Block(Report(), Error_36_Block(c)));
+        EXPECT_TRUE(Has_Block(Messages(), Error_36_Block(c)));
+    }
+}
+
+TEST_F(Input_Ranges_Test, EdgesAndValuesKeptOnPurposePass) {
+    for (const auto& [name, input] : Kept_Cases()) {
+        SCOPED_TRACE(name);
+        Read(input);
+        EXPECT_EQ(Run_Status.i_Error_Code, 0);
+        EXPECT_FALSE(Is_True(Input_Range_Refusal.b_Refused));
+        EXPECT_TRUE(Rest_Of_Input().empty());
+    }
+}
+
+// The run reads on to "END" and reports the first value refused, once; a later refusal and the
+// blocks after the first are read and stored all the same.
+TEST_F(Input_Ranges_Test, OnlyTheFirstRefusalIsReportedAfterTheWholeFile) {
+    Read(std::string(US_Header) + One_Layer("1 0 20\n60 500 -0.5\n-60 500 0.01\n") +
+         "LOADING\n2\n1 1 100 0 0 1 1\n2 3 100 -1 0 1 1\nEND\n");
+    EXPECT_EQ(Run_Status.i_Error_Code, 136);
+    EXPECT_EQ(Load_Case_Table.i_Number_of_Loads, 2);
+    EXPECT_EQ(Soil_Layer_Table.Gamma_Point(2), -60.0);
+    EXPECT_TRUE(Has_Line(Report(), "          gives the strain eps50 as -.5."));
+    EXPECT_FALSE(Has_Line(Report(), "          gives the effective unit weight as -60 pcf."));
+    EXPECT_FALSE(Has_Line(Report(), "          gives the rotational stiffness as -1 in-lb/rad."));
+    int blocks = 0;
+    for (const std::string& line : Report()) blocks += line == "**** Input Data Error No. 36 ****" ? 1 : 0;
+    EXPECT_EQ(blocks, 1);
+}
+
+// An error that stops the reading before "END" stands alone: the value refused before it is not
+// reported over it.
+TEST_F(Input_Ranges_Test, AnErrorThatStopsTheReadingWins) {
+    Read(std::string(US_Header) + One_Layer("1 0 20\n-60 500 0.01\n60 500 0.01\n") + "NOT A KEYWORD\nEND\n");
+    EXPECT_EQ(Run_Status.i_Error_Code, 199);
+    EXPECT_FALSE(Has_Line(Report(), "**** Input Data Error No. 36 ****"));
+}
+
+// Through the formatter, in the forms gfortran writes: I0 for whole numbers up to ten digits,
+// F0.d with the fewest decimals that give the value back (gfortran drops the leading zero),
+// E12.4 without its leading blanks past ten digits and below 0.001.
+TEST(Input_Range_Value_Text, PrintsInAFormThatFits) {
+    const struct {
+        double Value;
+        const char* Point;  // with a decimal point
+        const char* Comma;  // with a decimal comma
+    } cases[] = {
+        {-50.0, "-50", "-50"},
+        {2147483648.0, "2147483648", "2147483648"},
+        {0.0, "0", "0"},
+        {-0.5, "-.5", "-,5"},        // F0.1
+        {-95.25, "-95.25", "-95,25"},  // F0.2
+        {0.001, ".001", ",001"},       // F0.3
+        {0.1234567, ".123457", ",123457"},  // F0.6
+        {1.0e20, "0.1000E+21", "0,1000E+21"},  // E12.4
+        {-2.5e-5, "-0.2500E-04", "-0,2500E-04"},
+        {2.0e10, "0.2000E+11", "0,2000E+11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Point);
+        EXPECT_EQ(Range_Value_Text(c.Value, Decimal_Symbol::Point), c.Point);
+        EXPECT_EQ(Range_Value_Text(c.Value, Decimal_Symbol::Comma), c.Comma);
+    }
+}
+
+}  // namespace
