@@ -2,6 +2,7 @@
 // file, runs the engine there and tells where the report, plot file and run messages are.
 //
 //   veska_run [--comma] INPUT_FILE
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A write past a limit on the file size must fail, as on a full disk, so that the engine's
+    // checked write ends the run with its own error block (Runtime Error 81); left to its default,
+    // the signal would end the process with the report cut short and no word why. The library
+    // leaves the signal to its host: this host ignores it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int status = VGO(11005, comma ? 2 : 1, 0);
 
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());

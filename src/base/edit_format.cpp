@@ -183,32 +183,31 @@ void Parse(std::string_view format, Item_List& items) {
     p.List();
 }
 
-std::string Asterisks(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*'); }
-
-// Width 0 is the free form (I0, F0.d): the text as it stands.
+// Width 0 is the free form (I0, F0.d): the text as it stands. A text wider than its field is
+// kept whole: the callers choose a form that fits before they get here, and only their last
+// resort, a value no form of the width can hold, widens the field.
 std::string Right_Justify(const std::string& body, int width) {
-    if (width <= 0) return body;
-    if (static_cast<int>(body.size()) > width) return Asterisks(width);
+    if (width <= 0 || static_cast<int>(body.size()) >= width) return body;
     return std::string(static_cast<std::size_t>(width) - body.size(), ' ') + body;
 }
 
+bool Fits(const std::string& text, int width) { return width <= 0 || static_cast<int>(text.size()) <= width; }
+
 // Not-a-number and infinities as the Fortran runtime writes them in a real field: "NaN" from 3
 // columns; "Infinity" where it fits with its sign, "Inf" where only that does, and the short
-// form in a free-width field.
+// form in a free-width field. A field too narrow for the short form takes it whole.
 bool Special_Real(double value, int width, std::string& out) {
     if (!std::isfinite(value)) Note_Not_Finite_Text();
     if (std::isnan(value)) {
-        out = (width > 0 && width < 3) ? Asterisks(width) : Right_Justify("NaN", width);
+        out = Right_Justify("NaN", width);
         return true;
     }
     if (std::isinf(value)) {
         const std::string sign = value < 0 ? "-" : "";
         const int long_form = static_cast<int>(sign.size()) + 8;
-        const int short_form = static_cast<int>(sign.size()) + 3;
         if (width <= 0) out = sign + "Inf";
         else if (width >= long_form) out = Right_Justify(sign + "Infinity", width);
-        else if (width >= short_form) out = Right_Justify(sign + "Inf", width);
-        else out = Asterisks(width);
+        else out = Right_Justify(sign + "Inf", width);
         return true;
     }
     return false;
@@ -266,14 +265,11 @@ void Put_Symbol(std::string& text, Decimal_Symbol symbol) {
 
 }  // namespace
 
-std::string Format_Integer_Field(long long value, int width) {
-    char buffer[24];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return Right_Justify(std::string(buffer, r.ptr), width);
-}
+namespace {
 
-std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
-    if (decimals < 0) decimals = 0;
+// The field exactly as the descriptor gives it; its text is wider than the field when the value
+// does not fit.
+std::string Fixed_As_Given(double value, int width, int decimals, Decimal_Symbol symbol) {
     std::string out;
     if (Special_Real(value, width, out)) return out;
     std::string digits = Fixed_Digits(std::fabs(value), decimals);
@@ -290,10 +286,9 @@ std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Sy
     return out;
 }
 
-std::string Format_Exponent_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
+std::string Exponent_As_Given(double value, int width, int decimals, Decimal_Symbol symbol) {
     std::string out;
     if (Special_Real(value, width, out)) return out;
-    if (decimals < 1) decimals = 1;
     std::string mantissa;
     int exponent = 0;
     if (value == 0.0) {
@@ -301,16 +296,12 @@ std::string Format_Exponent_Field(double value, int width, int decimals, Decimal
     } else {
         Exponent_Digits(std::fabs(value), decimals, mantissa, exponent);
     }
-    std::string exponent_text;
+    // A double's decimal exponent never passes three digits; past two the letter gives way.
     const int magnitude = exponent < 0 ? -exponent : exponent;
     const char sign = exponent < 0 ? '-' : '+';
-    if (magnitude <= 99) {
+    std::string exponent_text = std::string(1, sign) + std::to_string(magnitude);
+    if (magnitude <= 99)
         exponent_text = std::string("E") + sign + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
-    } else if (magnitude <= 999) {
-        exponent_text = std::string(1, sign) + std::to_string(magnitude);
-    } else {
-        return Asterisks(width);
-    }
     const bool negative = std::signbit(value);
     std::string body = (negative ? "-" : "") + std::string("0.") + mantissa + exponent_text;
     if (width == 0 || static_cast<int>(body.size()) > width)
@@ -318,6 +309,55 @@ std::string Format_Exponent_Field(double value, int width, int decimals, Decimal
     out = Right_Justify(body, width);
     Put_Symbol(out, symbol);
     return out;
+}
+
+// A value too wide for its field is written in the exponent form with the most decimals, from
+// `most` down to one, that fits the width. A field too narrow even for one decimal takes that
+// one-digit form whole, wider than the field: a number that shifts its neighbours still reads,
+// where asterisks would hide an ordinary value.
+std::string Exponent_Fallback(double value, int width, int most, Decimal_Symbol symbol) {
+    for (int d = most; d >= 1; --d) {
+        std::string text = Exponent_As_Given(value, width, d, symbol);
+        if (Fits(text, width)) return text;
+    }
+    return Exponent_As_Given(value, 0, 1, symbol);
+}
+
+// The decimals of the exponent form that takes the place of a fixed or integer field of this
+// width: w-7 from eight columns on, which holds any value with its sign and the zero before the
+// point; in a narrower field the most that a positive value's ".d...E+xx" could use.
+int Exponent_Decimals_For(int width) { return width >= 8 ? width - 7 : width - 5; }
+
+}  // namespace
+
+// An integer too wide for its field is written whole (the I0 form).
+std::string Format_Integer_Field(long long value, int width) {
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return Right_Justify(std::string(buffer, r.ptr), width);
+}
+
+// A value the descriptor cannot hold takes fewer decimals, then the exponent form of the same
+// width: E(w).(w-7) keeps the zero before the point and the sign of any value, and narrower
+// fields take the widest exponent form that fits. A value that fits is written as the
+// descriptor gives it.
+std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
+    if (decimals < 0) decimals = 0;
+    std::string text = Fixed_As_Given(value, width, decimals, symbol);
+    if (Fits(text, width) || !std::isfinite(value)) return text;
+    for (int d = decimals - 1; d >= 0; --d) {
+        text = Fixed_As_Given(value, width, d, symbol);
+        if (Fits(text, width)) return text;
+    }
+    return Exponent_Fallback(value, width, Exponent_Decimals_For(width), symbol);
+}
+
+// A value the descriptor cannot hold takes fewer decimals.
+std::string Format_Exponent_Field(double value, int width, int decimals, Decimal_Symbol symbol) {
+    if (decimals < 1) decimals = 1;
+    const std::string text = Exponent_As_Given(value, width, decimals, symbol);
+    if (Fits(text, width) || !std::isfinite(value)) return text;
+    return Exponent_Fallback(value, width, decimals - 1, symbol);
 }
 
 namespace {
@@ -356,9 +396,12 @@ struct Writer {
             case Item_Type::Int: {
                 if (v.Value_Kind == Edit_Value::Kind::Text) Bad_Format(Format, "text given to an integer field");
                 if (v.Value_Kind == Edit_Value::Kind::Integer) return Format_Integer_Field(v.Integer, item.Width);
-                // A real in an integer field is cut toward zero; one beyond every integer (or
-                // not a number) does not fit.
-                if (!(std::fabs(v.Real) < 9.0e18)) return Asterisks(item.Width);
+                // A real in an integer field is cut toward zero; one beyond every integer is
+                // written in the exponent form of the field's width, and one not finite as a
+                // real field writes it.
+                if (!std::isfinite(v.Real)) return Format_Fixed_Field(v.Real, item.Width, 0, Symbol);
+                if (!(std::fabs(v.Real) < 9.0e18))
+                    return Exponent_Fallback(v.Real, item.Width, Exponent_Decimals_For(item.Width), Symbol);
                 return Format_Integer_Field(static_cast<long long>(v.Real), item.Width);
             }
             case Item_Type::Fixed:

@@ -1,7 +1,8 @@
 // The engine's one writer of formatted lines. Every line of the report, the plot file and the
 // run-message file is described in Fortran edit notation and built here:
 //   Iw I0 Fw.d F0.d Ew.d Aw A Lw Tc TRn TLn nX 'text' "text" / $ : and n(...) groups.
-// A value too wide for its field is written as asterisks; a write with fewer values than fields
+// A value too wide for its field takes the next form that fits instead of asterisks (fewer
+// decimals, then the exponent form, an integer written whole); a write with fewer values than fields
 // ends its line before the first field without a value; a write with more values starts a new
 // line and reuses the last top-level group (format reversion). Output is locale-independent;
 // the decimal symbol is a point or a comma per unit.
@@ -56,7 +57,8 @@ Edit_Result Format_Edit_List(std::string_view format, std::span<const Edit_Value
 // times and the labels ending in a number are.
 std::string Format_Text(std::string_view format, Edit_Values values = {});
 
-// A number written by a one-field format in memory (a decimal point, asterisks when too wide),
+// A number written by a one-field format in memory (a decimal point, the next form that fits when
+// too wide),
 // with its leading and trailing blanks removed, as numbers set inside a sentence are printed.
 std::string Stripped_Number(std::string_view format, double value);
 
@@ -66,6 +68,10 @@ std::string Trimmed(std::string_view text);
 
 // Single fields, for callers that assemble a cell themselves. A width of 0 is the I0/F0.d form
 // (no blanks); a negative width or decimal count is a fault of the caller and is taken as 0.
+// A value the descriptor cannot hold: Fw.d tries Fw.(d-1) down to Fw.0, then Ew.(w-7) (in a
+// field under 8 columns the widest Ew.d that fits); Ew.d tries fewer decimals down to Ew.1; an
+// integer is written as I0. A value no form of the width holds is written in the one-digit
+// exponent form, wider than its field; not-a-number and infinities in their short forms.
 std::string Format_Integer_Field(long long value, int width);
 std::string Format_Fixed_Field(double value, int width, int decimals, Decimal_Symbol symbol);
 std::string Format_Exponent_Field(double value, int width, int decimals, Decimal_Symbol symbol);

@@ -224,8 +224,9 @@ TEST_F(Head_Summary, ExtremesKeepTheFirstCaseOfGreatestMagnitude) {
     Write_Pile_Head_Response_Summary();
     const auto& r = Report();
     ASSERT_GE(r.size(), 2u);
-    EXPECT_EQ(r[r.size() - 2], "Maximum pile-head deflection = " + std::string(15, '*') + " inches");
-    EXPECT_EQ(r[r.size() - 1].substr(0, 31 + 15 + 11), "Maximum pile-head rotation   = " + std::string(15, '*') + " radians = ");
+    // neither fits F15.10: both take F15.9, the next form that fits
+    EXPECT_EQ(r[r.size() - 2], "Maximum pile-head deflection = 12345.000000000 inches");
+    EXPECT_EQ(r[r.size() - 1].substr(0, 31 + 15 + 11), "Maximum pile-head rotation   = -1000.000000000 radians = ");
 }
 
 // The LRFD summary: fixed header lines, factored loads and responses per solved combination.

@@ -145,7 +145,8 @@ TEST(LRFD_Distributed_Loads, ReportOfTheSums) {
     ASSERT_GE(lines.size(), 11u);
     EXPECT_EQ(lines[6], "Sums of Distributed Lateral Load Per Unit Length due to Special Loads                 ");
     EXPECT_EQ(lines[9], "    in            lb/in");
-    EXPECT_EQ(lines[11], "      0.00   **********");
+    // 12345678.9 does not fit F10.2: it takes F10.1 (gfortran with (F10.2,3X,F10.1))
+    EXPECT_EQ(lines[11], "      0.00   12345678.9");
 }
 
 // Every study trial of an LRFD run sums the category loads of its mesh and reports them as the

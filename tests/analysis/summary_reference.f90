@@ -14,8 +14,9 @@ program summary_reference
   write(f15,'(F15.6)') 180d0*(-0.002d0)/3.141592654d0; print '(3A)', '[', trim(adjustl(f15)), ']'
   write(f15,'(F15.10)') 0d0;               print '(3A)', '[', trim(adjustl(f15)), ']'
   write(f15,'(F15.6)') 0d0;                print '(3A)', '[', trim(adjustl(f15)), ']'
-  write(f15,'(F15.10)') 12345d0;           print '(3A)', '[', trim(adjustl(f15)), ']'
-  write(f15,'(F15.10)') -1000d0;           print '(3A)', '[', trim(adjustl(f15)), ']'
+  ! 12345 and -1000 do not fit F15.10: they take F15.9, the formatter's next form that fits
+  write(f15,'(F15.9)') 12345d0;            print '(3A)', '[', trim(adjustl(f15)), ']'
+  write(f15,'(F15.9)') -1000d0;            print '(3A)', '[', trim(adjustl(f15)), ']'
   write(f15,'(F15.10)') 9999.5d0;          print '(3A)', '[', trim(adjustl(f15)), ']'
   ! governing block
   write(f15,'(F15.2)') 24d0/12d0;          print '(3A)', '[', trim(adjustl(f15)), ']'
@@ -49,8 +50,8 @@ end program
 ! [-0.114592]
 ! [0.0000000000]
 ! [0.000000]
-! [***************]
-! [***************]
+! [12345.000000000]
+! [-1000.000000000]
 ! [9999.5000000000]
 ! [2.00]
 ! [-123457.]

@@ -1,6 +1,8 @@
 // The edit formatter against strings written by gfortran. Every expected string in the tables
 // below was printed by tests/base/gfortran_reference.f90 (GNU Fortran 12.2) for the same edit
-// descriptor and value, with the point and with DECIMAL='COMMA'; run it to reproduce them.
+// descriptor and value, with the point and with DECIMAL='COMMA'; run it to reproduce them. A
+// value the descriptor cannot hold is checked against what gfortran writes with the descriptor
+// the fallback takes, named in its row.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -41,46 +43,35 @@ const Real_Case Real_Cases[] = {
     {'F', 11, 0, 1000.5, "      1000.", "      1000,"},
     {'F', 4, 2, 0.5, "0.50", "0,50"},
     {'F', 3, 2, 0.5, ".50", ",50"},
-    {'F', 2, 2, 0.5, "**", "**"},
     {'F', 5, 2, -0.5, "-0.50", "-0,50"},
     {'F', 4, 2, -0.5, "-.50", "-,50"},
-    {'F', 3, 2, -0.5, "***", "***"},
     {'F', 2, 0, 0.4, "0.", "0,"},
-    {'F', 1, 0, 0.4, "*", "*"},
     {'F', 3, 0, -0.4, "-0.", "-0,"},
     {'F', 5, 2, 0.0, " 0.00", " 0,00"},
     {'F', 5, 2, -0.0, "-0.00", "-0,00"},
     {'F', 5, 2, -0.001, "-0.00", "-0,00"},
     {'F', 4, 2, -0.001, "-.00", "-,00"},
-    {'F', 3, 2, -0.001, "***", "***"},
     {'F', 6, 2, 1e-300, "  0.00", "  0,00"},
     {'F', 6, 0, 1234.0, " 1234.", " 1234,"},
     {'F', 5, 0, 1234.0, "1234.", "1234,"},
-    {'F', 4, 0, 1234.0, "****", "****"},
     {'F', 0, 2, 0.5, ".50", ",50"},
     {'F', 0, 2, -0.5, "-.50", "-,50"},
     {'F', 0, 2, 0.0, ".00", ",00"},
     {'F', 0, 0, 0.0, "0.", "0,"},
     {'F', 0, 3, 1234.5678, "1234.568", "1234,568"},
-    {'F', 11, 6, -1000.0, "***********", "***********"},
     {'F', 11, 6, 1000.0, "1000.000000", "1000,000000"},
     {'F', 8, 3, -99.9999, "-100.000", "-100,000"},
-    {'F', 7, 3, -99.9999, "*******", "*******"},
-    {'F', 10, 3, 1e30, "**********", "**********"},
     {'F', 40, 2, 1e30, "      1000000000000000019884624838656.00", "      1000000000000000019884624838656,00"},
     {'F', 25, 3, 123456789.123456789, "            123456789.123", "            123456789,123"},
     {'F', 6, 2, NaN, "   NaN", "   NaN"},
     {'F', 3, 1, NaN, "NaN", "NaN"},
-    {'F', 2, 1, NaN, "**", "**"},
     {'F', 0, 1, NaN, "NaN", "NaN"},
     {'F', 8, 1, Inf, "Infinity", "Infinity"},
     {'F', 7, 1, Inf, "    Inf", "    Inf"},
     {'F', 3, 1, Inf, "Inf", "Inf"},
-    {'F', 2, 1, Inf, "**", "**"},
     {'F', 9, 1, -Inf, "-Infinity", "-Infinity"},
     {'F', 8, 1, -Inf, "    -Inf", "    -Inf"},
     {'F', 4, 1, -Inf, "-Inf", "-Inf"},
-    {'F', 3, 1, -Inf, "***", "***"},
     {'F', 0, 1, Inf, "Inf", "Inf"},
     {'F', 0, 1, -Inf, "-Inf", "-Inf"},
     {'E', 11, 4, 1234.5678, " 0.1235E+04", " 0,1235E+04"},
@@ -88,7 +79,6 @@ const Real_Case Real_Cases[] = {
     {'E', 10, 4, 1234.5678, "0.1235E+04", "0,1235E+04"},
     {'E', 9, 4, 1234.5678, ".1235E+04", ",1235E+04"},
     {'E', 10, 4, -1234.5678, "-.1235E+04", "-,1235E+04"},
-    {'E', 9, 4, -1234.5678, "*********", "*********"},
     {'E', 11, 4, 1234.5, " 0.1234E+04", " 0,1234E+04"},
     {'E', 11, 4, 0.0, " 0.0000E+00", " 0,0000E+00"},
     {'E', 11, 4, -0.0, "-0.0000E+00", "-0,0000E+00"},
@@ -118,9 +108,54 @@ const Real_Case Real_Cases[] = {
     {'E', 11, 4, -Inf, "  -Infinity", "  -Infinity"},
     {'E', 8, 1, Inf, "Infinity", "Infinity"},
     {'E', 7, 1, Inf, "    Inf", "    Inf"},
-    {'E', 3, 1, -Inf, "***", "***"},
     {'F', 90, 75, 0.1, "             0.100000000000000005551115123125782702118158340454101562500000000000000000000", "             0,100000000000000005551115123125782702118158340454101562500000000000000000000"},
     {'F', 90, 75, -2.5, "            -2.500000000000000000000000000000000000000000000000000000000000000000000000000", "            -2,500000000000000000000000000000000000000000000000000000000000000000000000000"},
+};
+
+// Values the descriptor cannot hold, where gfortran writes asterisks: each takes the next form
+// that fits. Every expected string was printed by gfortran_reference.f90 with the descriptor in
+// the fifth column given to gfortran (its function fitting() finds that descriptor by trying
+// each step of the fallback in gfortran).
+struct Fallback_Case {
+    char Kind;  // 'F' or 'E'
+    int Width;
+    int Decimals;
+    double Value;
+    const char* Given;  // the descriptor gfortran was given
+    const char* Point;
+    const char* Comma;
+};
+
+const Fallback_Case Fallback_Cases[] = {
+    {'F', 11, 6, -1000.0, "F11.5", "-1000.00000", "-1000,00000"},
+    {'F', 15, 10, -1000.0, "F15.9", "-1000.000000000", "-1000,000000000"},
+    {'F', 15, 10, 12345.0, "F15.9", "12345.000000000", "12345,000000000"},
+    {'F', 13, 8, -1000.0, "F13.7", "-1000.0000000", "-1000,0000000"},
+    {'F', 9, 4, -1000.0, "F9.3", "-1000.000", "-1000,000"},
+    {'F', 7, 3, -99.9999, "F7.2", "-100.00", "-100,00"},
+    {'F', 3, 2, -0.5, "F3.1", "-.5", "-,5"},
+    {'F', 3, 2, -0.001, "F3.1", "-.0", "-,0"},
+    {'F', 2, 2, 0.5, "F2.1", ".5", ",5"},
+    {'F', 11, 6, 1e9, "F11.0", "1000000000.", "1000000000,"},
+    {'F', 11, 6, -1e9, "E11.4", "-0.1000E+10", "-0,1000E+10"},
+    {'F', 11, 0, -1e20, "E11.4", "-0.1000E+21", "-0,1000E+21"},
+    {'F', 10, 3, 1e30, "E10.3", " 0.100E+31", " 0,100E+31"},
+    {'F', 15, 2, 1e20, "E15.8", " 0.10000000E+21", " 0,10000000E+21"},
+    {'F', 15, 2, -1e200, "E15.8", "-0.10000000+201", "-0,10000000+201"},
+    {'F', 8, 3, -1e20, "E8.1", "-0.1E+21", "-0,1E+21"},
+    {'F', 7, 2, -1e20, "E7.1", "-.1E+21", "-,1E+21"},
+    {'F', 7, 2, 1e20, "E7.2", ".10E+21", ",10E+21"},
+    {'F', 6, 1, 1e20, "E6.1", ".1E+21", ",1E+21"},
+    {'F', 5, 2, 1e20, "E6.1", ".1E+21", ",1E+21"},
+    {'F', 4, 0, 1234.0, "E6.1", ".1E+04", ",1E+04"},
+    {'F', 1, 0, 0.4, "E6.1", ".4E+00", ",4E+00"},
+    {'F', 2, 1, NaN, "E3.1", "NaN", "NaN"},
+    {'F', 2, 1, Inf, "E3.1", "Inf", "Inf"},
+    {'F', 3, 1, -Inf, "E4.1", "-Inf", "-Inf"},
+    {'E', 9, 4, -1234.5678, "E9.3", "-.123E+04", "-,123E+04"},
+    {'E', 9, 4, -1e200, "E9.3", "-.100+201", "-,100+201"},
+    {'E', 5, 1, -1234.5678, "E7.1", "-.1E+04", "-,1E+04"},
+    {'E', 3, 1, -Inf, "E4.1", "-Inf", "-Inf"},
 };
 
 struct Integer_Case {
@@ -134,17 +169,42 @@ const Integer_Case Integer_Cases[] = {
     {5, -42, "  -42"},
     {5, 0, "    0"},
     {3, -12, "-12"},
-    {2, -12, "**"},
     {3, 999, "999"},
-    {3, 1000, "***"},
     {1, 0, "0"},
-    {1, -1, "*"},
     {0, -5, "-5"},
     {0, 0, "0"},
     {0, 1234567, "1234567"},
     {10, 2147483647, "2147483647"},
     {11, -2147483648, "-2147483648"},
-    {10, -2147483648, "**********"},
+};
+
+// Integers too wide for Iw, as gfortran writes them with I0.
+struct Integer_Fallback_Case {
+    int Width;
+    long long Value;
+    const char* Given;
+    const char* Expected;
+};
+
+const Integer_Fallback_Case Integer_Fallback_Cases[] = {
+    {2, -12, "I0", "-12"},
+    {3, 1000, "I0", "1000"},
+    {1, -1, "I0", "-1"},
+    {10, -2147483648, "I0", "-2147483648"},
+};
+
+// Reals in an integer field: beyond every integer as gfortran writes the fallback of a fixed
+// field of that width (here E10.3), not finite as gfortran writes F5.0 and E3.1.
+struct Real_In_Integer_Case {
+    const char* Format;
+    double Value;
+    const char* Expected;
+};
+
+const Real_In_Integer_Case Real_In_Integer_Cases[] = {
+    {"(I10)", 1e20, " 0.100E+21"},
+    {"(I5)", Inf, "  Inf"},
+    {"(I2)", NaN, "NaN"},
 };
 
 struct Text_Case {
@@ -305,6 +365,36 @@ TEST_F(Edit_Format, IntegerFieldsAsGfortranWritesThem) {
         EXPECT_EQ(Format_Integer_Field(c.Value, c.Width), c.Expected);
         EXPECT_EQ(Format_Text(format, {c.Value}), c.Expected);
     }
+}
+
+TEST_F(Edit_Format, ValuesThatDoNotFitTakeTheNextFormThatFits) {
+    for (const Fallback_Case& c : Fallback_Cases) {
+        const std::string format = Descriptor(c.Kind, c.Width, c.Decimals);
+        SCOPED_TRACE(format + " of " + std::to_string(c.Value) + " as " + c.Given);
+        auto field = [&c](Decimal_Symbol symbol) {
+            return c.Kind == 'F' ? Format_Fixed_Field(c.Value, c.Width, c.Decimals, symbol)
+                                 : Format_Exponent_Field(c.Value, c.Width, c.Decimals, symbol);
+        };
+        const std::string point = field(Decimal_Symbol::Point);
+        const std::string comma = field(Decimal_Symbol::Comma);
+        EXPECT_EQ(point, c.Point);
+        EXPECT_EQ(comma, c.Comma);
+        EXPECT_EQ(Format_Text(format, {c.Value}), c.Point);
+        EXPECT_EQ(Format_Edit(format, {c.Value}, Decimal_Symbol::Comma).Lines, std::vector<std::string>{c.Comma});
+        EXPECT_EQ(point.find('*'), std::string::npos);
+    }
+    for (const Integer_Fallback_Case& c : Integer_Fallback_Cases) {
+        const std::string format = "(I" + std::to_string(c.Width) + ")";
+        SCOPED_TRACE(format + " of " + std::to_string(c.Value));
+        EXPECT_EQ(Format_Integer_Field(c.Value, c.Width), c.Expected);
+        EXPECT_EQ(Format_Text(format, {c.Value}), c.Expected);
+    }
+    for (const Real_In_Integer_Case& c : Real_In_Integer_Cases) {
+        SCOPED_TRACE(std::string(c.Format) + " of " + std::to_string(c.Value));
+        EXPECT_EQ(Format_Text(c.Format, {c.Value}), c.Expected);
+    }
+    // A field that moves, in a line: the text after a widened field keeps its own width.
+    EXPECT_EQ(Format_Text("(I3,I3)", {12345, 1}), "12345  1");
 }
 
 TEST_F(Edit_Format, TextFieldsAsGfortranWritesThem) {

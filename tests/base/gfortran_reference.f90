@@ -35,50 +35,39 @@ program gfortran_reference
     ! the optional zero before the point
     call rf('F', 4, 2, 0.5d0, '0.5')
     call rf('F', 3, 2, 0.5d0, '0.5')
-    call rf('F', 2, 2, 0.5d0, '0.5')
     call rf('F', 5, 2, -0.5d0, '-0.5')
     call rf('F', 4, 2, -0.5d0, '-0.5')
-    call rf('F', 3, 2, -0.5d0, '-0.5')
     call rf('F', 2, 0, 0.4d0, '0.4')
-    call rf('F', 1, 0, 0.4d0, '0.4')
     call rf('F', 3, 0, -0.4d0, '-0.4')
     ! zero and negative values rounding to zero keep their sign
     call rf('F', 5, 2, 0d0, '0.0')
     call rf('F', 5, 2, -0d0, '-0.0')
     call rf('F', 5, 2, -0.001d0, '-0.001')
     call rf('F', 4, 2, -0.001d0, '-0.001')
-    call rf('F', 3, 2, -0.001d0, '-0.001')
     call rf('F', 6, 2, 1d-300, '1e-300')
     ! Fw.0 and F0.d
     call rf('F', 6, 0, 1234d0, '1234.0')
     call rf('F', 5, 0, 1234d0, '1234.0')
-    call rf('F', 4, 0, 1234d0, '1234.0')
     call rf('F', 0, 2, 0.5d0, '0.5')
     call rf('F', 0, 2, -0.5d0, '-0.5')
     call rf('F', 0, 2, 0d0, '0.0')
     call rf('F', 0, 0, 0d0, '0.0')
     call rf('F', 0, 3, 1234.5678d0, '1234.5678')
-    ! asterisks
-    call rf('F', 11, 6, -1000d0, '-1000.0')
+    ! values that fit; those that do not are in the fallback table below
     call rf('F', 11, 6, 1000d0, '1000.0')
     call rf('F', 8, 3, -99.9999d0, '-99.9999')
-    call rf('F', 7, 3, -99.9999d0, '-99.9999')
-    call rf('F', 10, 3, 1d30, '1e30')
     call rf('F', 40, 2, 1d30, '1e30')
     call rf('F', 25, 3, 123456789.123456789d0, '123456789.123456789')
     ! not a number and infinities
     call rf('F', 6, 2, nan, 'NaN')
     call rf('F', 3, 1, nan, 'NaN')
-    call rf('F', 2, 1, nan, 'NaN')
     call rf('F', 0, 1, nan, 'NaN')
     call rf('F', 8, 1, inf, 'Inf')
     call rf('F', 7, 1, inf, 'Inf')
     call rf('F', 3, 1, inf, 'Inf')
-    call rf('F', 2, 1, inf, 'Inf')
     call rf('F', 9, 1, -inf, '-Inf')
     call rf('F', 8, 1, -inf, '-Inf')
     call rf('F', 4, 1, -inf, '-Inf')
-    call rf('F', 3, 1, -inf, '-Inf')
     call rf('F', 0, 1, inf, 'Inf')
     call rf('F', 0, 1, -inf, '-Inf')
     ! exponent form
@@ -87,7 +76,6 @@ program gfortran_reference
     call rf('E', 10, 4, 1234.5678d0, '1234.5678')
     call rf('E', 9, 4, 1234.5678d0, '1234.5678')
     call rf('E', 10, 4, -1234.5678d0, '-1234.5678')
-    call rf('E', 9, 4, -1234.5678d0, '-1234.5678')
     call rf('E', 11, 4, 1234.5d0, '1234.5')
     call rf('E', 11, 4, 0d0, '0.0')
     call rf('E', 11, 4, -0d0, '-0.0')
@@ -117,27 +105,67 @@ program gfortran_reference
     call rf('E', 11, 4, -inf, '-Inf')
     call rf('E', 8, 1, inf, 'Inf')
     call rf('E', 7, 1, inf, 'Inf')
-    call rf('E', 3, 1, -inf, '-Inf')
     ! more decimals than the formatter's digit buffer on the stack holds
     call rf('F', 90, 75, 0.1d0, '0.1')
     call rf('F', 90, 75, -2.5d0, '-2.5')
+
+    print '(A)', '// ---- edit_format_test.cpp: Fallback_Cases {kind, w, d, value, descriptor given, point, comma}'
+    ! Values the descriptor cannot hold (gfortran writes asterisks for them). Each row names the
+    ! descriptor that fitting() below finds, and the strings are what gfortran writes with it.
+    call fb('F', 11, 6, -1000d0, '-1000.0')
+    call fb('F', 15, 10, -1000d0, '-1000.0')
+    call fb('F', 15, 10, 12345d0, '12345.0')
+    call fb('F', 13, 8, -1000d0, '-1000.0')
+    call fb('F', 9, 4, -1000d0, '-1000.0')
+    call fb('F', 7, 3, -99.9999d0, '-99.9999')
+    call fb('F', 3, 2, -0.5d0, '-0.5')
+    call fb('F', 3, 2, -0.001d0, '-0.001')
+    call fb('F', 2, 2, 0.5d0, '0.5')
+    call fb('F', 11, 6, 1d9, '1e9')
+    call fb('F', 11, 6, -1d9, '-1e9')
+    call fb('F', 11, 0, -1d20, '-1e20')
+    call fb('F', 10, 3, 1d30, '1e30')
+    call fb('F', 15, 2, 1d20, '1e20')
+    call fb('F', 15, 2, -1d200, '-1e200')
+    call fb('F', 8, 3, -1d20, '-1e20')
+    call fb('F', 7, 2, -1d20, '-1e20')
+    call fb('F', 7, 2, 1d20, '1e20')
+    call fb('F', 6, 1, 1d20, '1e20')
+    call fb('F', 5, 2, 1d20, '1e20')
+    call fb('F', 4, 0, 1234d0, '1234.0')
+    call fb('F', 1, 0, 0.4d0, '0.4')
+    call fb('F', 2, 1, nan, 'NaN')
+    call fb('F', 2, 1, inf, 'Inf')
+    call fb('F', 3, 1, -inf, '-Inf')
+    call fb('E', 9, 4, -1234.5678d0, '-1234.5678')
+    call fb('E', 9, 4, -1d200, '-1e200')
+    call fb('E', 5, 1, -1234.5678d0, '-1234.5678')
+    call fb('E', 3, 1, -inf, '-Inf')
+
+    print '(A)', '// ---- edit_format_test.cpp: Integer_Fallback_Cases {w, value, descriptor given, expected}'
+    call ifb(2, -12)
+    call ifb(3, 1000)
+    call ifb(1, -1)
+    call ifb(10, -2147483647 - 1)
+
+    print '(A)', '// ---- edit_format_test.cpp: real values in integer fields {format, value, expected}'
+    ! beyond every integer: the fallback of a fixed field of the same width; not finite: Fw.0
+    write (*, '(3A)') '    {"(I10)", 1e20, "', render('(' // fitting('F10.0', 1d20) // ',"|")', 1d20, .false.), '"},'
+    write (*, '(3A)') '    {"(I5)", Inf, "', render('(F5.0,"|")', inf, .false.), '"},'
+    write (*, '(3A)') '    {"(I2)", NaN, "', render('(' // fitting('F2.0', nan) // ',"|")', nan, .false.), '"},'
 
     print '(A)', '// ---- edit_format_test.cpp: Integer_Cases {w, value, expected}'
     call ic(5, 42)
     call ic(5, -42)
     call ic(5, 0)
     call ic(3, -12)
-    call ic(2, -12)
     call ic(3, 999)
-    call ic(3, 1000)
     call ic(1, 0)
-    call ic(1, -1)
     call ic(0, -5)
     call ic(0, 0)
     call ic(0, 1234567)
     call ic(10, 2147483647)
     call ic(11, -2147483647 - 1)
-    call ic(10, -2147483647 - 1)
 
     print '(A)', '// ---- edit_format_test.cpp: Text_Cases {w (-1: A alone), text, expected}'
     call tc(5, 'ab')
@@ -377,6 +405,74 @@ contains
             render(trim(fmt), x, .false.), '", "', render(trim(fmt), x, .true.), '"},'
     end subroutine
 
+    ! The descriptor a value takes when the one given cannot hold it: an independent
+    ! transcription of the formatter's fallback, each step tried in gfortran itself. Fw.d tries
+    ! Fw.(d-1) down to Fw.0, then Ew.(w-7) (Ew.(w-5) under 8 columns) down to Ew.1; Ew.d tries
+    ! fewer decimals down to Ew.1; last, the narrowest En.1 that holds the value.
+    function fitting(desc, x) result(r)
+        character(*), intent(in) :: desc
+        real(8), intent(in) :: x
+        character(:), allocatable :: r
+        character(20) :: cand
+        integer :: w, d, dd, n, dot, first
+        r = desc
+        if (.not. stars(desc, x)) return
+        dot = index(desc, '.')
+        read (desc(2:dot - 1), *) w
+        read (desc(dot + 1:), *) d
+        if (desc(1:1) == 'F') then
+            do dd = d - 1, 0, -1
+                write (cand, '("F",I0,".",I0)') w, dd
+                r = trim(cand)
+                if (.not. stars(r, x)) return
+            end do
+            first = w - 5
+            if (w >= 8) first = w - 7
+        else
+            first = d - 1
+        end if
+        do dd = first, 1, -1
+            write (cand, '("E",I0,".",I0)') w, dd
+            r = trim(cand)
+            if (.not. stars(r, x)) return
+        end do
+        do n = 1, 40
+            write (cand, '("E",I0,".1")') n
+            r = trim(cand)
+            if (.not. stars(r, x)) return
+        end do
+    end function
+
+    logical function stars(desc, x)
+        character(*), intent(in) :: desc
+        real(8), intent(in) :: x
+        stars = index(render('(' // desc // ',"|")', x, .false.), '*') > 0
+    end function
+
+    subroutine fb(k, w, d, x, text)
+        character(*), intent(in) :: k, text
+        integer, intent(in) :: w, d
+        real(8), intent(in) :: x
+        character(40) :: given
+        character(:), allocatable :: desc
+        write (given, '(A,I0,".",I0)') k, w, d
+        desc = fitting(trim(given), x)
+        write (*, '(3A,I0,A,I0,11A)') '    {''', k, ''', ', w, ', ', d, ', ', lit(x, text), ', "', desc, '", "', &
+            render('(' // desc // ',"|")', x, .false.), '", "', render('(' // desc // ',"|")', x, .true.), '"},'
+    end subroutine
+
+    ! An integer too wide for Iw is written as I0.
+    subroutine ifb(w, n)
+        integer, intent(in) :: w, n
+        character(40) :: fmt
+        character(100) :: b
+        write (fmt, '("(I",I0,",""|"")")') w
+        write (b, fmt) n
+        if (index(b, '*') == 0) stop 'ifb: the value fits'
+        write (b, '(I0,"|")') n
+        write (*, '(A,I0,A,I0,3A)') '    {', w, ', ', n, ', "I0", "', b(1:index(b, '|') - 1), '"},'
+    end subroutine
+
     subroutine ic(w, n)
         integer, intent(in) :: w, n
         character(40) :: fmt
@@ -450,7 +546,8 @@ contains
     end function
 
     ! The field a report cell of width w takes for x: an independent transcription of the
-    ! engine's field choice, written out here so each expected cell names its descriptor.
+    ! engine's field choice, written out here so each expected cell names its descriptor; a
+    ! value that descriptor cannot hold takes the one fitting() finds.
     subroutine field(x0, w, text)
         real(8), intent(in) :: x0
         integer, intent(in) :: w
@@ -485,6 +582,7 @@ contains
             else
                 write (desc, '("E",I0,".",I0)') w - 1, w - 8
             end if
+            desc = fitting(trim(desc), x)
             write (fmt, '("(1X,",A,",""|"")")') trim(desc)
             p = render(trim(fmt), x, .false.)
             c = render(trim(fmt), x, .true.)

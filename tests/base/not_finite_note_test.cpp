@@ -38,7 +38,7 @@ const Note_Case Note_Cases[] = {
      },
      4, "report", "y =     NaN m"},
     {"an infinity in an integer field",
-     [] { Write_Formatted(Unit_Report, "(A,I5)", {"count", Inf}); }, 1, "report", "count*****"},
+     [] { Write_Formatted(Unit_Report, "(A,I5)", {"count", Inf}); }, 1, "report", "count  Inf"},
     {"a report cell in a line ended later",
      [] {
          Write_Formatted(Unit_Report, "(A,$)", {"head"});
