@@ -1,7 +1,8 @@
 // Ordinary values the report's field choice cannot hold: minus one thousand takes six decimals
 // in a 12-column cell and needs 12 characters for them. Each case sets one input field to -1000
 // in a fixture and runs it whole; no line of the report, plot file or run messages may then hold
-// a field of asterisks, and where the value is echoed it reads as a number.
+// a field of asterisks, and the report prints the value as a number: echoed, or named by the
+// input error that refuses a value out of the field's range.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -20,23 +21,27 @@ struct Wide_Value_Case {
     const char* Line;     // the input text changed (its first occurrence)
     const char* Becomes;
     int Status;           // the status VGO returns
-    bool Echoed;          // the report prints the value (as -1000. and its decimals)
+    const char* Shown;    // how the report prints the value: echoed with its decimals, or named
+                          // by the refusal of a value out of the field's range
 };
 
 // The long elastic pile in SI units (kN, m), the soft-clay pile in US units and a bending-only
 // section whose thrusts are read in pounds and tabled in kips.
 const Wide_Value_Case Wide_Value_Cases[] = {
     {"head shear of -1000 kN", "analysis/elastic_subgrade_si.vin", "1 1 100.0 0.0 0.0 1 1",
-     "1 1 -1000.0 0.0 0.0 1 1", 0, true},
+     "1 1 -1000.0 0.0 0.0 1 1", 0, "-1000."},
     {"head moment of -1000 kN-m", "analysis/elastic_subgrade_si.vin", "1 1 100.0 0.0 0.0 1 1",
-     "1 1 100.0 -1000.0 0.0 1 1", 0, true},
+     "1 1 100.0 -1000.0 0.0 1 1", 0, "-1000."},
     {"thrust of -1000 kN", "analysis/elastic_subgrade_si.vin", "1 1 100.0 0.0 0.0 1 1", "1 1 100.0 0.0 -1000.0 1 1", 0,
-     true},
-    {"layer top at -1000 m", "analysis/elastic_subgrade_si.vin", "16 0.0 40.0", "16 -1000.0 40.0", 0, true},
-    {"unit weight of -1000 kN/m3", "analysis/elastic_subgrade_si.vin", "10.0 20000.0", "-1000.0 20000.0", 0, true},
-    {"subgrade modulus of -1000 kN/m3", "analysis/elastic_subgrade_si.vin", "10.0 20000.0", "10.0 -1000.0", 0, true},
-    {"eps50 of -1000", "soft_clay/pile_in_soft_clay_us.vin", "50.0 500.0 0.01", "50.0 500.0 -1000.0", 0, true},
-    {"section-table thrust of -1000 kips", "section/steel_pipe_bending_only.vin", "\n1 0\n", "\n1 -1000000\n", 0, true},
+     "-1000."},
+    {"layer top at -1000 m", "analysis/elastic_subgrade_si.vin", "16 0.0 40.0", "16 -1000.0 40.0", 0, "-1000."},
+    {"unit weight of -1000 kN/m3", "analysis/elastic_subgrade_si.vin", "10.0 20000.0", "-1000.0 20000.0", 136,
+     "as -1000 kN/m3."},
+    {"subgrade modulus of -1000 kN/m3", "analysis/elastic_subgrade_si.vin", "10.0 20000.0", "10.0 -1000.0", 136,
+     "as -1000 kN/m3."},
+    {"eps50 of -1000", "soft_clay/pile_in_soft_clay_us.vin", "50.0 500.0 0.01", "50.0 500.0 -1000.0", 136,
+     "as -1000."},
+    {"section-table thrust of -1000 kips", "section/steel_pipe_bending_only.vin", "\n1 0\n", "\n1 -1000000\n", 0, "-1000."},
 };
 
 // A run of three or more asterisks that is a number's field, not the frame of a message heading
@@ -58,9 +63,7 @@ TEST(Wide_Value_Run, MinusOneThousandInEachFieldPrintsAsANumber) {
             for (const std::string& line : folder.Lines(file))
                 EXPECT_FALSE(Holds_Field_Of_Asterisks(line)) << file << ": " << line;
         }
-        if (c.Echoed) {
-            EXPECT_NE(folder.Read("report.txt").find("-1000."), std::string::npos);
-        }
+        EXPECT_NE(folder.Read("report.txt").find(c.Shown), std::string::npos);
     }
 }
 
