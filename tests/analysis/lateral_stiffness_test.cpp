@@ -61,7 +61,9 @@ struct Head_Case {
     bool Lost;
 };
 
-// Each head condition just below and above its critical load, a load of either sign.
+// Each head condition below and above its critical load, loads of either sign. Past
+// 2 sqrt(k EI) a mode of the finite length of soft soil (about 9 / beta) needs some 10 % more
+// than the infinite beam: those conditions are tested at 2.5 sqrt(k EI).
 const Head_Case Head_Cases[] = {
     {"free head, shear", 1, 5000.0, 0.0, 0.95, false},
     {"free head, shear", 1, 5000.0, 0.0, 1.05, true},
@@ -69,17 +71,17 @@ const Head_Case Head_Cases[] = {
     {"free head, no load", 1, 0.0, 0.0, 1.05, true},
     {"head slope held", 2, 5000.0, 0.0, 1.5, false},
     {"head slope held", 2, 5000.0, 0.0, 1.9, false},
-    {"head slope held", 2, 5000.0, 0.0, 2.1, true},
-    {"head slope prescribed, negative shear", 2, -5000.0, 0.001, 2.1, true},
+    {"head slope held", 2, 5000.0, 0.0, 2.5, true},
+    {"head slope prescribed, negative shear", 2, -5000.0, 0.001, 2.5, true},
     {"rotational restraint of a free head", 3, 5000.0, 0.0, 0.95, false},
     {"rotational restraint of a free head", 3, 5000.0, 0.0, 1.05, true},
     {"stiff rotational restraint", 3, 5000.0, 1.0e14, 1.5, false},
-    {"stiff rotational restraint", 3, 5000.0, 1.0e14, 2.1, true},
+    {"stiff rotational restraint", 3, 5000.0, 1.0e14, 2.5, true},
     {"pinned head", 4, 0.1, 0.0, 1.5, false},
-    {"pinned head", 4, 0.1, 0.0, 2.1, true},
-    {"head deflection and moment", 4, -0.1, 2.5e6, 2.1, true},
+    {"pinned head", 4, 0.1, 0.0, 2.5, true},
+    {"head deflection and moment", 4, -0.1, 2.5e6, 2.5, true},
     {"clamped head", 5, 0.1, 0.0, 1.9, false},
-    {"clamped head", 5, 0.1, 0.0, 2.1, true},
+    {"clamped head", 5, 0.1, 0.0, 2.5, true},
 };
 
 TEST(Lateral_Stiffness, EachHeadConditionLosesItAtItsCriticalLoad) {
