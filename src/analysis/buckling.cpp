@@ -125,7 +125,8 @@ bool Run_Trials() {
         Load_Case_Table.Load_Condition1(i) = ac.Buckling_Shear;
         Load_Case_Table.Load_Condition2(i) = second;
         const std::string progress = Format_Text("(A,I0)", {"Computing lateral response of pile buckling trial ", i});
-        const Recorded_Trial result = Run_Recorded_Trial(head + 1, ac.Buckling_Shear, second, q, 0, progress);
+        const Recorded_Trial result =
+            Run_Recorded_Trial(head + 1, ac.Buckling_Shear, second, q, 0, progress, Thrust_Rule::Study_Own_Rule);
         if (result.End == Recorded_Trial_End::Error_Raised) return false;
         // A larger thrust would fail as well: the points so far stand.
         if (result.End == Recorded_Trial_End::Stopped) return true;

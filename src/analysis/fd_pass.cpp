@@ -230,6 +230,34 @@ bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
     return Solve_Head_Rows(y2, y1, y0, ym1);
 }
 
+// The point above the head, y(0), as the head condition of load type t ties it to y(1) and y(2),
+// without the condition's load: y(0) = alpha y(1) + beta y(2). False for a type without one.
+bool Point_Above_Head(int t, double h, double& alpha, double& beta) {
+    switch (t) {
+        case 1:
+        case 4:
+            // a moment: y(2) - 2 y(1) + y(0)
+            alpha = 2.0;
+            beta = -1.0;
+            return true;
+        case 2:
+        case 5:
+            // a slope: y(2) - y(0)
+            alpha = 0.0;
+            beta = 1.0;
+            return true;
+        case 3: {
+            // a rotational restraint: (1 - r) y(2) - 2 y(1) + (1 + r) y(0)
+            const double r = h * Analysis_Scalars.Head_Rot_Stiffness / (2.0 * Node_Arrays.EI_Node(1));
+            alpha = 2.0 / (1.0 + r);
+            beta = -(1.0 - r) / (1.0 + r);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 // Stores the head values, substitutes down to the tip and measures the largest change of
 // deflection. A change at node 1 or 2 is reported as node 2; ties keep the earlier node and a
 // not-a-number change below node 2 never becomes the largest.
@@ -269,6 +297,52 @@ void Back_Substitute(int n, double y2, double y1, double y0, double ym1) {
 
 }  // namespace
 
+bool System_Is_Positive_Definite(int n, double h) {
+    const FD_Pass_Work_Type& w = FD_Pass_Work;
+    const auto& na = Node_Arrays;
+    const Analysis_Scalars_Type& s = Analysis_Scalars;
+    // Rows n..3 take no point above the head: the recursion eliminated them as a symmetric
+    // system (the tip row only scaled), so its pivots are the pivots of the elimination.
+    for (int k = n; k >= 3; --k)
+        if (w.C(k) <= 0.0) return false;
+
+    // The head rows, with the head condition's points above the head put in and the rows below
+    // condensed into them, form the 2 x 2 system of y(1) and y(2) that the elimination leaves;
+    // the condition makes it symmetric once row 1 is halved, which changes no pivot's sign.
+    // Each term is the row's residual at a unit y(1) or y(2), without loads.
+    const int type = s.i_Head_Load_Type;
+    double alpha = 0.0;
+    double beta = 0.0;
+    if (!Point_Above_Head(type, h, alpha, beta)) return true;
+    // Row 2 as the recursion condensed it: C(2) (y(2) - A(2) y(1) + B(2) y(0)).
+    const auto row_2 = [&](double y1, double y2) {
+        const double y0 = alpha * y1 + beta * y2;
+        return w.C(2) * (y2 - w.A(2) * y1 + w.B(2) * y0);
+    };
+    const double pivot_2 = row_2(0.0, 1.0);
+    if (pivot_2 <= 0.0) return false;
+    // A prescribed head deflection leaves y(2) alone.
+    if (type >= 4) return true;
+
+    // Row 1 as written, with y(3) from the recursion and y(-1) from the shear condition
+    // y(3) - lambda y(2) + lambda y(0) - y(-1); the stiffness above the head is the head's.
+    const double ei1 = na.EI_Node(1);
+    const double ei2 = na.EI_Node(2);
+    const double h2 = h * h;
+    const double ph2 = na.Px_Node(1) * h2;
+    const double lambda = 2.0 - ph2 / ei1;
+    const double es_h4 = na.Es_Node(1) * h2 * h2;
+    const auto row_1 = [&](double y1, double y2) {
+        const double y3 = w.A(3) * y2 - w.B(3) * y1;
+        const double y0 = alpha * y1 + beta * y2;
+        const double ym1 = y3 - lambda * y2 + lambda * y0;
+        return ei1 * ym1 - (4.0 * ei1 - ph2) * y0 + (5.0 * ei1 + ei2 - 2.0 * ph2 + es_h4) * y1 -
+               (2.0 * (ei1 + ei2) - ph2) * y2 + ei2 * y3;
+    };
+    const double pivot_1 = row_1(1.0, 0.0) - row_1(0.0, 1.0) * row_2(1.0, 0.0) / pivot_2;
+    return !(pivot_1 <= 0.0);
+}
+
 bool Check_Node_Stiffness(int n) {
     for (int i = 1; i <= n; ++i) {
         if (Node_Arrays.EI_Node(i) != 0.0) continue;
@@ -282,6 +356,7 @@ void Solve_Pile_Deflection_FD(int iteration) {
     Analysis_Scalars_Type& s = Analysis_Scalars;
     const int n = s.i_Number_of_Nodes;
     const double h = s.Increment_Length;
+    FD_Pass_Work.b_Lateral_Stiffness_Lost = L_False;
     if (!Node_Count_Fits(n)) return;
     if (!Load_Type_Is_Known(s.i_Head_Load_Type)) return;
 
@@ -305,5 +380,8 @@ void Solve_Pile_Deflection_FD(int iteration) {
 
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
     if (!Solve_Head(h, y2, y1, y0, ym1)) return;
+    // Only a compressive thrust takes stiffness away; without it a system that is not positive
+    // definite comes from the soil or the section, which other checks judge.
+    if (s.Head_Thrust > 0.0 && !System_Is_Positive_Definite(n, h)) FD_Pass_Work.b_Lateral_Stiffness_Lost = L_True;
     Back_Substitute(n, y2, y1, y0, ym1);
 }

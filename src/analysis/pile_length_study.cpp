@@ -5,13 +5,15 @@
 // runs) and written to plot Lines 11a and 12, or 11b when no trial was recorded.
 // Writes Length_Study_Points, Pile_Length and Increment_Length (restored on return), the node
 // arrays of the trials; reads Load_Case_Table, Run_Options, XGround, Unit_Labels and the soil-movement
-// options (each trial places the profile its case placed).
+// options (each trial places the profile its case placed). A trial past the critical load of its
+// length ends the study with Runtime Error 83.
 #include "analysis/pile_length_study.h"
 
 #include <string>
 
 #include "analysis/analysis_phases.h"
 #include "analysis/head_condition_lines.h"
+#include "analysis/lateral_stiffness_lost.h"
 #include "analysis/node_loads.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
@@ -58,8 +60,15 @@ bool Run_Length_Trials(int lc, double full_length) {
         const Recorded_Trial result =
             Run_Recorded_Trial(Load_Case_Table.i_Load_Type(lc), Load_Case_Table.Load_Condition1(lc),
                                Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc),
-                               Case_Soil_Movement_Profile(lc), progress);
+                               Case_Soil_Movement_Profile(lc), progress, Thrust_Rule::Stiffness_Lost_Ends);
         if (result.End == Recorded_Trial_End::Error_Raised) return false;
+        // Past the critical load of this length: the shorter piles after it are no stiffer. The
+        // trials so far stand, and the run goes on with the error kept for its status.
+        if (result.End == Recorded_Trial_End::Stiffness_Lost) {
+            Report_Study_Stiffness_Lost(Format_Text("(A,I0,A,I0)", {"Load case ", lc, ", pile-length trial ", trial}),
+                                        Load_Case_Table.Axial_Thrust_Load(lc));
+            return true;
+        }
         // A shorter pile would fail as well: the trials so far stand.
         if (result.End == Recorded_Trial_End::Stopped) return true;
         if (result.End == Recorded_Trial_End::Recorded) Record_Trial(lc, result);

@@ -1,7 +1,8 @@
 // The pushover analysis: the step table (head deflections by logarithmic or arithmetic spacing
 // or the input list, pinned-head steps of load type 4 and fixed-head steps of load type 5), each
 // step a trial on the mesh of the load cases, the record of every solved step with its plastic
-// hinges, plot Lines 16po, 9po and 10po, and the failures of a step (Runtime Errors 28 and 48).
+// hinges, plot Lines 16po, 9po and 10po, and the failures of a step (Runtime Errors 28 and 48,
+// and 83 past the critical load).
 // Writes Load_Case_Table slots 1..S, Pushover_Step_Results, Pushover_State, the node arrays of
 // the steps; reads Analysis_Controls, Yield_Zone_State, b_Node_Yielded and the options.
 #include "analysis/pushover.h"
@@ -11,6 +12,7 @@
 #include "analysis/analysis_phases.h"
 #include "analysis/trial_iteration.h"
 #include "analysis/ei_update.h"
+#include "analysis/lateral_stiffness_lost.h"
 #include "base/edit_format.h"
 #include "base/message_block.h"
 #include "base/run_status.h"
@@ -239,6 +241,11 @@ void Run_Pushover_Analysis() {
             return;
         const Trial_Result result = Iterate_Trial(11, countdown);
         if (result.Outcome == Trial_Outcome::Error_Raised) return;
+        // Past the critical load the step has no result; the buckling study after it runs.
+        if (result.Outcome == Trial_Outcome::Converged && Lateral_Stiffness_Lost()) {
+            Report_Study_Stiffness_Lost(Format_Text("(A,I0)", {"Pushover step ", k}), Analysis_Controls.Pushover_Thrust);
+            return;
+        }
         if (result.Outcome != Trial_Outcome::Converged) {
             Report_Step_Failed(result, k);
             return;

@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_phases.h"
 #include "analysis/iteration_steps.h"
+#include "analysis/lateral_stiffness_lost.h"
 #include "analysis/trial_iteration.h"
 #include "base/edit_format.h"
 #include "base/message_block.h"
@@ -276,6 +277,13 @@ void Run_Head_Stiffness_Analysis() {
         const Trial_Result result = Iterate_Trial(6, countdown);
         switch (result.Outcome) {
             case Trial_Outcome::Converged:
+                // Past the critical load no step gives a stiffness; the later studies run.
+                if (Lateral_Stiffness_Lost()) {
+                    Report_Study_Stiffness_Lost(
+                        Format_Text("(A,I0)", {"Pile-head stiffness matrix step ", k}),
+                        Load_Case_Table.Axial_Thrust_Load(k));
+                    return;
+                }
                 // A step that converges with its head past the deflection limit gives no stiffness:
                 // it ends the study as the limit reached in the iterations does.
                 if (Head_Deflection_At_Limit()) {

@@ -11,6 +11,7 @@
 #include "analysis/ei_update.h"
 #include "analysis/fd_pass.h"
 #include "analysis/iteration_steps.h"
+#include "analysis/lateral_stiffness_lost.h"
 #include "analysis/node_loads.h"
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -97,7 +98,7 @@ Trial_Result Iterate_Trial(int first_deflection_test, int& countdown) {
 }
 
 Recorded_Trial Run_Recorded_Trial(int t, double c1, double c2, double p, int movement_profile,
-                                  std::string_view progress_line) {
+                                  std::string_view progress_line, Thrust_Rule rule) {
     Recorded_Trial trial{Recorded_Trial_End::Error_Raised, 0.0, 0.0};
     if (!Set_Up_Trial(t, c1, c2, p, true, movement_profile, true, progress_line)) return trial;
     int countdown = 0;
@@ -106,6 +107,10 @@ Recorded_Trial Run_Recorded_Trial(int t, double c1, double c2, double p, int mov
         case Trial_Outcome::Error_Raised:
             return trial;
         case Trial_Outcome::Converged:
+            if (rule == Thrust_Rule::Stiffness_Lost_Ends && Lateral_Stiffness_Lost()) {
+                trial.End = Recorded_Trial_End::Stiffness_Lost;
+                return trial;
+            }
             // A converged head deflection beyond the limit is skipped; the later trials still run.
             if (std::fabs(Node_Arrays.Y_Node(1)) <= Run_Options.Max_Deflection_Limit &&
                 std::fabs(Analysis_Scalars.dY_Max) < Run_Options.Convergence_Tolerance) {

@@ -47,6 +47,7 @@ enum class Recorded_Trial_End {
     Recorded,      // converged within the deflection limit and strictly within the tolerance
     Skipped,       // converged, but beyond the deflection limit or at the tolerance: the next trial runs
     Stopped,       // failed, or a node's moment or shear is not finite: no later trial runs
+    Stiffness_Lost,  // converged on a system the thrust left without lateral stiffness
     Error_Raised,  // a called routine set the run error code
 };
 
@@ -56,9 +57,14 @@ struct Recorded_Trial {
     double Max_Shear;   // likewise the node shear; the first node wins a tie
 };
 
+// What a converged trial past the critical load is to the study: the pile-length study ends
+// with it, the buckling study goes past that load on purpose and judges its trials by its own
+// rule.
+enum class Thrust_Rule { Stiffness_Lost_Ends, Study_Own_Rule };
+
 // One trial of the pile-length and buckling studies: Set_Up_Trial with the distributed loads
 // rebuilt and a first p-y pass, Iterate_Trial with its own countdown and the deflection test from
 // pass 11, and of a converged trial within the limits its largest node forces. The caller clears
 // the loads and deflections and sets the mesh before.
 Recorded_Trial Run_Recorded_Trial(int t, double c1, double c2, double p, int movement_profile,
-                                  std::string_view progress_line);
+                                  std::string_view progress_line, Thrust_Rule rule);

@@ -10,6 +10,8 @@
 
 struct Run_Status_Type {
     int i_Error_Code;        // 0 none, 100+n input error n, 200+n runtime error n, 999 internal
+    int i_Kept_Error_Code;   // an error that ended a case or a study while the run went on, kept
+                             // for the run's status: 0 none, 200+n
     int i_Current_Section;   // section being read, echoed or analysed
     int i_Section_Kind;      // kind code of the current section type
     int i_Number_of_Cases;   // load cases (or LRFD combinations) to analyse

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/lateral_stiffness_lost.h"
 #include "records/node_arrays.h"
 #include "records/unit_labels.h"
 #include "base/edit_format.h"
@@ -198,6 +199,11 @@ void Report_Deflection_Limit_Exceeded(int lc) {
     const std::string& label = Unit_Labels.Label_Internal_Length;
     Report_Message_Block(Deflection_Limit_Exceeded,
                          {Node_Arrays.Y_Node(1), label, Run_Options.Max_Deflection_Limit, label});
+}
+
+void Report_Case_Stiffness_Lost(int lc) {
+    Write_Unsolved_Case_Heading(lc);
+    Report_Lateral_Stiffness_Lost(Format_Text("(A,I0)", {"Load case ", lc}), Analysis_Scalars.Head_Thrust);
 }
 
 void Report_Not_A_Number(int lc, int it) {

@@ -13,6 +13,7 @@
 #include "analysis/case_results.h"
 #include "analysis/fd_pass.h"
 #include "analysis/iteration_steps.h"
+#include "analysis/lateral_stiffness_lost.h"
 #include "records/node_arrays.h"
 #include "analysis/node_loads.h"
 #include "records/pile_geometry.h"
@@ -142,6 +143,12 @@ Case_End Iterate_Case(int lc, int& it) {
             Write_Iteration_Line(Unit_Report, it, " Y(top) =");
         }
         if (Pass_Has_Converged(it, countdown)) {
+            // The solution of a pile that the thrust left without lateral stiffness is an
+            // equilibrium past the critical load: no result, however small its deflections.
+            if (Lateral_Stiffness_Lost()) {
+                Report_Case_Stiffness_Lost(lc);
+                return Case_End::No_Solution;
+            }
             // Finite deflections can still give forces beyond the largest number (a head moment
             // near it): such a case has no result to print.
             const char* what = nullptr;

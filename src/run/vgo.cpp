@@ -291,9 +291,15 @@ void Write_End_Line(const char* text) {
     Write_Formatted(Unit_Report, "(/,A,/)", {text});
 }
 
+// The error that decides the end of the run: the one standing, else one that ended a case or a
+// study while the run went on.
+int Run_Error_Code() {
+    return Run_Status.i_Error_Code > 0 ? Run_Status.i_Error_Code : Run_Status.i_Kept_Error_Code;
+}
+
 // Steps 19 and 20: the end lines, the warning summary and the end sentence.
 void Write_End_Of_Run() {
-    const int code = Run_Status.i_Error_Code;
+    const int code = Run_Error_Code();
     Write_Error_End_Line(code);
     if (Warning_Log.i_Warning_Total > 0) {
         Write_Formatted(Unit_Messages, "(/,/,A,/,/)",
@@ -317,7 +323,7 @@ void Write_End_Of_Run() {
 
 // Step 21.
 int Run_Result() {
-    if (Run_Status.i_Error_Code > 0) return Run_Status.i_Error_Code;
+    if (Run_Error_Code() > 0) return Run_Error_Code();
     if (Run_Status.i_Number_of_Cases > 0 && Run_Sequence.i_Analysed_Cases == 0) return -502;
     if (Run_Sequence.i_Converged_Cases < Run_Sequence.i_Analysed_Cases) return -500;
     int distinct = 0;

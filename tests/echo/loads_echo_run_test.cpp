@@ -48,6 +48,10 @@ TEST_F(Loads_Echo_Run, EachFaultEndsTheRunWithItsStatus) {
 TEST_F(Loads_Echo_Run, EverySectionPassesTheEcho) {
     const int status = Run_Fixture("all_sections.vin");
     EXPECT_FALSE(status >= 100 && status < 200) << status;
+    // The run after the echo: the pile-length study of case 2 (100 kips of thrust) shortens the
+    // pile to 6 ft at its last trial, past the critical load of so short a pile, which ends the
+    // study with Runtime Error 83 that the status keeps.
+    EXPECT_EQ(status, 283);
     const Lines report = Folder.Lines("report.txt");
     for (const char* title : {"Control Data for Pile Buckling Analysis",
                               "Distributed Lateral Loading Used For All Load Cases",
