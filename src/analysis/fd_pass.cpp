@@ -302,7 +302,8 @@ bool System_Is_Positive_Definite(int n, double h) {
     const auto& na = Node_Arrays;
     const Analysis_Scalars_Type& s = Analysis_Scalars;
     // Rows n..3 take no point above the head: the recursion eliminated them as a symmetric
-    // system (the tip row only scaled), so its pivots are the pivots of the elimination.
+    // system (the tip rows are symmetric after scaling where the tip's stiffness equals the one
+    // above it, and nearly so where it differs), so its pivots are the pivots of the elimination.
     for (int k = n; k >= 3; --k)
         if (w.C(k) <= 0.0) return false;
 

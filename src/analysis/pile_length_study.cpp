@@ -62,8 +62,9 @@ bool Run_Length_Trials(int lc, double full_length) {
                                Load_Case_Table.Load_Condition2(lc), Load_Case_Table.Axial_Thrust_Load(lc),
                                Case_Soil_Movement_Profile(lc), progress, Thrust_Rule::Stiffness_Lost_Ends);
         if (result.End == Recorded_Trial_End::Error_Raised) return false;
-        // Past the critical load of this length: the shorter piles after it are no stiffer. The
-        // trials so far stand, and the run goes on with the error kept for its status.
+        // Past the critical load of this length: the study stops at its first trial past it, as a
+        // shorter pile is in general no stiffer. The trials so far stand, and the run goes on with
+        // the error kept for its status.
         if (result.End == Recorded_Trial_End::Stiffness_Lost) {
             Report_Study_Stiffness_Lost(Format_Text("(A,I0,A,I0)", {"Load case ", lc, ", pile-length trial ", trial}),
                                         Load_Case_Table.Axial_Thrust_Load(lc));
