@@ -26,9 +26,14 @@ enum Elastic_Shape_Code : int {
 
 // A dimension at the top and at the bottom. A range of nullptr leaves the two unchecked: they
 // face the soil, and the echo checks the p-y diameter (Input Data Error 27).
-bool Read_Scaled_Lengths(double& top, double& bottom, const Input_Range* range) {
+// With entered, the two values as entered are kept there.
+bool Read_Scaled_Lengths(double& top, double& bottom, const Input_Range* range, double* entered = nullptr) {
     if (!Read_Lines({top, bottom})) return false;
     if (range != nullptr) Check_Section_Values(*range, {top, bottom});
+    if (entered != nullptr) {
+        entered[0] = top;
+        entered[1] = bottom;
+    }
     Scale_Length(top);
     Scale_Length(bottom);
     return true;
@@ -56,10 +61,17 @@ void Read_Tapering_Shape(Pile_Section_Type& section, int shape, bool plastic) {
     }
     // the soil sees the hole around a pole, and the widths of the other shapes
     const Input_Range* width = shape == Shape_Embedded_Pole ? &Input_Ranges.Pole_Diameter : nullptr;
-    if (!Read_Scaled_Lengths(section.Shape_Width_Top, section.Shape_Width_Bottom, width)) return;
+    double diameters[2] = {0.0, 0.0};
+    if (!Read_Scaled_Lengths(section.Shape_Width_Top, section.Shape_Width_Bottom, width, diameters)) return;
     if (shape == Shape_Rectangular || shape == Shape_Circular_Pipe) {
         const Input_Range& depth = shape == Shape_Rectangular ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall;
-        if (!Read_Scaled_Lengths(section.Shape_Depth_Top, section.Shape_Depth_Bottom, &depth)) return;
+        double walls[2] = {0.0, 0.0};
+        if (!Read_Scaled_Lengths(section.Shape_Depth_Top, section.Shape_Depth_Bottom, &depth, walls)) return;
+        // a pipe's wall leaves a hole at both ends
+        if (shape == Shape_Circular_Pipe) {
+            Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, walls[0], diameters[0] / 2.0);
+            Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, walls[1], diameters[1] / 2.0);
+        }
     }
     if (!Read_Top_And_Bottom_Constants(section)) return;
     if (shape == Shape_Embedded_Pole) {
@@ -91,6 +103,10 @@ void Read_Prismatic_Shape(Pile_Section_Type& section, int shape, bool plastic) {
     } else {
         Check_Section_Values(flanged ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall, {section.Shape_Depth_Top});
     }
+    // as entered: the pipe's diameter and wall, the flanged shape's width and depth
+    const double width = section.Shape_Width_Top;
+    const double depth = section.Shape_Depth_Top;
+    if (!flanged) Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, depth, width / 2.0);
     Scale_Length(section.Shape_Width_Top);
     Scale_Length(section.Shape_Depth_Top);
     section.Shape_Depth_Bottom = section.Shape_Depth_Top;
@@ -98,6 +114,8 @@ void Read_Prismatic_Shape(Pile_Section_Type& section, int shape, bool plastic) {
         if (!Read_Lines({section.Flange_Thickness, section.Web_Thickness})) return;
         Check_Section_Values(Input_Ranges.Flange_Thickness, {section.Flange_Thickness});
         Check_Section_Values(Input_Ranges.Web_Thickness, {section.Web_Thickness});
+        Check_Section_Relation(Input_Ranges.Flange_Of_Depth, section.Flange_Thickness, depth / 2.0);
+        Check_Section_Relation(Input_Ranges.Web_Of_Width, section.Web_Thickness, width);
         Scale_Length(section.Flange_Thickness);
         Scale_Length(section.Web_Thickness);
     }

@@ -1,6 +1,7 @@
 // The ranges of the numeric input fields, the check that keeps the first value outside its
 // range, and Input Data Error 36, which reports it after "END".
-// Writes Input_Range_Refusal, the report, the run-message file and i_Error_Code; reads IUNITS.
+// Writes Input_Range_Refusal, the report, the run-message file and i_Error_Code; reads IUNITS and
+// the options that use the tip and side curves and the LRFD factors.
 #include "input/input_ranges.h"
 
 #include <algorithm>
@@ -25,6 +26,11 @@ constexpr Input_Range Positive(const char* field, const char* us = "", const cha
 }
 constexpr Input_Range Not_Negative(const char* field, const char* us = "", const char* si = "") {
     return {field, At_Least, 0.0, None, 0.0, 0.0, us, si};
+}
+
+// A section dimension bounded by another of the same section; the bound is set when checked.
+constexpr Input_Range Relation(const char* field, const char* bound) {
+    return {field, None, 0.0, None, 0.0, 0.0, "in", "mm", bound};
 }
 
 // Section dimensions are entered in inches, or in millimetres in SI runs.
@@ -60,7 +66,8 @@ const Input_Range_Table Input_Ranges{
     .Ground_Slope = {"the ground slope angle", Above, -90.0, Below, 90.0, 90.0, "degrees", "degrees"},
     .Pile_Batter = {"the pile batter angle", Above, -90.0, Below, 90.0, 90.0, "degrees", "degrees"},
     .P_Multiplier = Not_Negative("the p-multiplier"),
-    .Y_Multiplier = Not_Negative("the y-multiplier"),
+    // The y-multiplier divides the deflection: zero is refused later as it must be greater than zero.
+    .Y_Multiplier = Positive("the y-multiplier"),
     .Load_Rotational_Stiffness = Not_Negative("the rotational stiffness", "in-lb/rad", "kN-m/rad"),
     // A factor of zero or less takes the default of 0.75; a factor above one would raise the
     // resistance.
@@ -114,6 +121,17 @@ const Input_Range_Table Input_Ranges{
     .Shape_Depth = Dimension("the depth"),
     .Pipe_Wall = Dimension("the wall thickness"),
     .Pole_Diameter = Dimension("the pole diameter"),
+    // A wall of half the diameter or more leaves no hole, or a negative one; flanges of half the
+    // depth or more leave no web, and a web as wide as the flanges no flanges.
+    .Wall_Of_Diameter = Relation("the wall thickness", "half the diameter"),
+    .Core_Wall_Of_Diameter = Relation("the core wall thickness", "half the core diameter"),
+    .Flange_Of_Depth = Relation("the flange thickness", "half the depth"),
+    .Web_Of_Width = Relation("the web thickness", "the flange width"),
+    // A user bending curve of a negative moment, stiffness or curvature bends the pile against
+    // its moment; a zero stiffness is the echo's own error.
+    .User_Moment = Not_Negative("the bending moment", "in-lbs", "kN-m"),
+    .User_EI = Not_Negative("the bending stiffness", "lb-in2", "kN-m2"),
+    .User_Curvature = Not_Negative("the curvature", "radians/inch", "radians/meter"),
 
     // 1000 pcf and 160 kN/m3 lie far above any soil or rock under water or not.
     .Unit_Weight = {"the effective unit weight", At_Least, 0.0, At_Most, 1000.0, 160.0, "pcf", "kN/m3"},
@@ -131,12 +149,16 @@ const Input_Range_Table Input_Ranges{
     .Blow_Count = Not_Negative("the blow count", "blows/ft", "blows/0.3 m"),
     // Zero at top and bottom asks for the strength from the blow count.
     .Residual_Strength = Clay_Strength("the residual shear strength", At_Least),
+    // Vuggy limestone interpolates its strength between the lines: a zero at one end leaves a
+    // positive strength below the top, and a zero at both ends is the criterion's own error.
     .Rock_Qu = Rock_Strength("the uniaxial compressive strength", At_Least),
+    // Massive rock forms no curve where its strength is zero, at either line.
+    .Massive_Rock_Qu = Rock_Strength("the uniaxial compressive strength", Above),
     // The weak-rock criterion refuses a strength of zero or less with its own message, and its
     // RQD and k rm too.
     .Weak_Rock_Qu = Rock_Strength("the uniaxial compressive strength", None),
-    // Zero asks the criterion for its default.
-    .Rock_Er = Not_Negative("the initial rock mass modulus", "psi", "kPa"),
+    // The initial modulus of the weak-rock curve: zero leaves the curve without a slope.
+    .Rock_Er = Positive("the initial rock mass modulus", "psi", "kPa"),
     .Cone_Qc = Not_Negative("the cone tip resistance", "psi", "kPa"),
     .DMT_Modulus = Not_Negative("the dilatometer modulus", "psi", "kPa"),
     .PMT_Modulus = Not_Negative("the pressuremeter modulus", "psi", "kPa"),
@@ -160,6 +182,19 @@ bool Units_Known(int units) { return units == 1 || units == 2; }
 // A bound in units is one whose unit differs between the systems; it holds only in a known one.
 bool Bound_In_Units(const Input_Range& range) { return std::string_view(range.Unit_US) != range.Unit_SI; }
 
+// A bound set by another field holds in whatever unit both are entered.
+bool Is_Relation(const Input_Range& range) { return range.Upper_Name != nullptr; }
+
+bool Upper_Holds(const Input_Range& range, int units) {
+    if (range.Upper_Kind == Bound_Kind::None) return false;
+    return Is_Relation(range) || !Bound_In_Units(range) || Units_Known(units);
+}
+
+// The check of a bound in units waits for the final units of the run.
+bool Waits_For_Units(const Input_Range& range) {
+    return range.Upper_Kind != Bound_Kind::None && !Is_Relation(range) && Bound_In_Units(range);
+}
+
 const char* Unit_Of(const Input_Range& range, int units) {
     if (units == 2) return range.Unit_SI;
     if (units == 1 || !Bound_In_Units(range)) return range.Unit_US;
@@ -169,21 +204,42 @@ const char* Unit_Of(const Input_Range& range, int units) {
 bool Value_In_Range(const Input_Range& range, double value, int units) {
     if (range.Lower_Kind == Bound_Kind::Inclusive && !(value >= range.Lower)) return false;
     if (range.Lower_Kind == Bound_Kind::Exclusive && !(value > range.Lower)) return false;
-    if (range.Upper_Kind == Bound_Kind::None) return true;
-    if (Bound_In_Units(range) && !Units_Known(units)) return true;
+    if (!Upper_Holds(range, units)) return true;
     const double upper = units == 2 ? range.Upper_SI : range.Upper_US;
     if (range.Upper_Kind == Bound_Kind::Inclusive) return value <= upper;
     return value < upper;
+}
+
+bool In_Use(Range_Use use) {
+    const Run_Status_Type& s = Run_Status;
+    switch (use) {
+    case Range_Use::Tip_Shear: return Is_True(s.ib_UseTipShear);
+    case Range_Use::Tip_Moment: return Is_True(s.ib_UseTipMoment);
+    case Range_Use::Side_Resistance: return Is_True(s.ib_UseSideResistanceMoment);
+    case Range_Use::LRFD: return Is_True(s.ib_UseLRFD);
+    case Range_Use::Always: break;
+    }
+    return true;
+}
+
+void Keep_Refusal(const Input_Range& range, double value, int units, const Input_Place& place, int order) {
+    Input_Range_Refusal_Type& r = Input_Range_Refusal;
+    r.b_Refused = L_True;
+    r.Range = range;
+    r.Value = value;
+    r.i_Units = units;
+    r.Place = place;
+    r.i_Order = order;
 }
 
 std::string With_Unit(const std::string& number, const char* unit) {
     return *unit == '\0' ? number : number + " " + unit;
 }
 
-// "It must be zero or more and at most 1000 pcf."
+// "It must be zero or more and at most 1000 pcf."; "It must be less than half the diameter, 24 in."
 std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol symbol) {
     const char* unit = Unit_Of(range, units);
-    const bool upper = range.Upper_Kind != Bound_Kind::None && (!Bound_In_Units(range) || Units_Known(units));
+    const bool upper = Upper_Holds(range, units);
     std::string lower;
     if (range.Lower_Kind != Bound_Kind::None) {
         const std::string bound = range.Lower == 0.0 ? std::string("zero") : Range_Value_Text(range.Lower, symbol);
@@ -195,15 +251,41 @@ std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol s
     if (upper) {
         const std::string bound = Range_Value_Text(units == 2 ? range.Upper_SI : range.Upper_US, symbol);
         if (!lower.empty()) text += " and ";
-        text += With_Unit((range.Upper_Kind == Bound_Kind::Inclusive ? "at most " : "less than ") + bound, unit);
+        const char* relation = range.Upper_Kind == Bound_Kind::Inclusive ? "at most " : "less than ";
+        if (Is_Relation(range)) {
+            text += relation + std::string(range.Upper_Name) + ", " + With_Unit(bound, unit);
+        } else {
+            text += With_Unit(relation + bound, unit);
+        }
     }
     return text + ".";
 }
 
 std::string Place_Text(const Input_Place& place) {
+    if (place.Count >= 3) return Format_Text(place.Format, {place.Number_1, place.Number_2, place.Number_3});
     if (place.Count >= 2) return Format_Text(place.Format, {place.Number_1, place.Number_2});
     if (place.Count == 1) return Format_Text(place.Format, {place.Number_1});
     return Format_Text(place.Format);
+}
+
+// F0.d or the mantissa of E0.d as the formatter writes it, with the zero before the point that
+// the zero-width form leaves out: "-.02" becomes "-0.02".
+std::string With_Leading_Zero(std::string text) {
+    const std::size_t at = text[0] == '-' ? 1 : 0;
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) text.insert(at, "0");
+    return text;
+}
+
+// E0.d with the letter always: past two exponent digits the formatter drops it ("0.1000+101").
+std::string With_Exponent_Letter(std::string text) {
+    if (text.find('E') != std::string::npos) return text;
+    const std::size_t sign = text.find_last_of("+-");
+    if (sign != std::string::npos && sign > 0) text.insert(sign, "E");
+    return text;
+}
+
+bool Reads_Back(const std::string& text, double value) {
+    return std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1.0e-12 * std::fabs(value);
 }
 
 }  // namespace
@@ -212,19 +294,39 @@ bool Input_In_Range(const Input_Range& range, double value) {
     return Value_In_Range(range, value, Run_Options.IUNITS);
 }
 
-void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place) {
+void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place, Range_Use use) {
     Input_Range_Refusal_Type& r = Input_Range_Refusal;
+    // After a refusal no later check can come first.
     if (Is_True(r.b_Refused)) return;
+    const int order = ++r.i_Checks;
+    if (use != Range_Use::Always || Waits_For_Units(range)) {
+        r.Pending.push_back({range, value, place, use, order});
+        return;
+    }
     if (Input_In_Range(range, value)) return;
-    r.b_Refused = L_True;
-    r.Range = range;
-    r.Value = value;
-    r.i_Units = Run_Options.IUNITS;
-    r.Place = place;
+    Keep_Refusal(range, value, Run_Options.IUNITS, place, order);
+}
+
+void Check_Input_Relation(const Input_Range& range, double value, double limit, const Input_Place& place) {
+    Input_Range bound = range;
+    bound.Upper_Kind = Bound_Kind::Exclusive;
+    bound.Upper_US = limit;
+    bound.Upper_SI = limit;
+    Check_Input_Range(bound, value, place);
 }
 
 void Report_Input_Range_Refusal() {
-    const Input_Range_Refusal_Type& r = Input_Range_Refusal;
+    Input_Range_Refusal_Type& r = Input_Range_Refusal;
+    const int units = Run_Options.IUNITS;
+    // The waiting checks are in the order of reading; the first refused comes before a refusal
+    // kept while reading only if it was read before it.
+    for (const Pending_Range_Check& c : r.Pending) {
+        if (Is_True(r.b_Refused) && c.i_Order > r.i_Order) break;
+        if (!In_Use(c.Use) || Value_In_Range(c.Range, c.Value, units)) continue;
+        Keep_Refusal(c.Range, c.Value, units, c.Place, c.i_Order);
+        break;
+    }
+    r.Pending.clear();
     if (!Is_True(r.b_Refused)) return;
     const std::string place = Place_Text(r.Place);
     const char* unit = Unit_Of(r.Range, r.i_Units);
@@ -244,14 +346,17 @@ std::string Range_Value_Text(double value, Decimal_Symbol symbol) {
         return Format_Integer_Field(static_cast<long long>(value), 0);
     }
     if (magnitude >= 0.001 && magnitude < 1.0e10) {
-        for (int decimals = 1; decimals < 6; ++decimals) {
-            const std::string text = Format_Fixed_Field(value, 0, decimals, Decimal_Symbol::Point);
-            if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1.0e-9 * magnitude) {
-                return Format_Fixed_Field(value, 0, decimals, symbol);
-            }
-        }
-        return Format_Fixed_Field(value, 0, 6, symbol);
+        // up to seven significant digits
+        const int most = std::max(1, 6 - static_cast<int>(std::floor(std::log10(magnitude))));
+        int decimals = 1;
+        while (decimals < most &&
+               !Reads_Back(With_Leading_Zero(Format_Fixed_Field(value, 0, decimals, Decimal_Symbol::Point)), value))
+            ++decimals;
+        return With_Leading_Zero(Format_Fixed_Field(value, 0, decimals, symbol));
     }
-    const std::string field = Format_Exponent_Field(value, 12, 4, symbol);
-    return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+    int decimals = 4;
+    while (decimals < 7 &&
+           !Reads_Back(With_Exponent_Letter(Format_Exponent_Field(value, 0, decimals, Decimal_Symbol::Point)), value))
+        ++decimals;
+    return With_Exponent_Letter(With_Leading_Zero(Format_Exponent_Field(value, 0, decimals, symbol)));
 }

@@ -4,12 +4,16 @@
 // a file is read to "END" as far as its grammar allows. After "END" the refusal stops the run
 // with Input Data Error 36 (code 136), which names the record, the field, the value and the
 // range, before anything is echoed or analysed.
-// Values are checked as entered, in the units of the run as they stand when the value is read
-// (millimetres before their scaling in SI runs). A bound that depends on the unit system is not
-// checked before a units line has been read, as the convergence tolerance is not.
+// Values are checked as entered (millimetres before their scaling in SI runs). A value whose
+// range has a bound in units is stored as entered and converted with the units of the run as
+// they stand after "END", so it is checked then, against those units; a run without a units
+// line has no scale and its bounds in units are not checked. The data of an option that is off
+// (the tip and side curves, the resistance factors) is not used and is checked only when the
+// option is on. The refusal reported is still the first in the order of reading.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/edit_format.h"
 #include "base/run_status.h"
@@ -29,6 +33,9 @@ struct Input_Range {
     double Upper_SI;    // in the unit of Unit_SI
     const char* Unit_US = "";  // the unit as entered, "" for a number without unit
     const char* Unit_SI = "";
+    // A bound set by another field of the same record ("half the diameter"): the upper bound is
+    // that field's value, in the unit of the value, and the sentence names it.
+    const char* Upper_Name = nullptr;
 };
 
 // The ranges, one entry per field and meaning.
@@ -87,6 +94,14 @@ struct Input_Range_Table {
     Input_Range Shape_Depth;
     Input_Range Pipe_Wall;
     Input_Range Pole_Diameter;
+    // relations between the fields of a section
+    Input_Range Wall_Of_Diameter;
+    Input_Range Core_Wall_Of_Diameter;
+    Input_Range Flange_Of_Depth;
+    Input_Range Web_Of_Width;
+    Input_Range User_Moment;
+    Input_Range User_EI;
+    Input_Range User_Curvature;
     // SOIL LAYERS
     Input_Range Unit_Weight;
     Input_Range Cohesion;
@@ -97,6 +112,7 @@ struct Input_Range_Table {
     Input_Range Blow_Count;
     Input_Range Residual_Strength;
     Input_Range Rock_Qu;
+    Input_Range Massive_Rock_Qu;
     Input_Range Weak_Rock_Qu;
     Input_Range Rock_Er;
     Input_Range Cone_Qc;
@@ -109,22 +125,44 @@ struct Input_Range_Table {
 extern const Input_Range_Table Input_Ranges;
 
 // The record that a refused value belongs to, as a one-line format of the edit notation with
-// up to two integer fields (the layer, the section, the point), rendered only when reported:
+// up to three integer fields (the layer, the section, the point), rendered only when reported:
 // Input_Place{"('The top line of soil layer ',I0,' of the SOIL LAYERS block')", 1, 3}.
 struct Input_Place {
     const char* Format;
-    int Count = 0;  // integer fields in Format, 0 to 2
+    int Count = 0;  // integer fields in Format, 0 to 3
     int Number_1 = 0;
     int Number_2 = 0;
+    int Number_3 = 0;
 };
 
-// The first refusal of the reading, kept until "END".
+// When a value is used, and so checked.
+enum class Range_Use {
+    Always,
+    Tip_Shear,        // "UseTipShear YES"
+    Tip_Moment,       // "UseTipMoment YES"
+    Side_Resistance,  // "UseSideResistanceMoment YES"
+    LRFD,             // "UseLRFD YES"
+};
+
+// A check that waits for "END": its bound is in units, or its use depends on an option.
+struct Pending_Range_Check {
+    Input_Range Range;
+    double Value;
+    Input_Place Place;
+    Range_Use Use;
+    int i_Order;  // its place in the order of reading
+};
+
+// The first refusal of the reading, kept until "END", and the checks that wait for it.
 struct Input_Range_Refusal_Type {
     Logical b_Refused;    // a value was refused
     Input_Range Range;    // its range
     double Value;         // the value as entered
     int i_Units;          // IUNITS when it was read
     Input_Place Place;    // its record
+    int i_Order;          // its place in the order of reading
+    int i_Checks;         // the checks taken so far
+    std::vector<Pending_Range_Check> Pending;
 };
 inline Input_Range_Refusal_Type Input_Range_Refusal;
 
@@ -132,14 +170,22 @@ inline Input_Range_Refusal_Type Input_Range_Refusal;
 bool Input_In_Range(const Input_Range& range, double value);
 
 // Checks value against range; the first value outside any range is kept in
-// Input_Range_Refusal. Later refusals are not kept: the run stops on the first.
-void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place);
+// Input_Range_Refusal. Later refusals are not kept: the run stops on the first. A bound in units
+// and a value used under an option wait for "END".
+void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place,
+                       Range_Use use = Range_Use::Always);
 
-// After "END": a kept refusal writes Input Data Error 36 to the report and the run-message file
-// and records code 136. Nothing happens when every value lay in its range.
+// Checks that value is less than limit, the value of the field that range.Upper_Name names, in
+// the same unit as value; range holds the field, the units and the name of the bound.
+void Check_Input_Relation(const Input_Range& range, double value, double limit, const Input_Place& place);
+
+// After "END": the waiting checks are taken against the final units and options; the first
+// refusal in the order of reading writes Input Data Error 36 to the report and the run-message
+// file and records code 136. Nothing happens when every value lay in its range.
 void Report_Input_Range_Refusal();
 
 // A number set inside a sentence of the message, in a form that fits it: an integer without
-// decimals up to ten digits, otherwise the fewest decimals (up to six) that give the value back,
-// and E notation for magnitudes of ten digits and more or below 0.001.
+// decimals up to ten digits, otherwise the fewest decimals (up to seven significant digits) that
+// give the value back, with the zero before the point, and E notation (four to seven decimals,
+// always with its letter) for magnitudes of ten digits and more or below 0.001.
 std::string Range_Value_Text(double value, Decimal_Symbol symbol);

@@ -127,8 +127,8 @@ bool Read_LRFD_Combination(int c) {
     name.resize(Input_Line_Length, ' ');
     C.LRFD_Combination_Name(c) = name;
     const Input_Place place{"('Load combination ',I0,' of the LRFD FACTORS AND CASES block')", 1, c};
-    Check_Input_Range(Input_Ranges.Resistance_Factor_Moment, C.LRFD_Resist_Factor_Moment(c), place);
-    Check_Input_Range(Input_Ranges.Resistance_Factor_Shear, C.LRFD_Resist_Factor_Shear(c), place);
+    Check_Input_Range(Input_Ranges.Resistance_Factor_Moment, C.LRFD_Resist_Factor_Moment(c), place, Range_Use::LRFD);
+    Check_Input_Range(Input_Ranges.Resistance_Factor_Shear, C.LRFD_Resist_Factor_Shear(c), place, Range_Use::LRFD);
     // Structural resistance factors left at zero or negative take the common default.
     if (C.LRFD_Resist_Factor_Moment(c) <= 0.0) C.LRFD_Resist_Factor_Moment(c) = 0.75;
     if (C.LRFD_Resist_Factor_Shear(c) <= 0.0) C.LRFD_Resist_Factor_Shear(c) = 0.75;

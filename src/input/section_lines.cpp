@@ -35,6 +35,11 @@ void Check_Section_Values(const Input_Range& range, std::initializer_list<double
     }
 }
 
+void Check_Section_Relation(const Input_Range& range, double value, double limit) {
+    Check_Input_Relation(range, value, limit,
+                         {"('Pile section ',I0,' of the SECTIONS block')", 1, Run_Status.i_Current_Section});
+}
+
 void Check_Bar_Value(const Input_Range& range, double value, int k) {
     const Input_Place place{"('Bar ',I0,' of pile section ',I0,' of the SECTIONS block')", 2, k,
                             Run_Status.i_Current_Section};

@@ -52,9 +52,10 @@ void Call_Sub_Readers(std::initializer_list<void (*)()> readers) {
 }
 
 // The wall and the steel of a casing or pipe; its diameter faces the soil and is the echo's to
-// check.
+// check. The wall leaves a hole.
 void Check_Steel_Tube(const Pile_Section_Type& section) {
     Check_Section_Values(Input_Ranges.Wall_Thickness, {section.Wall_Thickness});
+    Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, section.Wall_Thickness, section.Section_Diameter / 2.0);
     Check_Section_Values(Input_Ranges.Steel_Fy, {section.Steel_Fy});
     Check_Section_Values(Input_Ranges.Steel_E, {section.Steel_E});
 }

@@ -99,11 +99,12 @@ void Check_Vuggy_Limestone(int j, double, const Input_Place& p) {
     Check(R.Unit_Weight, T.Gamma_Point(j), p);
     Check(R.Rock_Qu, T.Cohesion_Point(j), p);
 }
-// Only the value of the line's test type is used; the other three may hold anything. A test
-// type outside 1..4 is the echo's to report.
+// Only the value of the test type is used; the other three may hold anything. The criterion
+// takes the top line's type for both lines (point j is a top line when odd). A test type
+// outside 1..4 is the echo's to report.
 void Check_Piedmont(int j, double, const Input_Place& p) {
     Check(R.Unit_Weight, T.Gamma_Point(j), p);
-    switch (T.i_TestType_Point(j)) {
+    switch (T.i_TestType_Point(j % 2 == 1 ? j : j - 1)) {
         case 1: Check(R.Blow_Count, T.SPT_Point(j), p); break;
         case 2: Check(R.Cone_Qc, T.Qc_Point(j), p); break;
         case 3: Check(R.DMT_Modulus, T.DMT_Point(j), p); break;
@@ -130,7 +131,7 @@ void Check_Elastic_Subgrade(int j, double, const Input_Place& p) {
 // ratio and the two moduli are checked by the criterion.
 void Check_Massive_Rock(int j, double, const Input_Place& p) {
     Check(R.Unit_Weight, T.Gamma_Point(j), p);
-    Check(R.Rock_Qu, T.Qu_Point(j), p);
+    Check(R.Massive_Rock_Qu, T.Qu_Point(j), p);
     if (j % 2 == 1) Check(R.GSI, T.GSI_Point(j), p);
 }
 

@@ -38,6 +38,8 @@ bool Read_Flanged_Shape(Pile_Section_Type& section, Soil_Face face) {
     if (face != Soil_Face::Depth) Check_Section_Values(Input_Ranges.Section_Depth, {section.Section_Depth});
     Check_Section_Values(Input_Ranges.Flange_Thickness, {section.Flange_Thickness});
     Check_Section_Values(Input_Ranges.Web_Thickness, {section.Web_Thickness});
+    Check_Section_Relation(Input_Ranges.Flange_Of_Depth, section.Flange_Thickness, section.Section_Depth / 2.0);
+    Check_Section_Relation(Input_Ranges.Web_Of_Width, section.Web_Thickness, section.Section_Width);
     Scale_Length(section.Section_Width);
     Scale_Length(section.Section_Depth);
     Scale_Length(section.Flange_Thickness);
@@ -69,6 +71,8 @@ bool Read_Core_Pipe(Pile_Section_Type& section) {
     if (!Read_Lines({section.Core_Diameter, section.Core_Wall_Thickness})) return false;
     Check_Section_Values(Input_Ranges.Core_Diameter, {section.Core_Diameter});
     Check_Section_Values(Input_Ranges.Core_Wall_Thickness, {section.Core_Wall_Thickness});
+    Check_Section_Relation(Input_Ranges.Core_Wall_Of_Diameter, section.Core_Wall_Thickness,
+                           section.Core_Diameter / 2.0);
     Scale_Length(section.Core_Diameter);
     Scale_Length(section.Core_Wall_Thickness);
     return true;
@@ -144,6 +148,8 @@ void Read_AISC_Pile_Lines(Pile_Section_Type& section) {
     if (section.i_AISC_Family == AISC_Pipe_Family) {
         if (!Read_Lines({section.Section_Diameter, section.Wall_Thickness})) return;
         Check_Section_Values(Input_Ranges.Wall_Thickness, {section.Wall_Thickness});
+        Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, section.Wall_Thickness,
+                               section.Section_Diameter / 2.0);
         Scale_Length(section.Section_Diameter);
         Scale_Length(section.Wall_Thickness);
         section.b_Pipe_Shape = L_True;
@@ -158,7 +164,8 @@ void Read_AISC_Pile_Lines(Pile_Section_Type& section) {
 }
 
 // Moments, bending stiffnesses and curvatures are stored as read in both unit systems; the
-// column the input does not give is completed by the structure echo.
+// column the input does not give is completed by the structure echo. None of them may be
+// negative; a zero stiffness is the echo's to refuse.
 void Read_User_Curve_Lines(Pile_Section_Type& section) {
     if (!Read_Lines({section.Section_Diameter})) return;
     Scale_Length(section.Section_Diameter);
@@ -174,6 +181,11 @@ void Read_User_Curve_Lines(Pile_Section_Type& section) {
         for (int i = 1; i <= points; ++i) {
             double& second = curvature_given ? section.User_Curvature(i, j) : section.User_EI(i, j);
             if (!Read_Lines({section.User_Moment(i, j), second})) return;
+            const Input_Place place{
+                "('Point ',I0,' of bending curve ',I0,' of pile section ',I0,' of the SECTIONS block')", 3, i, j,
+                Run_Status.i_Current_Section};
+            Check_Input_Range(Input_Ranges.User_Moment, section.User_Moment(i, j), place);
+            Check_Input_Range(curvature_given ? Input_Ranges.User_Curvature : Input_Ranges.User_EI, second, place);
         }
     }
 }

@@ -1,8 +1,9 @@
 // Values outside the range their meaning allows: each refused field is named with its record, its
-// value and its range in Input Data Error 36 after "END"; the values accepted on purpose (zero
-// loads, negative load directions, zeros that ask for defaults, the edges of every range) pass;
-// only the first refusal is reported, after the whole file has been read; and the value prints
-// in a form that fits the sentence.
+// value and its range in Input Data Error 36 after "END", bounds in units in the units the run
+// ends with; the values accepted on purpose (zero loads, negative load directions, zeros that ask
+// for defaults, the edges of every range and relation, data of options that are off) pass; only
+// the first refusal in the order of reading is reported, after the whole file has been read; and
+// the value prints in a form that fits the sentence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +23,8 @@ namespace {
 
 // The p-y keys of the codes the cases use, as the entry point sets them before reading.
 const std::pair<int, const char*> PY_Keys[] = {
-    {1, "SoftClay"}, {3, "StfClyBW"}, {6, "Sand"},      {12, "Piedmont"}, {13, "MassRock"},
-    {15, "Cem Silt"}, {16, "Elast SG"}, {17, "User p-y"},
+    {1, "SoftClay"},  {3, "StfClyBW"},  {6, "Sand"},      {10, "WeakRock"}, {11, "Vuggy LS"},
+    {12, "Piedmont"}, {13, "MassRock"}, {15, "Cem Silt"}, {16, "Elast SG"}, {17, "User p-y"},
 };
 
 const char* const US_Header = "DUZAVA11\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
@@ -74,6 +75,37 @@ std::string H_Pile(const std::string& web) {
            "\n50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
 }
 
+// The header of a US (or SI) run with one more option line.
+std::string With_Option(const std::string& option, const std::string& units = "USCS") {
+    return "DUZAVA11\nOPTIONS\nUnits " + units + "\nComputeEIOnly YES\n" + option + "\nEND OPTIONS\n";
+}
+
+// A steel pipe with its diameter and wall as entered.
+std::string Pipe_Of(const std::string& diameter, const std::string& wall) {
+    return "SECTIONS\n1\n1\n4\n50\n0\n" + diameter + "\n" + wall +
+           "\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// An H pile, strong axis, with its flange width, depth and flange and web thicknesses.
+std::string H_Pile_Of(const std::string& bf, const std::string& d, const std::string& tf, const std::string& tw) {
+    return "SECTIONS\n1\n1\n15\n40\n0\n" + bf + "\n" + d + "\n" + tf + "\n" + tw +
+           "\n50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// An elastic circular pipe (shape 3) in SI: diameters and walls at top and bottom, in mm.
+std::string Elastic_Pipe(const std::string& bottom_wall) {
+    return "SECTIONS\n1\n1\n11\n20\n3\n200000000\n600\n600\n10\n" + bottom_wall +
+           "\n18500\n18500\n800000000\n800000000\n";
+}
+
+// A section of user bending curves, of code 13 (moment and EI) or -13 (moment and curvature),
+// with one curve of two points; the first is (0, first) and the second is given.
+std::string User_Curve(const char* code, const std::string& first, const std::string& moment,
+                       const std::string& second) {
+    return std::string("SECTIONS\n1\n1\n") + code + "\n30\n0\n36\n1\n0\n2\n0\n" + first + "\n" + moment +
+           "\n" + second + "\n";
+}
+
 std::string One_Layer(const std::string& layer) { return "SOIL LAYERS\n1\n" + layer; }
 
 struct Refused_Case {
@@ -115,17 +147,21 @@ std::vector<Refused_Case> Refused_Cases() {
          "It must be more than -90 and less than 90 degrees."},
         {"negative p-multiplier",
          "DUZAVA11\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n2\n1 0 1 1\n2 10 -0.5 1\nEND\n",
-         "Point 2 of the GROUPEFF or GROUP EFFECT FACTORS block", "the p-multiplier as -.5",
+         "Point 2 of the GROUPEFF or GROUP EFFECT FACTORS block", "the p-multiplier as -0.5",
          "It must be zero or more."},
         {"negative rotational stiffness of a head", us + "LOADING\n1\n1 3 100 -1000 0 1 1\nEND\n",
          "Load case 1 of the LOADING block", "the rotational stiffness as -1000 in-lb/rad", "It must be zero or more."},
         {"resistance factor above one",
-         us + "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1.2 0.9\nStrength I\nEND\n",
+         With_Option("UseLRFD YES") +
+             "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1.2 0.9\nStrength I\nEND\n",
          "Load combination 1 of the LRFD FACTORS AND CASES block", "the resistance factor for moment as 1.2",
          "It must be at most 1."},
-        {"negative tip shear", us + "TIP SHEAR\n2\n1 0 0\n2 0.5 -5\nEND\n", "Point 2 of the TIP SHEAR block",
+        {"negative tip shear", With_Option("UseTipShear YES") + "TIP SHEAR\n2\n1 0 0\n2 0.5 -5\nEND\n",
+         "Point 2 of the TIP SHEAR block",
          "the tip shear resistance as -5 lbs", "It must be zero or more."},
-        {"negative side resistance", si + "SIDE RESISTANCE\n1\n1 2 -1.5\nEND\n", "Point 1 of the SIDE RESISTANCE block",
+        {"negative side resistance",
+         With_Option("UseSideResistanceMoment YES", "SI") + "SIDE RESISTANCE\n1\n1 2 -1.5\nEND\n",
+         "Point 1 of the SIDE RESISTANCE block",
          "the side resistance as -1.5 kPa", "It must be zero or more."},
         {"negative rotational stiffness of buckling",
          "DUZAVA11\nOPTIONS\nUnits SI\nComputePileBuckling YES\nEND OPTIONS\n"
@@ -150,7 +186,56 @@ std::vector<Refused_Case> Refused_Cases() {
         {"elastic modulus of zero", si + Elastic_Circle("0") + "END\n", "Pile section 1 of the SECTIONS block",
          "the elastic modulus as 0 kPa", "It must be more than zero and at most 7000000000 kPa."},
         {"negative web", us + H_Pile("-0.5") + "END\n", "Pile section 1 of the SECTIONS block",
-         "the web thickness as -.5 in", "It must be more than zero."},
+         "the web thickness as -0.5 in", "It must be more than zero."},
+        {"y-multiplier of zero",
+         "DUZAVA11\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n1\n1 0 1 0\nEND\n",
+         "Point 1 of the GROUPEFF or GROUP EFFECT FACTORS block", "the y-multiplier as 0",
+         "It must be more than zero."},
+        // the data of an option that is on is checked wherever the option line stands
+        {"negative tip moment, option after the block",
+         std::string("DUZAVA11\nTIP MOMENT\n1\n1 0.01 -0.25\nOPTIONS\nUnits SI\nUseTipMoment YES\nEND OPTIONS\nEND\n"),
+         "Point 1 of the TIP MOMENT block", "the tip moment resistance as -0.25 kN-m", "It must be zero or more."},
+        // a bound in units holds for a value read before the units line
+        {"deflection limit before the units line",
+         "DUZAVA11\nOPTIONS\nMaxDeflectionLimit\n2147483648\nUnits USCS\nEND OPTIONS\nEND\n",
+         "The MaxDeflectionLimit line of the OPTIONS block", "the maximum allowable deflection as 2147483648 in",
+         "It must be at most 10000 in."},
+        {"unit weight of 1e20 before the OPTIONS block",
+         "DUZAVA11\n" + One_Layer("16 0 10\n10 20000\n1e20 20000\n") + "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n",
+         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as 0.1000E+21 kN/m3",
+         "It must be zero or more and at most 160 kN/m3."},
+        {"pipe wall of half the diameter", us + Pipe_Of("24", "12") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the wall thickness as 12 in", "It must be less than half the diameter, 12 in."},
+        {"elastic pipe wall past half the bottom diameter", si + Elastic_Pipe("300.5") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the wall thickness as 300.5 mm",
+         "It must be less than half the diameter, 300 mm."},
+        {"flanges of half the depth", us + H_Pile_Of("12", "12", "6", "0.6") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the flange thickness as 6 in",
+         "It must be less than half the depth, 6 in."},
+        {"web as wide as the flanges", us + H_Pile_Of("10.5", "12", "0.6", "10.5") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the web thickness as 10.5 in",
+         "It must be less than the flange width, 10.5 in."},
+        {"negative EI of a user curve", us + User_Curve("13", "1e12", "5000000", "-1e11") + "END\n",
+         "Point 2 of bending curve 1 of pile section 1 of the SECTIONS block",
+         "the bending stiffness as -0.1000E+12 lb-in2", "It must be zero or more."},
+        {"negative moment of a user curve", si + User_Curve("13", "5000", "-200", "4000") + "END\n",
+         "Point 2 of bending curve 1 of pile section 1 of the SECTIONS block", "the bending moment as -200 kN-m",
+         "It must be zero or more."},
+        {"negative curvature of a user curve", us + User_Curve("-13", "0", "5000000", "-0.005") + "END\n",
+         "Point 2 of bending curve 1 of pile section 1 of the SECTIONS block",
+         "the curvature as -0.005 radians/inch", "It must be zero or more."},
+        {"weak rock Er of zero", us + One_Layer("10 0 20\n80 400 0 50 0.0005\n80 400 60000 50 0.0005\n") + "END\n",
+         "The top line of soil layer 1 of the SOIL LAYERS block", "the initial rock mass modulus as 0 psi",
+         "It must be more than zero."},
+        {"massive rock strength of zero at the bottom",
+         us + One_Layer("13 0 20\n150 5000 1 0.25 50 1000000 0\n150 0 1 0.25 50 1000000 0\n") + "END\n",
+         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the uniaxial compressive strength as 0 psi",
+         "It must be more than zero and at most 100000 psi."},
+        // the bottom line takes the top line's test type, here the cone
+        {"Piedmont cone value at the bottom",
+         us + One_Layer("12 0 20\n60 2 10 200 -1 -1\n60 1 15 -200 -1 -1\n") + "END\n",
+         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the cone tip resistance as -200 psi",
+         "It must be zero or more."},
         {"negative unit weight", us + One_Layer("1 0 20\n-50 500 0.01\n60 500 0.01\n") + "END\n",
          "The top line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as -50 pcf",
          "It must be zero or more and at most 1000 pcf."},
@@ -161,7 +246,7 @@ std::vector<Refused_Case> Refused_Cases() {
          "The top line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as 160.5 kN/m3",
          "It must be zero or more and at most 160 kN/m3."},
         {"negative eps50", us + One_Layer("1 0 20\n60 500 0.01\n60 500 -0.01\n") + "END\n",
-         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the strain eps50 as -.01",
+         "The bottom line of soil layer 1 of the SOIL LAYERS block", "the strain eps50 as -0.01",
          "It must be zero or more and at most 1."},
         {"cohesion past 1e7 psf", us + One_Layer("1 0 20\n60 2e7 0.01\n60 500 0.01\n") + "END\n",
          "The top line of soil layer 1 of the SOIL LAYERS block", "the undrained shear strength as 20000000 psf",
@@ -197,7 +282,21 @@ std::vector<std::pair<const char*, std::string>> Kept_Cases() {
         {"deflection limit without units", "DUZAVA11\nOPTIONS\nMaxDeflectionLimit\n2147483648\nEND OPTIONS\nEND\n"},
         {"slope and batter near a right angle", us + "PILE BATTER AND SLOPE\n89.9\n-89.9\nEND\n"},
         {"p-multiplier of zero",
-         "DUZAVA11\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n1\n1 0 0 0\nEND\n"},
+         "DUZAVA11\nOPTIONS\nUnits USCS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n1\n1 0 0 1\nEND\n"},
+        // the data of an option that is off is not used
+        {"tip, side and LRFD data with their options off",
+         us + "TIP SHEAR\n1\n1 0 -5\nTIP MOMENT\n1\n1 0 -5\nSIDE RESISTANCE\n1\n1 2 -5\n"
+              "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1.2 1.5\nStrength I\nEND\n"},
+        // without a units line a bound in units has no scale (the convergence tolerance neither)
+        {"unit weight of 1e20 in a run without units",
+         "DUZAVA11\n" + One_Layer("16 0 10\n10 20000\n1e20 20000\n") + "END\n"},
+        {"pipe wall just inside half the diameter", us + Pipe_Of("24", "11.99") + "END\n"},
+        {"H pile just inside its relations", us + H_Pile_Of("10.5", "12", "5.99", "10.49") + "END\n"},
+        {"elastic pipe wall just inside half the diameter", si + Elastic_Pipe("299.9") + "END\n"},
+        {"user curves of zero moment and curvature", us + User_Curve("-13", "0", "0", "0") + "END\n"},
+        // a strength of zero at one end of vuggy limestone leaves a positive one below its top
+        {"vuggy limestone strength of zero at the bottom",
+         us + One_Layer("11 0 20\n150 1000\n150 0\n") + "END\n"},
         // a zero load, a negative load direction, a negative moment and thrust
         {"zero and negative loads",
          us + "LOADING\n3\n1 1 0 0 0 1 1\n2 1 -1000 -5000 -100 1 1\n3 2 -50 -0.01 0 1 1\nEND\n"},
@@ -222,6 +321,9 @@ std::vector<std::pair<const char*, std::string>> Kept_Cases() {
          us + One_Layer("15 0 20\n60 -1 -5 0.005 100\n60 0 30 0.005 100\n") + "END\n"},
         // only the value of the test type is used; the others may hold anything
         {"unused Piedmont values", us + One_Layer("12 0 20\n60 1 10 -1 -1 -1\n60 1 15 -1 -1 -1\n") + "END\n"},
+        // the bottom line's own type is not the criterion's: its cone value is not used
+        {"Piedmont bottom type other than the top's",
+         us + One_Layer("12 0 20\n60 1 10 -1 -1 -1\n60 2 15 -1 -1 -1\n") + "END\n"},
         // Em of zero or less selects the modulus from Ei; the bottom GSI gives way to the top one;
         // Poisson's ratio is the criterion's to refuse
         {"massive rock Em below zero and bottom GSI",
@@ -282,12 +384,44 @@ TEST_F(Input_Ranges_Test, OnlyTheFirstRefusalIsReportedAfterTheWholeFile) {
     EXPECT_EQ(Run_Status.i_Error_Code, 136);
     EXPECT_EQ(Load_Case_Table.i_Number_of_Loads, 2);
     EXPECT_EQ(Soil_Layer_Table.Gamma_Point(2), -60.0);
-    EXPECT_TRUE(Has_Line(Report(), "          gives the strain eps50 as -.5."));
+    EXPECT_TRUE(Has_Line(Report(), "          gives the strain eps50 as -0.5."));
     EXPECT_FALSE(Has_Line(Report(), "          gives the effective unit weight as -60 pcf."));
     EXPECT_FALSE(Has_Line(Report(), "          gives the rotational stiffness as -1 in-lb/rad."));
     int blocks = 0;
     for (const std::string& line : Report()) blocks += line == "**** Input Data Error No. 36 ****" ? 1 : 0;
     EXPECT_EQ(blocks, 1);
+}
+
+// A check that waits for "END" (a bound in units, data under an option) keeps its place in the
+// order of reading: the value read first is the one reported, whichever check refused it.
+TEST_F(Input_Ranges_Test, AWaitingCheckKeepsItsPlaceInTheOrderOfReading) {
+    const struct {
+        const char* Name;
+        std::string Input;
+        const char* Gives;
+    } cases[] = {
+        {"waiting check first",
+         "DUZAVA11\nOPTIONS\nMaxDeflectionLimit\n2147483648\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" +
+             One_Layer("1 0 20\n60 500 -0.5\n60 500 0.01\n") + "END\n",
+         "          gives the maximum allowable deflection as 2147483648 in."},
+        {"check taken at once first",
+         With_Option("UseTipShear YES") + One_Layer("1 0 20\n60 500 -0.5\n60 500 0.01\n") +
+             "TIP SHEAR\n1\n1 0 -5\nEND\n",
+         "          gives the strain eps50 as -0.5."},
+        {"two waiting checks",
+         "DUZAVA11\nTIP SHEAR\n1\n1 0 -5\n" + One_Layer("1 0 20\n60 500 0.01\n2000 500 0.01\n") +
+             "OPTIONS\nUnits USCS\nComputeEIOnly YES\nUseTipShear YES\nEND OPTIONS\nEND\n",
+         "          gives the tip shear resistance as -5 lbs."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Read(c.Input);
+        EXPECT_EQ(Run_Status.i_Error_Code, 136);
+        EXPECT_TRUE(Has_Line(Report(), c.Gives));
+        int blocks = 0;
+        for (const std::string& line : Report()) blocks += line == "**** Input Data Error No. 36 ****" ? 1 : 0;
+        EXPECT_EQ(blocks, 1);
+    }
 }
 
 // An error that stops the reading before "END" stands alone: the value refused before it is not
@@ -298,9 +432,11 @@ TEST_F(Input_Ranges_Test, AnErrorThatStopsTheReadingWins) {
     EXPECT_FALSE(Has_Line(Report(), "**** Input Data Error No. 36 ****"));
 }
 
-// Through the formatter, in the forms gfortran writes: I0 for whole numbers up to ten digits,
-// F0.d with the fewest decimals that give the value back (gfortran drops the leading zero),
-// E12.4 without its leading blanks past ten digits and below 0.001.
+// Through the formatter: I0 for whole numbers up to ten digits; the fewest decimals, up to seven
+// significant digits, that give the value back, as gfortran's F0.d with the zero before the point
+// that the engine adds (gfortran writes "-.5"); past ten digits and below 0.001 the fewest of four
+// to seven decimals of gfortran's Ew.d without its leading blanks, Ew.dE3 for an exponent of
+// three digits (gfortran's Ew.d drops the letter there: "0.1000+102").
 TEST(Input_Range_Value_Text, PrintsInAFormThatFits) {
     const struct {
         double Value;
@@ -310,13 +446,19 @@ TEST(Input_Range_Value_Text, PrintsInAFormThatFits) {
         {-50.0, "-50", "-50"},
         {2147483648.0, "2147483648", "2147483648"},
         {0.0, "0", "0"},
-        {-0.5, "-.5", "-,5"},        // F0.1
-        {-95.25, "-95.25", "-95,25"},  // F0.2
-        {0.001, ".001", ",001"},       // F0.3
-        {0.1234567, ".123457", ",123457"},  // F0.6
-        {1.0e20, "0.1000E+21", "0,1000E+21"},  // E12.4
+        {-0.5, "-0.5", "-0,5"},          // F0.1
+        {-0.02, "-0.02", "-0,02"},       // F0.2
+        {-95.25, "-95.25", "-95,25"},    // F0.2
+        {0.001, "0.001", "0,001"},       // F0.3
+        {0.1234567, "0.1234567", "0,1234567"},  // F0.7
+        {0.12345678, "0.1234568", "0,1234568"},  // F0.7: seven significant digits at most
+        {123456.75, "123456.8", "123456,8"},     // F0.1
+        {1.0e20, "0.1000E+21", "0,1000E+21"},    // E12.4
         {-2.5e-5, "-0.2500E-04", "-0,2500E-04"},
         {2.0e10, "0.2000E+11", "0,2000E+11"},
+        {1.234567e20, "0.1234567E+21", "0,1234567E+21"},  // E13.7
+        {1.0e101, "0.1000E+102", "0,1000E+102"},          // E12.4E3
+        {-1.5e-300, "-0.1500E-299", "-0,1500E-299"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Point);
