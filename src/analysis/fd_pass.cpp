@@ -183,6 +183,12 @@ bool Solve_Head_Rows(double& y2, double& y1, double& y0, double& ym1) {
     return true;
 }
 
+// The rotational restraint of load type 3 as its head row weighs it: (1 - r) y(2) - 2 y(1) +
+// (1 + r) y(0) = 0.
+double Head_Restraint_Ratio(double h) {
+    return h * Analysis_Scalars.Head_Rot_Stiffness / (2.0 * Node_Arrays.EI_Node(1));
+}
+
 // The head values y(2), y(1), y(0), y(-1) of the case's load type. Returns false when the head
 // system is singular (Runtime Error 11 recorded); nothing is then stored.
 bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
@@ -223,7 +229,7 @@ bool Solve_Head(double h, double& y2, double& y1, double& y0, double& ym1) {
     } else if (type == 2) {
         Set_Head_Row(4, 0.0, 1.0, 0.0, -1.0, 0.0, 2.0 * h * s.Head_Slope);
     } else {
-        const double r = h * s.Head_Rot_Stiffness / (2.0 * ei1);
+        const double r = Head_Restraint_Ratio(h);
         Set_Head_Row(4, 0.0, 1.0 - r, -2.0, 1.0 + r, 0.0, 0.0);
     }
     Set_Head_Row(5, 0.0, 0.0, 1.0, -w.A(1), w.B(1), f(1));
@@ -248,7 +254,7 @@ bool Point_Above_Head(int t, double h, double& alpha, double& beta) {
             return true;
         case 3: {
             // a rotational restraint: (1 - r) y(2) - 2 y(1) + (1 + r) y(0)
-            const double r = h * Analysis_Scalars.Head_Rot_Stiffness / (2.0 * Node_Arrays.EI_Node(1));
+            const double r = Head_Restraint_Ratio(h);
             alpha = 2.0 / (1.0 + r);
             beta = -(1.0 - r) / (1.0 + r);
             return true;
