@@ -30,6 +30,11 @@ enum Slice_Shape_Code : int {
     Shape_Steel_H_Weak_Pile = 17,
 };
 
+// The shapes whose concrete is a confined core inside an unconfined cover.
+inline bool Confined_Shape(int shape) {
+    return shape == Shape_Rectangular_Pile_Confined || shape == Shape_Drilled_Shaft_Confined;
+}
+
 // Material kinds (i_Material_Kind).
 enum Material_Kind_Code : int {
     Material_Steel = 1,     // steel section

@@ -63,6 +63,15 @@ void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool k
 // fcc x r / (r - 1 + x^r), x = strain / eps_cc, up to eps_cu; the residual stress beyond.
 double Confined_Concrete_Compression(double strain, double fcc, double eps_cc, double r, double eps_cu);
 
+// The compression strains past which the concrete of the current section drops to the residual
+// stress: the crushing strain of the standard law (ordinary, cover and core concrete) and, in a
+// confined section, the ultimate strain of the confined core.
+struct Concrete_Drop_Strains {
+    int Count;
+    double Strain[2];
+};
+Concrete_Drop_Strains Section_Concrete_Drop_Strains();
+
 // The laws of confined sections and of concrete inside a pipe core.
 void Cover_Concrete_Stress();
 void Confined_Concrete_Stress();

@@ -18,6 +18,11 @@ double Confined_Concrete_Compression(double strain, double fcc, double eps_cc, d
     return fcc * x * r / (r - 1.0 + std::pow(x, r));
 }
 
+Concrete_Drop_Strains Section_Concrete_Drop_Strains() {
+    if (Confined_Shape(Section_Codes.i_Section_Shape)) return {2, {Concrete_Crushing_Strain, Section_Materials.Conf_Eps_cu}};
+    return {1, {Concrete_Crushing_Strain, 0.0}};
+}
+
 void Cover_Concrete_Stress() { Standard_Concrete_Law(Section_Strain_State.CoverSliceStress, true, false); }
 
 void Confined_Concrete_Stress() {

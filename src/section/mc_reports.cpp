@@ -77,7 +77,7 @@ void Choose_Table_Layout() {
                            shape == Shape_Square_Pile || shape == Shape_Noncircular_Pile ||
                            shape == Shape_Square_Pile_With_Core || shape == Shape_Composite_Pile)) {
         codes = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    } else if (shape == Shape_Rectangular_Pile_Confined || shape == Shape_Drilled_Shaft_Confined) {
+    } else if (Confined_Shape(shape)) {
         codes = {1, 2, 3, 4, 5, 6, 13, 14, 8, 9};
     } else if (shape == Shape_Casing_And_H_Strong_Core || shape == Shape_Casing_And_H_Weak_Core) {
         codes = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};

@@ -21,6 +21,7 @@
 #include "records/pile_section.h"
 #include "records/problem_data.h"
 #include "records/section_codes.h"
+#include "section/concrete_laws.h"
 #include "section/mc_reports.h"
 #include "section/mc_request.h"
 #include "section/mc_work_curves.h"
@@ -33,16 +34,12 @@
 
 namespace {
 
-constexpr double Crushing_Strain = 0.0038;   // end of the curve of unconfined concrete
 constexpr double Nominal_Strain = 0.003;     // ACI 318 compression strain of the nominal moment
 constexpr double Tension_Controlled_Strain = -0.005;  // ACI 318 tension-controlled bar strain
 constexpr double Shallow_Axis_Fraction = 0.1;  // prestressed: compression zone under a tenth of the depth
 
 bool Steel_Section() { return Section_Codes.i_Material_Kind == Material_Steel; }
 bool Prestressed_Section() { return Section_Codes.i_Reinforcement_Kind >= 3; }
-bool Confined_Shape(int shape) {
-    return shape == Shape_Rectangular_Pile_Confined || shape == Shape_Drilled_Shaft_Confined;
-}
 
 // What a steel section's curve needs: its first step and the strain at which it ends.
 struct Steel_Limits {
@@ -146,7 +143,7 @@ bool Point_Ends_Curve(int i, int j, const Steel_Limits& steel) {
     const double comp = w.Work_Comp_Strain(i, j);
     bool stop = false;
     if (!Steel_Section()) {
-        stop = Confined_Shape(shape) ? comp >= Section_Materials.Conf_Eps_cu : comp >= Crushing_Strain;
+        stop = Confined_Shape(shape) ? comp >= Section_Materials.Conf_Eps_cu : comp >= Concrete_Crushing_Strain;
         if (Prestressed_Section() && w.Run_Message(i, j)[2] == 'Z') stop = true;
     } else {
         stop = std::max(std::fabs(comp), std::fabs(w.Work_Tens_Strain(i, j))) >= steel.Strain_Limit;
@@ -165,21 +162,6 @@ double Next_Curvature_Step(int i, double step) {
     return step;
 }
 
-// The flags of a thrust before its first point: a concrete section under an axial tension
-// beyond its cracking load starts cracked through, its bars or strands strained by the thrust.
-void Set_Starting_State(double P) {
-    Section_Strain_State_Type& st = Section_Strain_State;
-    const Section_Materials_Type& m = Section_Materials;
-    st.b_MC_Stop = L_False;
-    st.b_Steel_Yielded = L_False;
-    st.b_Concrete_Cracked = L_False;
-    st.b_Tension_Cracked = L_False;
-    if (Steel_Section() || P >= 0.0 || st.Cracking_Load <= P) return;
-    st.b_Concrete_Cracked = L_True;
-    st.b_Tension_Cracked = L_True;
-    if (Section_Geometry.Bar_Area_Sum > 0.0) st.Initial_Steel_Strain = P / Section_Geometry.Bar_Area_Sum / m.Bar_Es;
-    if (m.Prestress_Steel_Area > 0.0) st.Initial_Steel_Strain = P / m.Prestress_Steel_Area / m.Bar_Es;
-}
 
 // The points of thrust j until the curve ends. A point whose balance has left the branch of the
 // point before, or whose moment is no longer positive after a positive one, is not a point of the
@@ -329,6 +311,20 @@ void Clear_Curves_Beyond(int s, int n) {
 }
 
 }  // namespace
+
+void Set_Starting_State(double P) {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const Section_Materials_Type& m = Section_Materials;
+    st.b_MC_Stop = L_False;
+    st.b_Steel_Yielded = L_False;
+    st.b_Concrete_Cracked = L_False;
+    st.b_Tension_Cracked = L_False;
+    if (Steel_Section() || P >= 0.0 || st.Cracking_Load <= P) return;
+    st.b_Concrete_Cracked = L_True;
+    st.b_Tension_Cracked = L_True;
+    if (Section_Geometry.Bar_Area_Sum > 0.0) st.Initial_Steel_Strain = P / Section_Geometry.Bar_Area_Sum / m.Bar_Es;
+    if (m.Prestress_Steel_Area > 0.0) st.Initial_Steel_Strain = P / m.Prestress_Steel_Area / m.Bar_Es;
+}
 
 double Initial_Curvature_Step(double D, bool us) {
     if (us) return 1.25e-6 / std::max(1.0, std::round(D / 24.0));

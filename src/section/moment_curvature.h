@@ -16,6 +16,10 @@ void Compute_MC_Curves(int& mode);
 // thrust list block. False after an error.
 bool Prepare_MC_Thrust_List();
 
+// The flags of a thrust before its first point: a concrete section under an axial tension P
+// beyond its cracking load starts cracked through, its bars or strands strained by the thrust.
+void Set_Starting_State(double P);
+
 // The nominal moment capacity of thrust j from its finished curve, into Work_Mn and
 // Work_Mn_Strain; warning 355 when a compressive thrust's curve does not pass the strain 0.003.
 void Compute_Nominal_Moment(int j);

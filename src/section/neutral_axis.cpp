@@ -9,14 +9,17 @@
 #include "section/neutral_axis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/message_block.h"
 #include "records/section_codes.h"
 #include "section/axial_force.h"
+#include "section/concrete_laws.h"
 #include "section/mc_request.h"
 #include "section/mc_work_curves.h"
 #include "section/section_geometry.h"
+#include "section/section_materials.h"
 #include "section/section_messages.h"
 #include "section/section_strain_state.h"
 
@@ -31,6 +34,10 @@ constexpr double Balance_Fraction = 1.0e-6;
 constexpr int Max_Bracket_Probes = 80;
 constexpr double Bracket_Growth = 1.25;         // each probe goes this much further out
 constexpr int Max_Bisections = 200;
+// Of the section depth: a depth this far short of or past a step of the force is evaluated on
+// that side of it. The strain at the step, (y - Yc) phi, is then some 1e-9 of itself off the
+// drop strain, far beyond its rounding.
+constexpr double Step_Side_Fraction = 1.0e-9;
 
 struct Search_Units {
     double Derivative_Step;  // dy of the central difference
@@ -253,24 +260,113 @@ double Predicted_Branch_Depth(int i, int j, int first_cracked) {
     return half + strain / w.Work_Curvature(i, j);
 }
 
+// The depths in (low, high) at which the axial force falls in a step as the axis deepens at the
+// current curvature, ascending. In compression, where a slice's concrete passes a drop strain
+// (crushing of ordinary and cover concrete, the ultimate strain of a confined core). In tension,
+// where the extreme fibre, with the concrete prestrain, comes back within the cracking strain, so
+// that the concrete in tension carries stress again; and, beyond that depth, where a slice comes
+// back within it, so that the concrete cracked below the slices above it carries stress again
+// (only a prestressed section, whose slices take no prestrain, has such slices). Between two of
+// them the force is continuous, and nowhere does it step up.
+struct Step_Depths {
+    int Count = 0;
+    std::array<double, 3 * Max_Slices + 1> Depth{};
+};
+
+Step_Depths Force_Step_Depths(double low, double high) {
+    const Section_Geometry_Type& g = Section_Geometry;
+    const Section_Materials_Type& m = Section_Materials;
+    const int n = Section_Codes.i_Number_of_Slices;
+    const double phi = Current_Curvature();
+    Step_Depths steps;
+    const auto add = [&](double y) {
+        if (y > low && y < high) steps.Depth[steps.Count++] = y;
+    };
+    if (!(phi > 0.0)) return steps;
+    const Concrete_Drop_Strains drops = Section_Concrete_Drop_Strains();
+    for (int d = 0; d < drops.Count; ++d)
+        for (int k = 1; k <= n; ++k) add(g.Slice_Yc(k) + drops.Strain[d] / phi);
+    const double extreme_fibre = g.rd_Depth + (m.Conc_Eps_Cr - m.Conc_Prestrain) / phi;
+    add(extreme_fibre);
+    for (int k = 1; k <= n; ++k) {
+        const double y = g.Slice_Yc(k) + m.Conc_Eps_Cr / phi;
+        if (y > extreme_fibre) add(y);
+    }
+    std::sort(steps.Depth.begin(), steps.Depth.begin() + steps.Count);
+    return steps;
+}
+
+// The balanced depth y into point i of curve j, with its strain state.
+void Take_Balance(int j, double y, double P) {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const double r = Residual_At(y, P);
+    st.NA_Trial = y;
+    st.NA_Residual = r;
+    Store_Depth(j, y, r);
+}
+
+// Past crushing, the force of the slices falls in a step each time a slice crushes (and in a
+// prestressed section each time a slice comes back within the cracking strain), so at one
+// curvature several depths a fraction of a slice apart may balance the thrust. The branch is the
+// first of them as the axis deepens from the low end of its reach, the one of least compression
+// strain; later ones lie on the teeth of slices crushed too early and carry less moment. The
+// force is continuous between its steps, so each piece below the balance found is tested at its
+// ends and a piece whose ends lie on either side of the thrust holds a balance. The balance found
+// stands, with its state, where no piece below it holds one.
+void Take_First_Balance_Of_Branch(int j, const Depth_Window& branch) {
+    const int i = Section_Strain_State.i_MC_Point;
+    const Step_Depths steps = Force_Step_Depths(branch.Low, MC_Work_Curves.Work_NA_Depth(i, j));
+    if (steps.Count == 0) return;
+    const Section_Strain_State_Type found = Section_Strain_State;
+    const double P = MC_Request.MC_Input_Thrusts(j);
+    const double tolerance = Axial_Balance_Tolerance();
+    // a depth this far from a step lies on its side of it, whatever the rounding of the strains
+    const double side = Step_Side_Fraction * std::fabs(Section_Geometry.rd_Depth);
+    double bottom = branch.Low;
+    double r_bottom = Residual_At(bottom, P);
+    // a piece above a top short of the thrust starts short of it too: its bottom is not evaluated
+    // unless its top reaches the thrust
+    bool bottom_known = true;
+    for (int s = 0; s < steps.Count; ++s) {
+        const double top = steps.Depth[s] - side;
+        if (top > bottom) {
+            const double r_top = Residual_At(top, P);
+            if (!bottom_known && r_top >= 0.0) r_bottom = Residual_At(bottom, P);
+            double y = 0.0;
+            if ((r_bottom < 0.0) != (r_top < 0.0) && Bisect(P, bottom, r_bottom, top, r_top, tolerance, y)) {
+                Take_Balance(j, y, P);
+                return;
+            }
+            bottom_known = r_top >= 0.0;
+            r_bottom = r_top;
+        }
+        bottom = steps.Depth[s] + side;
+        if (bottom_known) r_bottom = Residual_At(bottom, P);
+    }
+    // no piece below the balance found holds one: it stands, with the state its search left
+    Section_Strain_State = found;
+}
+
 // The balance of a later cracked point on the branch of the points before, within Branch_Reach
 // of the section depth about the depth they predict. The search from mid-depth stands when it
 // balances the section within Branch_Near of that depth; otherwise the branch's own root is
 // sought from the depth of the point before, within reach, and the mid-depth search still stands
-// where both find one root.
+// where both find one root. Of the balances within reach, the first as the axis deepens is taken.
 bool Find_Branch_Balance(int& j, int first_cracked) {
     const MC_Work_Curves_Type& w = MC_Work_Curves;
     const int i = Section_Strain_State.i_MC_Point;
     const double D = std::fabs(Section_Geometry.rd_Depth);
     const double predicted = Predicted_Branch_Depth(i, j, first_cracked);
+    const Depth_Window branch{predicted - Branch_Reach * D, predicted + Branch_Reach * D};
     const bool from_mid = Search_Neutral_Axis(j);
     const double y_mid = from_mid ? w.Work_NA_Depth(i, j) : 0.0;
-    if (from_mid && std::fabs(y_mid - predicted) <= Branch_Near * D) return true;
-    const Depth_Window branch{predicted - Branch_Reach * D, predicted + Branch_Reach * D};
-    if (!Search_Neutral_Axis(j, w.Work_NA_Depth(i - 1, j), branch)) return false;
-    const double y_branch = w.Work_NA_Depth(i, j);
-    // one root: the mid-depth search's state, as every point whose searches agree has it
-    if (from_mid && std::fabs(y_mid - y_branch) <= Branch_Root_Fraction * D) return Search_Neutral_Axis(j);
+    if (!from_mid || std::fabs(y_mid - predicted) > Branch_Near * D) {
+        if (!Search_Neutral_Axis(j, w.Work_NA_Depth(i - 1, j), branch)) return false;
+        const double y_branch = w.Work_NA_Depth(i, j);
+        // one root: the mid-depth search's state, as every point whose searches agree has it
+        if (from_mid && std::fabs(y_mid - y_branch) <= Branch_Root_Fraction * D) Search_Neutral_Axis(j);
+    }
+    Take_First_Balance_Of_Branch(j, branch);
     return true;
 }
 

@@ -47,8 +47,9 @@ enum class Curve_Balance {
 // without its cut, the search from the depth of the point before. The first point without one
 // cracks the curve (cracked_from is set to it) and takes any cracked balance, from mid-depth, then
 // from the depth of the point before; none is Runtime Error 16, as it is for a section without
-// concrete. A later point of a cracked curve takes the balance on the branch of the points before
-// it; none ends the branch. A cracked point keeps the crack flag set, whatever its own state.
+// concrete. A later point of a cracked curve takes the first balance, as the axis deepens, within
+// the reach of the branch of the points before it; none ends the branch. A cracked point keeps
+// the crack flag set, whatever its own state.
 Curve_Balance Find_Curve_Neutral_Axis(int& j, int& cracked_from);
 
 // A cracked point's balance lies on the branch of the points before it within this fraction of

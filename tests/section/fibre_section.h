@@ -47,8 +47,11 @@ struct Concrete {
     static Concrete Us(double fc_ksi) { return From_Ksi(fc_ksi, 1.0); }
     static Concrete Si(double fc_kpa) { return From_Ksi(fc_kpa / Ksi_To_Kpa, Ksi_To_Kpa); }
 
-    // Tension: the parabola mirrored, held at its peak beyond eps0 so the force stays monotone.
+    // Tension: the parabola mirrored, held at its peak beyond eps0 so the force stays monotone;
+    // none at all once the section has cracked.
+    bool Cracked = false;
     double Tension(double e) const {
+        if (Cracked) return 0.0;
         const double r = std::min(std::fabs(e / Eps0), 1.0);
         return -Fc_Ksi * (2.0 * r - r * r) * Scale;
     }
@@ -124,9 +127,10 @@ struct Steel {
 };
 
 struct Strip {
-    double Depth;       // of the strip's centre line below the compression face
-    double Plain_Area;  // concrete under the standard law (the whole section, or the cover)
-    double Core_Area;   // confined core concrete
+    double Depth;         // of the strip's centre line below the compression face
+    double Plain_Area;    // concrete under the standard law (the whole section, or the cover)
+    double Core_Area;     // confined core concrete
+    double Bar_Area = 0;  // bars spread over the strips, strained at the strip's centre line
 };
 struct Bar {
     double Depth, Area;
@@ -153,6 +157,10 @@ struct Section {
             const double e = phi * (na_depth - s.Depth);
             double f = Conc.Stress(e) * s.Plain_Area;
             if (Core) f += Core->Stress(Conc, e) * s.Core_Area;
+            if (s.Bar_Area != 0.0) {
+                f += Bars_Law.Stress(e) * s.Bar_Area;
+                if (Bars_Take_Concrete) f -= Conc.Stress(e) * s.Bar_Area;
+            }
             st.Force += f;
             st.Moment += f * (D / 2.0 - s.Depth);
         }
@@ -185,6 +193,68 @@ struct Section {
         const double c = 0.5 * (lo + hi);
         return Balance{c, Evaluate(c, phi).Moment, phi * (c - D)};
     }
+
+    // The strains past which a strip's concrete drops to the crushed stress.
+    std::vector<double> Drop_Strains() const {
+        std::vector<double> drops{Crushing_Strain};
+        if (Core) drops.push_back(Core->Eps_cu);
+        return drops;
+    }
+
+    // Every depth in [lo, hi] at which the section carries the thrust at curvature phi, ascending.
+    // The force is continuous but where a strip's concrete drops (crushing), so it is sampled on a
+    // grid of a thousandth of the depth and on either side of every depth at which a strip drops,
+    // and each change of sign bisected; a change across a drop, where no depth balances the thrust,
+    // is told by its residual and left out.
+    std::vector<Balance> Balances_Between(double phi, double thrust, double lo, double hi) const {
+        std::vector<double> ys;
+        for (double y = lo; y < hi; y += D / 1000.0) ys.push_back(y);
+        ys.push_back(hi);
+        const double side = 1e-9 * D;
+        for (double e : Drop_Strains()) {
+            for (const Strip& s : Strips) {
+                const double y = s.Depth + e / phi;
+                if (y - side > lo && y + side < hi) {
+                    ys.push_back(y - side);
+                    ys.push_back(y + side);
+                }
+            }
+        }
+        std::sort(ys.begin(), ys.end());
+        const double tolerance = 1e-7 * Capacity_Scale();
+        std::vector<Balance> balances;
+        double ya = ys[0], ra = Evaluate(ya, phi).Force - thrust;
+        for (std::size_t k = 1; k < ys.size(); ++k) {
+            const double yb = ys[k], rb = Evaluate(yb, phi).Force - thrust;
+            if ((ra < 0.0) != (rb < 0.0)) {
+                double a = ya, b = yb, r_a = ra;
+                for (int it = 0; it < 200 && b - a > 1e-15 * D; ++it) {
+                    const double m = 0.5 * (a + b);
+                    const double rm = Evaluate(m, phi).Force - thrust;
+                    if ((rm < 0.0) == (r_a < 0.0)) {
+                        a = m;
+                        r_a = rm;
+                    } else {
+                        b = m;
+                    }
+                }
+                const double c = 0.5 * (a + b);
+                const State st = Evaluate(c, phi);
+                if (std::fabs(st.Force - thrust) <= tolerance) balances.push_back({c, st.Moment, phi * (c - D)});
+            }
+            ya = yb;
+            ra = rb;
+        }
+        return balances;
+    }
+
+    // A force of the order of the section's capacity: every strip at f'c, every bar at its yield.
+    double Capacity_Scale() const {
+        double sum = 0.0;
+        for (const Strip& s : Strips) sum += (s.Plain_Area + s.Core_Area) * Conc.Fc_Ksi * Conc.Scale + s.Bar_Area * Bars_Law.Fy;
+        for (const Bar& b : Bars) sum += b.Area * Bars_Law.Fy;
+        return sum;
+    }
 };
 
 // Area of a circle of diameter d above a chord at depth t below its top.
@@ -200,10 +270,10 @@ inline constexpr int Strip_Count = 2000;
 
 // A round section of diameter d; with a core, the concrete inside a circle cover in from the face
 // is the confined core and the ring outside it the cover.
-inline void Cut_Circle(Section& s, double d, std::optional<double> core_cover) {
+inline void Cut_Circle(Section& s, double d, std::optional<double> core_cover, int strips = Strip_Count) {
     s.D = d;
-    const double h = d / Strip_Count;
-    for (int k = 0; k < Strip_Count; ++k) {
+    const double h = d / strips;
+    for (int k = 0; k < strips; ++k) {
         const double t0 = k * h, t1 = (k + 1) * h;
         const double whole = Segment_Area(d, t1) - Segment_Area(d, t0);
         double core = 0.0;
@@ -217,10 +287,11 @@ inline void Cut_Circle(Section& s, double d, std::optional<double> core_cover) {
 
 // A rectangle of the given depth (across the strips) and width; with a core, the rectangle cover
 // in from every face is the confined core.
-inline void Cut_Rectangle(Section& s, double depth, double width, std::optional<double> core_cover) {
+inline void Cut_Rectangle(Section& s, double depth, double width, std::optional<double> core_cover,
+                          int strips = Strip_Count) {
     s.D = depth;
-    const double h = depth / Strip_Count;
-    for (int k = 0; k < Strip_Count; ++k) {
+    const double h = depth / strips;
+    for (int k = 0; k < strips; ++k) {
         const double t0 = k * h, t1 = (k + 1) * h;
         double core = 0.0;
         if (core_cover) {
@@ -230,6 +301,22 @@ inline void Cut_Rectangle(Section& s, double depth, double width, std::optional<
         }
         s.Strips.push_back({(k + 0.5) * h, width * h - core, core});
     }
+}
+
+// The bars of a coarse cut spread over its strips as round sections of their own area: each strip
+// takes the part of the circle between its boundaries, strained at the strip's centre line, as a
+// cut of the section into slices strains them.
+inline void Spread_Bars_Over_Strips(Section& s) {
+    const double h = s.D / static_cast<double>(s.Strips.size());
+    for (const Bar& b : s.Bars) {
+        const double de = std::sqrt(4.0 * b.Area / Pi);
+        const double top = b.Depth - de / 2.0;
+        for (std::size_t k = 0; k < s.Strips.size(); ++k) {
+            const double t0 = k * h, t1 = (k + 1) * h;
+            s.Strips[k].Bar_Area += Segment_Area(de, t1 - top) - Segment_Area(de, t0 - top);
+        }
+    }
+    s.Bars.clear();
 }
 
 // n bars evenly on a circle whose centres lie cover + bar diameter / 2 in from the face of a
