@@ -64,8 +64,8 @@ void Standard_Concrete_Law(Slice_List& stress, bool honour_tension_crack, bool k
 double Confined_Concrete_Compression(double strain, double fcc, double eps_cc, double r, double eps_cu);
 
 // The compression strains past which the concrete of the current section drops to the residual
-// stress: the crushing strain of the standard law (ordinary, cover and core concrete) and, in a
-// confined section, the ultimate strain of the confined core.
+// stress: the crushing strain of the standard law (ordinary and cover concrete, and concrete
+// inside a pipe core) and, in a confined section, the ultimate strain of the confined core.
 struct Concrete_Drop_Strains {
     int Count;
     double Strain[2];

@@ -162,7 +162,6 @@ double Next_Curvature_Step(int i, double step) {
     return step;
 }
 
-
 // The points of thrust j until the curve ends. A point whose balance has left the branch of the
 // point before, or whose moment is no longer positive after a positive one, is not a point of the
 // curve: the curve ends at the point before, as at a failure. False after an error.

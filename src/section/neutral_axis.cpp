@@ -1,9 +1,10 @@
 // The neutral-axis search: Newton's method on the depth with a central-difference slope, as the
 // axial force is a sum over slices with no derivative of its own; then, when Newton has not
 // balanced the section, a bracket and bisection on the same force. The force of a section falls
-// at the depths where concrete cracks or crushes (a deeper axis puts more concrete in tension or
-// past its crushing strain), so a bracket whose force rises from below the thrust to above it
-// holds a depth of balance; Newton can stall at such a step, never bisection.
+// in steps as the axis deepens (where a slice's concrete crushes, or comes back within the
+// cracking strain and carries tension again), so a bracket whose force rises from below the
+// thrust to above it holds a depth of balance; Newton can stall at such a step, never bisection.
+// Past crushing, the steps give a curve's point several balances, and the first is its branch's.
 // Writes Section_Strain_State and Work_NA_Depth, Work_Axial_Residual of MC_Work_Curves; reads
 // MC_Request, rd_Depth, Section_Codes; records Runtime Error 16.
 #include "section/neutral_axis.h"
@@ -22,6 +23,7 @@
 #include "section/section_materials.h"
 #include "section/section_messages.h"
 #include "section/section_strain_state.h"
+#include "section/steel_laws.h"
 
 namespace {
 
@@ -124,6 +126,15 @@ bool Bisect(double P, double ya, double ra, double yb, double rb, double toleran
     return best_r <= tolerance;
 }
 
+// The balanced depth y into the current point of curve j, with its strain state.
+void Take_Balance(int j, double y, double P) {
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const double r = Residual_At(y, P);
+    st.NA_Trial = y;
+    st.NA_Residual = r;
+    Store_Depth(j, y, r);
+}
+
 // After Newton has not balanced the section within the window: bracket from the depth given
 // and bisect. The strain state left is that of the balanced depth.
 bool Balance_By_Bisection(int j, double P, double y_from, const Depth_Window& window) {
@@ -137,11 +148,7 @@ bool Balance_By_Bisection(int j, double P, double y_from, const Depth_Window& wi
         balanced = Bisect(P, bracket.Y_Near, bracket.R_Near, bracket.Y_Far, bracket.R_Far, tolerance, y_balanced);
     }
     if (!balanced) return false;
-    const double r = Residual_At(y_balanced, P);
-    Section_Strain_State_Type& st = Section_Strain_State;
-    st.NA_Trial = y_balanced;
-    st.NA_Residual = r;
-    Store_Depth(j, y_balanced, r);
+    Take_Balance(j, y_balanced, P);
     return true;
 }
 
@@ -260,17 +267,17 @@ double Predicted_Branch_Depth(int i, int j, int first_cracked) {
     return half + strain / w.Work_Curvature(i, j);
 }
 
-// The depths in (low, high) at which the axial force falls in a step as the axis deepens at the
-// current curvature, ascending. In compression, where a slice's concrete passes a drop strain
-// (crushing of ordinary and cover concrete, the ultimate strain of a confined core). In tension,
-// where the extreme fibre, with the concrete prestrain, comes back within the cracking strain, so
-// that the concrete in tension carries stress again; and, beyond that depth, where a slice comes
-// back within it, so that the concrete cracked below the slices above it carries stress again
-// (only a prestressed section, whose slices take no prestrain, has such slices). Between two of
-// them the force is continuous, and nowhere does it step up.
+// The depths in (low, high) at which the axial force jumps as the axis deepens at the current
+// curvature, ascending: where a slice's concrete passes a drop strain (crushing of ordinary and
+// cover concrete, the ultimate strain of a confined core); where the extreme fibre comes back
+// within the cracking strain, with the concrete prestrain for the standard law and without it for
+// a confined core, so that the concrete in tension carries stress again; beyond that depth, where
+// a slice comes back within it below the slices above it (only a prestressed section, whose
+// slices take no prestrain, has such slices); and where the bars or strands of a slice pass a
+// strain at which their law jumps. Between two of them the force is continuous.
 struct Step_Depths {
     int Count = 0;
-    std::array<double, 3 * Max_Slices + 1> Depth{};
+    std::array<double, 10 * Max_Slices + 2> Depth{};
 };
 
 Step_Depths Force_Step_Depths(double low, double high) {
@@ -280,78 +287,76 @@ Step_Depths Force_Step_Depths(double low, double high) {
     const double phi = Current_Curvature();
     Step_Depths steps;
     const auto add = [&](double y) {
-        if (y > low && y < high) steps.Depth[steps.Count++] = y;
+        if (y > low && y < high && steps.Count < static_cast<int>(steps.Depth.size())) steps.Depth[steps.Count++] = y;
     };
-    if (!(phi > 0.0)) return steps;
     const Concrete_Drop_Strains drops = Section_Concrete_Drop_Strains();
     for (int d = 0; d < drops.Count; ++d)
         for (int k = 1; k <= n; ++k) add(g.Slice_Yc(k) + drops.Strain[d] / phi);
     const double extreme_fibre = g.rd_Depth + (m.Conc_Eps_Cr - m.Conc_Prestrain) / phi;
     add(extreme_fibre);
+    if (Confined_Shape(Section_Codes.i_Section_Shape)) add(g.rd_Depth + m.Conc_Eps_Cr / phi);
     for (int k = 1; k <= n; ++k) {
         const double y = g.Slice_Yc(k) + m.Conc_Eps_Cr / phi;
         if (y > extreme_fibre) add(y);
     }
+    const Bar_Jump_Strains bars = Section_Bar_Jump_Strains();
+    for (int b = 0; b < bars.Count; ++b)
+        for (int k = 1; k <= n; ++k)
+            if (g.RebarSliceArea(k) > 0.0) add(g.Slice_Yc(k) + bars.Strain[b] / phi);
     std::sort(steps.Depth.begin(), steps.Depth.begin() + steps.Count);
     return steps;
 }
 
-// The balanced depth y into point i of curve j, with its strain state.
-void Take_Balance(int j, double y, double P) {
-    Section_Strain_State_Type& st = Section_Strain_State;
-    const double r = Residual_At(y, P);
-    st.NA_Trial = y;
-    st.NA_Residual = r;
-    Store_Depth(j, y, r);
+// Whether a slice's concrete has passed a drop strain at depth y and the current curvature.
+bool Past_Crushing(double y) {
+    const Concrete_Drop_Strains drops = Section_Concrete_Drop_Strains();
+    const double first = *std::min_element(drops.Strain, drops.Strain + drops.Count);
+    return (y - Section_Geometry.Slice_Yc(1)) * Current_Curvature() > first;
 }
 
-// Past crushing, the force of the slices falls in a step each time a slice crushes (and in a
-// prestressed section each time a slice comes back within the cracking strain), so at one
+// Past crushing, the force of the slices falls in a step each time a slice crushes, so at one
 // curvature several depths a fraction of a slice apart may balance the thrust. The branch is the
 // first of them as the axis deepens from the low end of its reach, the one of least compression
-// strain; later ones lie on the teeth of slices crushed too early and carry less moment. The
-// force is continuous between its steps, so each piece below the balance found is tested at its
-// ends and a piece whose ends lie on either side of the thrust holds a balance. The balance found
-// stands, with its state, where no piece below it holds one.
+// strain; later ones lie on the teeth of slices crushed too early. Before crushing nothing is
+// sought: a curve that does not crush keeps the balances its searches find. The force is
+// continuous between the depths where it jumps, so each piece below the balance found is tested
+// at its ends, and a piece whose ends lie on either side of the thrust holds a balance; one whose
+// ends lie on one side is taken to hold none, the force rising with the depth within a piece. The
+// balance found stands, with its state, where no piece below it holds one.
 void Take_First_Balance_Of_Branch(int j, const Depth_Window& branch) {
     const int i = Section_Strain_State.i_MC_Point;
-    const Step_Depths steps = Force_Step_Depths(branch.Low, MC_Work_Curves.Work_NA_Depth(i, j));
+    const double found = MC_Work_Curves.Work_NA_Depth(i, j);
+    if (!(Current_Curvature() > 0.0) || !Past_Crushing(found)) return;
+    const Step_Depths steps = Force_Step_Depths(branch.Low, found);
     if (steps.Count == 0) return;
-    const Section_Strain_State_Type found = Section_Strain_State;
+    const Section_Strain_State_Type found_state = Section_Strain_State;
     const double P = MC_Request.MC_Input_Thrusts(j);
     const double tolerance = Axial_Balance_Tolerance();
     // a depth this far from a step lies on its side of it, whatever the rounding of the strains
     const double side = Step_Side_Fraction * std::fabs(Section_Geometry.rd_Depth);
     double bottom = branch.Low;
-    double r_bottom = Residual_At(bottom, P);
-    // a piece above a top short of the thrust starts short of it too: its bottom is not evaluated
-    // unless its top reaches the thrust
-    bool bottom_known = true;
     for (int s = 0; s < steps.Count; ++s) {
         const double top = steps.Depth[s] - side;
         if (top > bottom) {
+            const double r_bottom = Residual_At(bottom, P);
             const double r_top = Residual_At(top, P);
-            if (!bottom_known && r_top >= 0.0) r_bottom = Residual_At(bottom, P);
             double y = 0.0;
             if ((r_bottom < 0.0) != (r_top < 0.0) && Bisect(P, bottom, r_bottom, top, r_top, tolerance, y)) {
                 Take_Balance(j, y, P);
                 return;
             }
-            bottom_known = r_top >= 0.0;
-            r_bottom = r_top;
         }
         bottom = steps.Depth[s] + side;
-        if (bottom_known) r_bottom = Residual_At(bottom, P);
     }
-    // no piece below the balance found holds one: it stands, with the state its search left
-    Section_Strain_State = found;
+    Section_Strain_State = found_state;
 }
 
 // The balance of a later cracked point on the branch of the points before, within Branch_Reach
 // of the section depth about the depth they predict. The search from mid-depth stands when it
 // balances the section within Branch_Near of that depth; otherwise the branch's own root is
-// sought from the depth of the point before, within reach, and the mid-depth search still stands
-// where both find one root. Of the balances within reach, the first as the axis deepens is taken.
+// sought from the depth of the point before, within reach, and the mid-depth search's state
+// stands where both find one root. Past crushing, the first balance within reach as the axis
+// deepens replaces either.
 bool Find_Branch_Balance(int& j, int first_cracked) {
     const MC_Work_Curves_Type& w = MC_Work_Curves;
     const int i = Section_Strain_State.i_MC_Point;
@@ -364,7 +369,7 @@ bool Find_Branch_Balance(int& j, int first_cracked) {
         if (!Search_Neutral_Axis(j, w.Work_NA_Depth(i - 1, j), branch)) return false;
         const double y_branch = w.Work_NA_Depth(i, j);
         // one root: the mid-depth search's state, as every point whose searches agree has it
-        if (from_mid && std::fabs(y_mid - y_branch) <= Branch_Root_Fraction * D) Search_Neutral_Axis(j);
+        if (from_mid && std::fabs(y_mid - y_branch) <= Branch_Root_Fraction * D && !Search_Neutral_Axis(j)) return false;
     }
     Take_First_Balance_Of_Branch(j, branch);
     return true;

@@ -47,9 +47,9 @@ enum class Curve_Balance {
 // without its cut, the search from the depth of the point before. The first point without one
 // cracks the curve (cracked_from is set to it) and takes any cracked balance, from mid-depth, then
 // from the depth of the point before; none is Runtime Error 16, as it is for a section without
-// concrete. A later point of a cracked curve takes the first balance, as the axis deepens, within
-// the reach of the branch of the points before it; none ends the branch. A cracked point keeps
-// the crack flag set, whatever its own state.
+// concrete. A later point of a cracked curve takes the balance on the branch of the points before
+// it, past crushing the first one as the axis deepens within the branch's reach; none ends the
+// branch. A cracked point keeps the crack flag set, whatever its own state.
 Curve_Balance Find_Curve_Neutral_Axis(int& j, int& cracked_from);
 
 // A cracked point's balance lies on the branch of the points before it within this fraction of
@@ -59,8 +59,8 @@ Curve_Balance Find_Curve_Neutral_Axis(int& j, int& cracked_from);
 inline constexpr double Branch_Reach = 0.25;
 
 // A balance from mid-depth within this fraction of the section depth (one slice) of the
-// predicted depth is the branch's; past crushing the force of the slices falls in steps, and a
-// balance farther off may lie on another step than the branch's own.
+// predicted depth is on the branch; a balance farther off may lie on another step of the force
+// than the branch's own. Past crushing the first balance of the branch is taken in its place.
 inline constexpr double Branch_Near = 0.01;
 
 // Two depths closer than this fraction of the section depth are one root.

@@ -130,6 +130,24 @@ void Bar_Strand_Stress() {
     if (kind >= Reinforcement_First_Strand && kind <= Reinforcement_Last_Strand) Strand_Stress();
 }
 
+Bar_Jump_Strains Section_Bar_Jump_Strains() {
+    const Section_Materials_Type& m = Section_Materials;
+    Bar_Jump_Strains jumps;
+    const int kind = Section_Codes.i_Reinforcement_Kind;
+    if (kind >= Reinforcement_First_Strand && kind <= Reinforcement_Last_Strand) {
+        Add_Strand_Jump_Strains(jumps);
+        return jumps;
+    }
+    // hardening bars: only the confined shapes take the hardening curve
+    if (kind != Reinforcement_Bars || !Confined_Shape(Section_Codes.i_Section_Shape) || !Is_True(m.b_Hard_Bars))
+        return jumps;
+    const Park_Hardening_Curve c = Make_Park_Hardening_Curve(m.Bar_Fy, m.Bar_Es, m.Hard_Fsu_Ratio, m.Hard_Esh, m.Hard_Esu);
+    const auto law = [&](double e) { return Park_Hardening_Stress(c, m.Bar_Es, e); };
+    for (double e : {c.eps_y, c.eps_sh, c.eps_su})
+        for (double sign : {-1.0, 1.0}) Add_If_Law_Jumps(jumps, law, sign * e, 0.0);
+    return jumps;
+}
+
 void Casing_Steel_Stress() {
     const Section_Geometry_Type& g = Section_Geometry;
     const Section_Materials_Type& m = Section_Materials;

@@ -102,7 +102,42 @@ double Strand_Stress_Ksi(int kind, double eps, int size) {
     }
 }
 
+// CFCC of a size code: modulus and rupture strength in the run's units; a size outside the table
+// gives no modulus and no strength, and every stress zero.
+struct CFCC_Law {
+    double E = 0.0;
+    double Eps_U = 0.0;
+    // the cable ruptures beyond its strain in tension and in compression alike
+    double Stress(double eps) const { return (eps > -Eps_U && eps <= Eps_U) ? E * eps : 0.0; }
+};
+
+CFCC_Law CFCC_Law_Of_Size(int size, bool si) {
+    CFCC_Law c;
+    if (size < 0 || size > 10) return c;
+    c.E = si ? CFCC_Sizes[size].E_SI : CFCC_Sizes[size].E_US;
+    const double fu = si ? CFCC_Sizes[size].Fu_SI : CFCC_Sizes[size].Fu_US;
+    if (c.E != 0.0) c.Eps_U = fu / c.E;
+    return c;
+}
+
 }  // namespace
+
+void Add_Strand_Jump_Strains(Bar_Jump_Strains& jumps) {
+    const int kind = Section_Codes.i_Reinforcement_Kind;
+    const double offset = Section_Strain_State.Initial_Steel_Strain;
+    if (kind == Kind_CFCC) {
+        const int size = Pile_Section(Run_Status.i_Current_Section).i_Strand_Size_Code(1);
+        const CFCC_Law c = CFCC_Law_Of_Size(size, Section_Codes.i_MC_Units == MC_Units_SI);
+        const auto law = [&](double e) { return c.Stress(e); };
+        if (c.E != 0.0)
+            for (double sign : {-1.0, 1.0}) Add_If_Law_Jumps(jumps, law, sign * c.Eps_U, offset);
+        return;
+    }
+    if (kind < Kind_PCI_250 || kind > Kind_PCI_300) return;
+    const PCI_Strand& strand = PCI_Strands[kind - Kind_PCI_250];
+    const auto law = [&](double e) { return PCI_Stress(strand, e); };
+    for (double sign : {-1.0, 1.0}) Add_If_Law_Jumps(jumps, law, sign * strand.Eps_Lim, offset);
+}
 
 void Strand_Stress() {
     const Section_Geometry_Type& g = Section_Geometry;
@@ -114,20 +149,11 @@ void Strand_Stress() {
     const int size = Pile_Section(Run_Status.i_Current_Section).i_Strand_Size_Code(1);
     const bool si = Section_Codes.i_MC_Units == MC_Units_SI;
     if (kind == Kind_CFCC) {
-        // a size outside the table gives no modulus and no strength: every stress zero
-        double E = 0.0;
-        double fu = 0.0;
-        if (size >= 0 && size <= 10) {
-            E = si ? CFCC_Sizes[size].E_SI : CFCC_Sizes[size].E_US;
-            fu = si ? CFCC_Sizes[size].Fu_SI : CFCC_Sizes[size].Fu_US;
-        }
-        if (E == 0.0) return;
-        const double eps_u = fu / E;
+        const CFCC_Law c = CFCC_Law_Of_Size(size, si);
+        if (c.E == 0.0) return;
         for (int k = 1; k <= n; ++k) {
             if (!(g.RebarSliceArea(k) > 0.0)) continue;
-            const double eps = st.Slice_Strain(k) + st.Initial_Steel_Strain;
-            // the cable ruptures beyond its strain in tension and in compression alike
-            st.RebarSliceStress(k) = (eps > -eps_u && eps <= eps_u) ? E * eps : 0.0;
+            st.RebarSliceStress(k) = c.Stress(st.Slice_Strain(k) + st.Initial_Steel_Strain);
         }
         return;
     }

@@ -312,6 +312,49 @@ TEST_F(Confined_Laws, ParkStrainHardening) {
     EXPECT_TRUE(std::isfinite(Park_Hardening_Stress(flat, Es, -0.05)));
 }
 
+// Where the bars of a confined section jump: nowhere on a curve in order (Park's branch starts at
+// fy and ends at fsu, within rounding); at the onset eps_sh = 0.02 when it lies past the ultimate
+// strain 0.01 (fy, then fsu); at the yield strain 60 / 29000 when the onset 0.001 lies below it
+// (Es eps, then the branch already under way); at 0.008 when the onset is the ultimate strain
+// (fy, then fsu); both signs alike. Without hardening, or in an unconfined shape, nowhere.
+TEST_F(Confined_Laws, BarJumpStrains) {
+    struct Case {
+        const char* Name;
+        double Esh, Esu;
+        bool Hard;
+        int Shape;
+        double Jump;  // 0: none
+    };
+    const Case cases[] = {
+        {"in order", 0.008, 0.09, true, Shape_Drilled_Shaft_Confined, 0.0},
+        {"onset past the ultimate strain", 0.02, 0.01, true, Shape_Drilled_Shaft_Confined, 0.02},
+        {"onset below yield", 0.001, 0.05, true, Shape_Rectangular_Pile_Confined, 60.0 / 29000.0},
+        {"onset at the ultimate strain", 0.008, 0.008, true, Shape_Drilled_Shaft_Confined, 0.008},
+        {"no hardening", 0.02, 0.01, false, Shape_Drilled_Shaft_Confined, 0.0},
+        {"unconfined shape", 0.02, 0.01, true, Shape_Drilled_Shaft, 0.0},
+    };
+    Section_Materials_Type& m = Section_Materials;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m.Bar_Fy = 60.0;
+        m.Bar_Es = 29000.0;
+        m.Hard_Fsu_Ratio = 1.5;
+        m.Hard_Esh = c.Esh;
+        m.Hard_Esu = c.Esu;
+        m.b_Hard_Bars = To_Logical(c.Hard);
+        Section_Codes.i_Reinforcement_Kind = Reinforcement_Bars;
+        Section_Codes.i_Section_Shape = c.Shape;
+        const Bar_Jump_Strains jumps = Section_Bar_Jump_Strains();
+        if (c.Jump == 0.0) {
+            EXPECT_EQ(jumps.Count, 0);
+            continue;
+        }
+        ASSERT_EQ(jumps.Count, 2);
+        EXPECT_NEAR(jumps.Strain[0], -c.Jump, 1e-15);
+        EXPECT_NEAR(jumps.Strain[1], c.Jump, 1e-15);
+    }
+}
+
 // The confined bars: with hardening Park's curve and the yield flag at |eps| >= eps_y; without
 // it the bar law of ordinary sections.
 TEST_F(Confined_Laws, ConfinedBars) {

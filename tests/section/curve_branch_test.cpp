@@ -14,6 +14,7 @@
 #include "records/mc_curve_tables.h"
 #include "section/mc_request.h"
 #include "section/axial_force.h"
+#include "section/balance_scan.h"
 #include "section/mc_work_curves.h"
 #include "section/moment_curvature.h"
 #include "section/neutral_axis.h"
@@ -68,12 +69,12 @@ protected:
 };
 
 // Each curve ends on its branch: the last moment is at least 0.9 of the one before. The search
-// from mid-depth alone agrees with every point but a few, and where it agrees the moment is the
-// same to the bit. Where it takes a later balance of the branch, a step of the force deeper
-// within the branch's reach, the point has the first, shallower one. The first point where it
-// departs beyond that reach is where it jumped below the curve (a moment under 0.9 of the point
-// before, past the crushing strain, which ended the curve there), and the nominal moment, taken
-// between the points on either side of a compression strain of 0.003, lies on points before it.
+// from mid-depth alone agrees with every point but the last few, and where it agrees the moment
+// is the same to the bit. The first point where it departs is where
+// it jumped below the curve (a moment under 0.9 of the point before, past the crushing strain,
+// which ended the curve there), and the nominal moment, taken between the points on either side
+// of a compression strain of 0.003, lies on points before it: it is the one the search from
+// mid-depth alone gives.
 TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
     for (const char* fixture : Fixtures) {
         SCOPED_TRACE(fixture);
@@ -92,10 +93,6 @@ TEST_F(Curve_Branch, CurvesEndOnTheBranchOfThePointBefore) {
             ASSERT_TRUE(mid.Balanced) << i;
             if (std::fabs(mid.Depth - w.Work_NA_Depth(i, 1)) <= Same_Root()) {
                 EXPECT_EQ(mid.Moment, w.Work_Moment(i, 1)) << i;
-                continue;
-            }
-            if (std::fabs(mid.Depth - w.Work_NA_Depth(i, 1)) <= Branch_Reach * Section_Geometry.rd_Depth) {
-                EXPECT_LT(w.Work_NA_Depth(i, 1), mid.Depth) << i;
                 continue;
             }
             departs = i;
@@ -236,8 +233,9 @@ TEST_F(Curve_Branch, CurvesEndWhereTheirBranchEnds) {
 // The root follows the point before: at the hollow square pile's last curvature two depths
 // balance the thrust, the curve's own near the point before and the second one far below it.
 // With the point before at its depth the branch's root is taken, with the strain state of that
-// root. With the points before at the second root the branch is predicted there, and within its
-// reach shallower depths balance the thrust too: the first of them is taken, with its own state.
+// root. With the points before at the second root the branch is predicted there; that root is
+// past crushing, and within its reach shallower depths balance the thrust too: the first of them
+// is taken, with its own state.
 TEST_F(Curve_Branch, RootOfTheBranchOfThePointBeforeIsChosen) {
     ASSERT_EQ(Run_Fixture("hollow_square_prestressed.vin"), 0);
     MC_Work_Curves_Type& w = MC_Work_Curves;
@@ -268,11 +266,13 @@ TEST_F(Curve_Branch, RootOfTheBranchOfThePointBeforeIsChosen) {
     ASSERT_EQ(Find_Curve_Neutral_Axis(j, cracked_from), Curve_Balance::Cracked);
     ASSERT_EQ(Run_Status.i_Error_Code, 0);
     const double chosen = w.Work_NA_Depth(n, 1);
-    EXPECT_LT(chosen, mid.Depth - Same_Root());
-    EXPECT_GE(chosen, mid.Depth - Branch_Reach * Section_Geometry.rd_Depth);
     EXPECT_EQ(st.NA_Depth, chosen);
     EXPECT_LE(std::fabs(st.Total_Axial_Force - P), Axial_Balance_Tolerance());
     EXPECT_EQ(w.Work_Axial_Residual(n, 1), st.Total_Axial_Force - P);
+    const double D = Section_Geometry.rd_Depth;
+    const double low = mid.Depth - Branch_Reach * D;
+    EXPECT_LT(chosen, mid.Depth - Same_Root());
+    EXPECT_NEAR(Balance_Scan::Shallowest_Balance(low, mid.Depth - Same_Root(), P), chosen, 1.0e-4 * D);
 }
 
 // A search keeps nothing of the one before it: the search from mid-depth gives the same depth,

@@ -1,8 +1,10 @@
 // An independent strip model of a reinforced concrete section, written from the published
-// material laws and the section geometry alone (nothing of the engine's slicing or search): the
-// concrete cut into fine horizontal strips whose exact areas come from chord widths, the bars as
-// points, and the neutral-axis depth that balances a thrust found by bisection. Used to check the
-// engine's moment-curvature points against a second, unrelated calculation.
+// material laws and the section geometry alone (nothing of the engine's search): the concrete cut
+// into horizontal strips whose exact areas come from chord widths, fine ones by default and a
+// coarse cut of the engine's own count where its steps are the point; the bars as points, or
+// spread over a coarse cut's strips as round sections of their own area; the neutral-axis depth
+// that balances a thrust found by bisection, or every depth that balances it by a scan. Used to
+// check the engine's moment-curvature points against a second, unrelated calculation.
 //
 // Sign convention as in the engine: strains and stresses positive in compression. Depths are
 // measured down from the compression face. Units are those of the run: kips, inches and ksi in
@@ -23,8 +25,8 @@ inline constexpr double Crushed_Stress_Ksi = 0.001;
 
 // The standard concrete law for bar-reinforced concrete (Hognestad's parabola in compression, a
 // linear descent to 0.85 f'c at 0.0038), with its tension branch mirrored and not cut at the
-// rupture stress: the balances sought are uncracked, and whether they are is judged by the
-// extreme fibre against eps_cr afterwards.
+// rupture stress: uncracked balances are sought on it, and whether they are is judged by the
+// extreme fibre against eps_cr afterwards. A cracked section carries no tension at all.
 struct Concrete {
     double Fc_Ksi;   // f'c
     double Scale;    // stress unit per ksi: 1 in US runs, ksi to kPa in SI runs

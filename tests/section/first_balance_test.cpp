@@ -5,15 +5,21 @@
 // later balance: each point is checked against the balances of an independent strip model of the
 // same 100-slice cut (tests/section/fibre_section.h), worked from the material laws and the
 // geometry of the fixture's lines, every balance at the point's curvature found by its own scan.
+// A curve that never crushes keeps the balances of its searches.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "section/balance_scan.h"
 #include "section/fibre_section.h"
 #include "section/mc_request.h"
 #include "section/mc_work_curves.h"
+#include "section/moment_curvature.h"
+#include "section/neutral_axis.h"
+#include "section/section_geometry.h"
+#include "section/section_strain_state.h"
 #include "support/data_file_run.h"
 
 namespace {
@@ -89,12 +95,15 @@ struct Case {
 // 2.2334 in, 0.004763, 1612.45 in-kip, and at point 135 (2.9725e-3 rad/in) 2.6556 in, 0.007894,
 // 1560.39 in-kip; the rectangle at its last point, 138 (1.68875e-3 rad/in), 2.3351 in, 0.003943,
 // 353.18 in-kip. The curves took a later balance: 2.4134 in and 1589.17, 3.1222 in and 1498.18
-// (the third), 2.4058 in and 292.06 in-kip.
+// (the third), 2.4058 in and 292.06 in-kip. The square column at point 110 (4.5875e-4 rad/in)
+// 8.2073 in, 0.003765, 18499.04 in-kip, and at point 111 (4.6875e-4 rad/in), which the curve
+// did not reach, 8.1973 in, 0.003842, 18490.50 in-kip.
 const Case Cases[] = {
     {"shaft40_spiral_tension.vin", Shaft_40_Spiral, -753.869, 128},
     {"shaft40_spiral_tension.vin", Shaft_40_Spiral, -753.869, 135},
     {"rectangle_bars_one_face_30x18.vin", Rectangle_30_By_18, 0.0, 138},
     {"square30_sixteen_bars_675.vin", Square_30, 675.0, 110},
+    {"square30_sixteen_bars_675.vin", Square_30, 675.0, 111},
 };
 
 class First_Balance : public Data_File_Run_Test {
@@ -145,6 +154,34 @@ TEST_F(First_Balance, FirstBalanceReachesTheCrushingStrainLater) {
     ASSERT_EQ(w.i_Work_Points(1), 111);
     EXPECT_LT(w.Work_Comp_Strain(110, 1), Crushing_Strain);
     EXPECT_GE(w.Work_Comp_Strain(111, 1), Crushing_Strain);
+}
+
+// A curve that never crushes keeps the balances its searches find. The hollow square pile of CFCC
+// cables at -50 kips ends on a neutral axis within a tenth of its depth before any slice passes
+// the crushing strain; at some of its cracked points a shallower depth within the branch's reach
+// balances the thrust too, across a step where a slice of the prestressed concrete comes back
+// within the cracking strain, and those points keep their own balance.
+TEST_F(First_Balance, CurveWithoutCrushingKeepsItsBalances) {
+    ASSERT_EQ(Run_Fixture("hollow_square_cfcc_uncrushed.vin"), 0);
+    MC_Work_Curves_Type& w = MC_Work_Curves;
+    Section_Strain_State_Type& st = Section_Strain_State;
+    const double D = Section_Geometry.rd_Depth;
+    const double P = MC_Request.MC_Input_Thrusts(1);
+    ASSERT_EQ(P, -50.0);
+    st.i_MC_Thrust = 1;
+    Set_Starting_State(P);
+    const int first_crack = w.i_First_Crack_Point(1);
+    ASSERT_GT(first_crack, 0);
+    int kept = 0;
+    for (int i = first_crack + 1; i <= w.i_Work_Points(1); ++i) {
+        st.i_MC_Point = i;
+        const double y = w.Work_NA_Depth(i, 1);
+        EXPECT_LT((y - 0.5 * D / Balance_Scan::Slices) * w.Work_Curvature(i, 1), Crushing_Strain) << i;
+        const double low = Balance_Scan::Predicted_Depth(i, 1, first_crack) - Branch_Reach * D;
+        if (Balance_Scan::Shallowest_Balance(low, y - 1.0e-4 * D, P) < y - 1.0e-4 * D) ++kept;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(w.Run_Message(w.i_Work_Points(1), 1)[2], 'Z');
 }
 
 }  // namespace

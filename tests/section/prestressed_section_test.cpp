@@ -163,6 +163,43 @@ TEST_F(Strand_Laws, StressesAtHandComputedStrains) {
         EXPECT_NEAR(Stress_At(c.Kind, 1, c.Strain, c.Initial, c.Size), c.Expected, 1e-9) << c.Name;
 }
 
+// Where the strand laws jump, as slice strains (the strand's strain less its strain after losses,
+// here -0.005): a CFCC cable at its rupture strain fu / E both ways (size 3: 351.146 / 22480.96);
+// the PCI equations at +-eps_lim, where they take over from the elastic line a little off it
+// (grade 270: 28500 x 0.0086 = 245.1 against 270 - 0.04 / 0.0016 = 245.0 ksi; grade 250: 216.6
+// against 216.667; grade 300: 253.2111 against 253.2109); elastic-plastic bars nowhere, nor a
+// CFCC size outside the table.
+TEST_F(Strand_Laws, JumpStrains) {
+    struct Case {
+        const char* Name;
+        int Kind, Size;
+        double Jump;  // 0: none
+    };
+    const Case cases[] = {
+        {"CFCC size 3", 10, 3, 351.146 / 22480.96}, {"PCI 250", 4, 0, 0.0076},
+        {"PCI 270", 5, 0, 0.0086},                  {"PCI 300", 6, 0, 0.0088846},
+        {"smooth 145", 7, 0, 0.0},                  {"deformed", 9, 0, 0.0},
+        {"CFCC size outside the table", 10, 11, 0.0},
+    };
+    const double initial = -0.005;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart(1);
+        Section_Codes.i_MC_Units = 1;
+        Section_Codes.i_Reinforcement_Kind = c.Kind;
+        Section_Strain_State.Initial_Steel_Strain = initial;
+        Pile_Section(1).i_Strand_Size_Code(1) = c.Size;
+        const Bar_Jump_Strains jumps = Section_Bar_Jump_Strains();
+        if (c.Jump == 0.0) {
+            EXPECT_EQ(jumps.Count, 0);
+            continue;
+        }
+        ASSERT_EQ(jumps.Count, 2);
+        EXPECT_NEAR(jumps.Strain[0], -c.Jump - initial, 1e-15);
+        EXPECT_NEAR(jumps.Strain[1], c.Jump - initial, 1e-15);
+    }
+}
+
 // SI runs: the stresses of the steel strands and bars in kPa (ksi times 6894.757291), CFCC from
 // its SI columns.
 TEST_F(Strand_Laws, SIStresses) {
