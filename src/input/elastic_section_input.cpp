@@ -67,7 +67,7 @@ void Read_Tapering_Shape(Pile_Section_Type& section, int shape, bool plastic) {
         const Input_Range& depth = shape == Shape_Rectangular ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall;
         double walls[2] = {0.0, 0.0};
         if (!Read_Scaled_Lengths(section.Shape_Depth_Top, section.Shape_Depth_Bottom, &depth, walls)) return;
-        // a pipe's wall leaves a hole at both ends
+        // a pipe's wall is at most half its diameter at both ends (half: a solid bar)
         if (shape == Shape_Circular_Pipe) {
             Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, walls[0], diameters[0] / 2.0);
             Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, walls[1], diameters[1] / 2.0);

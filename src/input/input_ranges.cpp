@@ -121,8 +121,11 @@ const Input_Range_Table Input_Ranges{
     .Shape_Depth = Dimension("the depth"),
     .Pipe_Wall = Dimension("the wall thickness"),
     .Pole_Diameter = Dimension("the pole diameter"),
-    // A wall of half the diameter or more leaves no hole, or a negative one; flanges of half the
-    // depth or more leave no web, and a web as wide as the flanges no flanges.
+    // A wall of half the diameter is a solid round bar, flanges of half the depth and a web as
+    // wide as the flanges a solid rectangle: helical piles and micropiles have such shafts, and
+    // these sections are their only form. A wall past half the diameter would leave a hole of a
+    // negative diameter, flanges past half the depth a web of a negative height, a web past the
+    // flange width flanges of a negative width.
     .Wall_Of_Diameter = Relation("the wall thickness", "half the diameter"),
     .Core_Wall_Of_Diameter = Relation("the core wall thickness", "half the core diameter"),
     .Flange_Of_Depth = Relation("the flange thickness", "half the depth"),
@@ -236,7 +239,7 @@ std::string With_Unit(const std::string& number, const char* unit) {
     return *unit == '\0' ? number : number + " " + unit;
 }
 
-// "It must be zero or more and at most 1000 pcf."; "It must be less than half the diameter, 24 in."
+// "It must be zero or more and at most 1000 pcf."; "It must be at most half the diameter, 24 in."
 std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol symbol) {
     const char* unit = Unit_Of(range, units);
     const bool upper = Upper_Holds(range, units);
@@ -309,7 +312,7 @@ void Check_Input_Range(const Input_Range& range, double value, const Input_Place
 
 void Check_Input_Relation(const Input_Range& range, double value, double limit, const Input_Place& place) {
     Input_Range bound = range;
-    bound.Upper_Kind = Bound_Kind::Exclusive;
+    bound.Upper_Kind = Bound_Kind::Inclusive;
     bound.Upper_US = limit;
     bound.Upper_SI = limit;
     Check_Input_Range(bound, value, place);

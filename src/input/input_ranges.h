@@ -175,8 +175,8 @@ bool Input_In_Range(const Input_Range& range, double value);
 void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place,
                        Range_Use use = Range_Use::Always);
 
-// Checks that value is less than limit, the value of the field that range.Upper_Name names, in
-// the same unit as value; range holds the field, the units and the name of the bound.
+// Checks that value is at most limit, the value of the field that range.Upper_Name names, in the
+// same unit as value; range holds the field, the units and the name of the bound.
 void Check_Input_Relation(const Input_Range& range, double value, double limit, const Input_Place& place);
 
 // After "END": the waiting checks are taken against the final units and options; the first

@@ -92,6 +92,15 @@ std::string H_Pile_Of(const std::string& bf, const std::string& d, const std::st
            "\n50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
 }
 
+// A cased shaft of 24 in with a pipe core of the diameter and wall given, without bars.
+std::string Cased_Shaft_Core(const std::string& core_diameter, const std::string& core_wall) {
+    return "SECTIONS\n1\n1\n3\n30\n0\n24\n0.5\n36000\n29000000\nSteel Pipe Section Core\n" + core_diameter + "\n" +
+           core_wall +
+           "\n50000\n29000000\nCore not filled with concrete\n4000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nNo rebar\nDo not Compute ElastoPlastic Moment Curvature\n"
+           "Do not Adjust Softening of Moment Curvature\n";
+}
+
 // An elastic circular pipe (shape 3) in SI: diameters and walls at top and bottom, in mm.
 std::string Elastic_Pipe(const std::string& bottom_wall) {
     return "SECTIONS\n1\n1\n11\n20\n3\n200000000\n600\n600\n10\n" + bottom_wall +
@@ -204,17 +213,21 @@ std::vector<Refused_Case> Refused_Cases() {
          "DUZAVA11\n" + One_Layer("16 0 10\n10 20000\n1e20 20000\n") + "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n",
          "The bottom line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as 0.1000E+21 kN/m3",
          "It must be zero or more and at most 160 kN/m3."},
-        {"pipe wall of half the diameter", us + Pipe_Of("24", "12") + "END\n", "Pile section 1 of the SECTIONS block",
-         "the wall thickness as 12 in", "It must be less than half the diameter, 12 in."},
+        // past the solid section each relation still refuses
+        {"pipe wall past half the diameter", us + Pipe_Of("3", "1.6") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the wall thickness as 1.6 in", "It must be at most half the diameter, 1.5 in."},
         {"elastic pipe wall past half the bottom diameter", si + Elastic_Pipe("300.5") + "END\n",
          "Pile section 1 of the SECTIONS block", "the wall thickness as 300.5 mm",
-         "It must be less than half the diameter, 300 mm."},
-        {"flanges of half the depth", us + H_Pile_Of("12", "12", "6", "0.6") + "END\n",
-         "Pile section 1 of the SECTIONS block", "the flange thickness as 6 in",
-         "It must be less than half the depth, 6 in."},
-        {"web as wide as the flanges", us + H_Pile_Of("10.5", "12", "0.6", "10.5") + "END\n",
-         "Pile section 1 of the SECTIONS block", "the web thickness as 10.5 in",
-         "It must be less than the flange width, 10.5 in."},
+         "It must be at most half the diameter, 300 mm."},
+        {"core wall past half the core diameter", us + Cased_Shaft_Core("6", "3.01") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the core wall thickness as 3.01 in",
+         "It must be at most half the core diameter, 3 in."},
+        {"flanges past half the depth", us + H_Pile_Of("12", "12", "6.01", "0.6") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the flange thickness as 6.01 in",
+         "It must be at most half the depth, 6 in."},
+        {"web wider than the flanges", us + H_Pile_Of("10.5", "12", "0.6", "10.51") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the web thickness as 10.51 in",
+         "It must be at most the flange width, 10.5 in."},
         {"negative EI of a user curve", us + User_Curve("13", "1e12", "5000000", "-1e11") + "END\n",
          "Point 2 of bending curve 1 of pile section 1 of the SECTIONS block",
          "the bending stiffness as -0.1000E+12 lb-in2", "It must be zero or more."},
@@ -290,9 +303,13 @@ std::vector<std::pair<const char*, std::string>> Kept_Cases() {
         // without a units line a bound in units has no scale (the convergence tolerance neither)
         {"unit weight of 1e20 in a run without units",
          "DUZAVA11\n" + One_Layer("16 0 10\n10 20000\n1e20 20000\n") + "END\n"},
-        {"pipe wall just inside half the diameter", us + Pipe_Of("24", "11.99") + "END\n"},
-        {"H pile just inside its relations", us + H_Pile_Of("10.5", "12", "5.99", "10.49") + "END\n"},
-        {"elastic pipe wall just inside half the diameter", si + Elastic_Pipe("299.9") + "END\n"},
+        // the edge of each relation is the solid section: a round bar, a solid core, a solid
+        // rectangle
+        {"pipe wall of half the diameter", us + Pipe_Of("3", "1.5") + "END\n"},
+        {"elastic pipe wall of half the diameter", si + Elastic_Pipe("300") + "END\n"},
+        {"core wall of half the core diameter", us + Cased_Shaft_Core("6", "3") + "END\n"},
+        {"H pile of flanges of half the depth and a web as wide as them",
+         us + H_Pile_Of("1.5", "1.5", "0.75", "1.5") + "END\n"},
         {"user curves of zero moment and curvature", us + User_Curve("-13", "0", "0", "0") + "END\n"},
         // a strength of zero at one end of vuggy limestone leaves a positive one below its top
         {"vuggy limestone strength of zero at the bottom",
