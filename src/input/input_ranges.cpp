@@ -89,7 +89,6 @@ const Input_Range_Table Input_Ranges{
     .Web_Thickness = Dimension("the web thickness"),
     .Shape_Area = Positive("the cross-section area", "in^2", "mm^2"),
     .Shape_Inertia = Positive("the moment of inertia", "in^4", "mm^4"),
-    .Section_Modulus = Positive("the section modulus", "in^3", "mm^3"),
     .Plastic_Modulus = Positive("the plastic section modulus", "in^3", "mm^3"),
     .Steel_Fy = Steel_Strength("the steel yield stress"),
     .Steel_E = Modulus("the steel elastic modulus"),
@@ -99,7 +98,6 @@ const Input_Range_Table Input_Ranges{
     .Concrete_Fc = {"the concrete compressive strength", Above, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"},
     // No aggregate size given is zero; the spacing ratio is then not formed.
     .Max_Aggregate = Not_Negative("the maximum aggregate size", "in", "mm"),
-    .Concrete_Ft = {"the concrete tensile strength", At_Least, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"},
     .Rebar_Fy = Steel_Strength("the bar yield stress"),
     .Rebar_E = Modulus("the bar elastic modulus"),
     .Bar_Diameter = Dimension("the bar diameter"),
@@ -117,7 +115,6 @@ const Input_Range_Table Input_Ranges{
     .Strand_Cover = Dimension("the strand cover"),
     .Elastic_E = Modulus("the elastic modulus"),
     .Plastic_Moment = Positive("the plastic moment capacity", "in-lb", "kN-m"),
-    .Shape_Width = Dimension("the width"),
     .Shape_Depth = Dimension("the depth"),
     .Pipe_Wall = Dimension("the wall thickness"),
     .Pole_Diameter = Dimension("the pole diameter"),

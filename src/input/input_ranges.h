@@ -10,6 +10,9 @@
 // line has no scale and its bounds in units are not checked. The data of an option that is off
 // (the tip and side curves, the resistance factors) is not used and is checked only when the
 // option is on. The refusal reported is still the first in the order of reading.
+// A value is checked only where the analysis reads it: a field that is only echoed, or read by
+// nothing, cannot change a result and is taken as it stands (each reader says which of its
+// fields these are).
 #pragma once
 
 #include <string>
@@ -65,7 +68,6 @@ struct Input_Range_Table {
     Input_Range Web_Thickness;
     Input_Range Shape_Area;
     Input_Range Shape_Inertia;
-    Input_Range Section_Modulus;
     Input_Range Plastic_Modulus;
     Input_Range Steel_Fy;
     Input_Range Steel_E;
@@ -73,7 +75,6 @@ struct Input_Range_Table {
     Input_Range Core_E;
     Input_Range Concrete_Fc;
     Input_Range Max_Aggregate;
-    Input_Range Concrete_Ft;
     Input_Range Rebar_Fy;
     Input_Range Rebar_E;
     Input_Range Bar_Diameter;
@@ -90,7 +91,6 @@ struct Input_Range_Table {
     Input_Range Strand_Cover;
     Input_Range Elastic_E;
     Input_Range Plastic_Moment;
-    Input_Range Shape_Width;
     Input_Range Shape_Depth;
     Input_Range Pipe_Wall;
     Input_Range Pole_Diameter;

@@ -4,10 +4,12 @@
 // an input of zero and negative loads, kept on purpose, runs to its normal end, also right after
 // a refused run; solid steel sections entered at the edge of their relations (a wall of half the
 // diameter, flanges of half the depth and a web as wide as them) run as the solid bar or
-// rectangle they are, and a wall past half the diameter is still refused.
+// rectangle they are, and a wall past half the diameter is still refused; a bottom area that
+// only the echo reads is not checked.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -170,6 +172,32 @@ TEST_F(Input_Ranges_Run, AWallPastHalfTheDiameterIsStillRefused) {
         ASSERT_NE(at, case_run::Not_Found) << file;
         EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
     }
+}
+
+// The general shape of an elastic pile takes its top area at both ends: a bottom area of zero is
+// only echoed, and every result, the plot file whole, is that of the bottom area equal to the
+// top one.
+TEST_F(Input_Ranges_Run, AnElasticGeneralSectionRunsWhateverItsBottomArea) {
+    const std::string zero = Fixture_Text("elastic_general_bottom_area_0.vin");
+    const std::string equal = case_run::Replaced(zero, "\n785398.16\n0.0\n", "\n785398.16\n785398.16\n");
+    ASSERT_FALSE(equal.empty());
+    ASSERT_EQ(Folder.Run_Input(zero), 0) << Folder.Read("messages.txt");
+    std::vector<std::string> report = Folder.Lines("report.txt");
+    const std::vector<std::string> plot = Folder.Lines("plot.txt");
+    // the same folder: the report echoes the paths of the files
+    Reset_All_Records();
+    ASSERT_EQ(Folder.Run_Input(equal), 0) << Folder.Read("messages.txt");
+    std::vector<std::string> equal_report = Folder.Lines("report.txt");
+    // the echo's line of the bottom area is the one difference
+    const std::string label = "   Bottom Area                                         = ";
+    const std::size_t at = case_run::Find_Prefix(report, label);
+    ASSERT_NE(at, case_run::Not_Found);
+    EXPECT_EQ(report[at], label + "      0.0000 sq. m");
+    EXPECT_EQ(equal_report[at], label + "    0.785398 sq. m");
+    report.erase(report.begin() + static_cast<std::ptrdiff_t>(at));
+    equal_report.erase(equal_report.begin() + static_cast<std::ptrdiff_t>(at));
+    EXPECT_EQ(report, equal_report);
+    EXPECT_EQ(plot, Folder.Lines("plot.txt"));
 }
 
 }  // namespace
