@@ -1,7 +1,7 @@
 // The ranges of the numeric input fields, the check that keeps the first value outside its
 // range, and Input Data Error 36, which reports it after "END".
 // Writes Input_Range_Refusal, the report, the run-message file and i_Error_Code; reads IUNITS and
-// the options that use the tip and side curves and the LRFD factors.
+// the options that use the tip and side curves, the LRFD factors and the studies.
 #include "input/input_ranges.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "base/edit_format.h"
 #include "base/message_block.h"
+#include "records/analysis_controls.h"
 
 namespace {
 
@@ -56,6 +57,13 @@ constexpr Input_Range Clay_Strength(const char* field, Bound_Kind lower) {
 // A strain or a fraction of zero to one.
 constexpr Input_Range Fraction(const char* field) { return {field, At_Least, 0.0, At_Most, 1.0, 1.0}; }
 
+// The points or steps of a study: with none the study computes nothing and ends with empty
+// tables; its tables hold no more than Max_Study_Points (a larger count is the reader's own
+// error, the bound here completes the sentence).
+constexpr Input_Range Study_Count(const char* field) {
+    return {field, At_Least, 1.0, At_Most, Max_Study_Points, Max_Study_Points};
+}
+
 }  // namespace
 
 const Input_Range_Table Input_Ranges{
@@ -77,6 +85,9 @@ const Input_Range_Table Input_Ranges{
     .Tip_Moment = Not_Negative("the tip moment resistance", "in-lb", "kN-m"),
     .Side_Resistance = Not_Negative("the side resistance", "psi", "kPa"),
     .Buckling_Rotational_Stiffness = Not_Negative("the rotational stiffness", "in-lb/rad", "kN-m/rad"),
+    .Kmatrix_Points = Study_Count("the number of K-matrix points"),
+    .Pushover_Steps = Study_Count("the number of pushover steps"),
+    .Buckling_Steps = Study_Count("the number of pile buckling steps"),
 
     .Section_Length = Positive("the section length", "ft", "m"),
     .Section_Depth = Dimension("the section depth"),
@@ -217,6 +228,9 @@ bool In_Use(Range_Use use) {
     case Range_Use::Tip_Moment: return Is_True(s.ib_UseTipMoment);
     case Range_Use::Side_Resistance: return Is_True(s.ib_UseSideResistanceMoment);
     case Range_Use::LRFD: return Is_True(s.ib_UseLRFD);
+    case Range_Use::Kmatrix: return Is_True(s.ib_ComputeKmatrix);
+    case Range_Use::Pushover: return Is_True(s.ib_ComputePushover);
+    case Range_Use::Buckling: return Is_True(s.ib_ComputePileBuckling);
     case Range_Use::Always: break;
     }
     return true;

@@ -8,8 +8,8 @@
 // range has a bound in units is stored as entered and converted with the units of the run as
 // they stand after "END", so it is checked then, against those units; a run without a units
 // line has no scale and its bounds in units are not checked. The data of an option that is off
-// (the tip and side curves, the resistance factors) is not used and is checked only when the
-// option is on. The refusal reported is still the first in the order of reading.
+// (the tip and side curves, the resistance factors, the counts of the studies) is not used and
+// is checked only when the option is on. The refusal reported is still the first in the order of reading.
 // A value is checked only where the analysis reads it: a field that is only echoed, or read by
 // nothing, cannot change a result and is taken as it stands (each reader says which of its
 // fields these are).
@@ -43,7 +43,7 @@ struct Input_Range {
 
 // The ranges, one entry per field and meaning.
 struct Input_Range_Table {
-    // OPTIONS, PILE BATTER AND SLOPE, GROUPEFF, LOADING, LRFD, tip and side curves, buckling
+    // OPTIONS, PILE BATTER AND SLOPE, GROUPEFF, LOADING, LRFD, tip and side curves, studies
     Input_Range Max_Deflection_Limit;
     Input_Range Ground_Slope;
     Input_Range Pile_Batter;
@@ -56,6 +56,9 @@ struct Input_Range_Table {
     Input_Range Tip_Moment;
     Input_Range Side_Resistance;
     Input_Range Buckling_Rotational_Stiffness;
+    Input_Range Kmatrix_Points;
+    Input_Range Pushover_Steps;
+    Input_Range Buckling_Steps;
     // SECTIONS
     Input_Range Section_Length;
     Input_Range Section_Depth;
@@ -142,6 +145,9 @@ enum class Range_Use {
     Tip_Moment,       // "UseTipMoment YES"
     Side_Resistance,  // "UseSideResistanceMoment YES"
     LRFD,             // "UseLRFD YES"
+    Kmatrix,          // "ComputeKmatrix YES"
+    Pushover,         // "ComputePushover YES"
+    Buckling,         // "ComputePileBuckling YES"
 };
 
 // A check that waits for "END": its bound is in units, or its use depends on an option.

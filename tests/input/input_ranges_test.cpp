@@ -204,6 +204,22 @@ std::vector<Refused_Case> Refused_Cases() {
          "DATA PILE BUCKLING ANALYSIS\n2\n5\n10\n0\n0\n-200\n0\n1000\nEND\n",
          "The DATA PILE BUCKLING ANALYSIS block", "the rotational stiffness as -200 kN-m/rad",
          "It must be zero or more."},
+        // a study that runs needs a point or a step, wherever its option line stands
+        {"no K-matrix points", With_Option("ComputeKmatrix YES") + "FOUNDATION STIFFNESS\n0\n0\n0\nEND\n",
+         "The FOUNDATION STIFFNESS block", "the number of K-matrix points as 0",
+         "It must be 1 or more and at most 101."},
+        {"negative K-matrix points, option after the block",
+         "DUZAVA11\nFOUNDATION STIFFNESS\n0\n-1000\n0\nOPTIONS\nUnits USCS\nComputeKmatrix YES\nEND OPTIONS\nEND\n",
+         "The FOUNDATION STIFFNESS block", "the number of K-matrix points as -1000",
+         "It must be 1 or more and at most 101."},
+        {"negative pushover steps",
+         With_Option("ComputePushover YES") + "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n-1000\n0.5\n0.01\n0\n0\nEND\n",
+         "The PILE PUSHOVER ANALYSIS  DATA block", "the number of pushover steps as -1000",
+         "It must be 1 or more and at most 101."},
+        {"no buckling steps",
+         With_Option("ComputePileBuckling YES") + "DATA PILE BUCKLING ANALYSIS\n0\n0\n10\n0\n0\n0\n0\n1000\nEND\n",
+         "The DATA PILE BUCKLING ANALYSIS block", "the number of pile buckling steps as 0",
+         "It must be 1 or more and at most 101."},
         {"negative section length", us + Steel_Pipe("-10", "0.5", "36000") + "END\n",
          "Pile section 1 of the SECTIONS block", "the section length as -10 ft", "It must be more than zero."},
         {"pipe wall of zero", us + Steel_Pipe("50", "0", "36000") + "END\n", "Pile section 1 of the SECTIONS block",
@@ -380,6 +396,12 @@ std::vector<std::pair<const char*, std::string>> Kept_Cases() {
         // a factor of zero or less takes the default
         {"resistance factors of one and below zero",
          us + "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1 -1\nStrength I\nEND\n"},
+        // a study that does not run reads its count and ignores it
+        {"K-matrix points below one with the option off", us + "FOUNDATION STIFFNESS\n0\n-1000\n0\nEND\n"},
+        {"one point or step of each study",
+         With_Option("ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES") +
+             "FOUNDATION STIFFNESS\n0\n1\n0\nPILE PUSHOVER ANALYSIS  DATA\n0\n2\n1\n0.5\n0\n"
+             "DATA PILE BUCKLING ANALYSIS\n0\n1\n10\n0\n0\n0\n0\n1000\nEND\n"},
         {"buckling stiffness of another head condition",
          "DUZAVA11\nOPTIONS\nUnits SI\nComputePileBuckling YES\nEND OPTIONS\n"
          "DATA PILE BUCKLING ANALYSIS\n0\n5\n10\n0\n0\n-200\n0\n1000\nEND\n"},

@@ -5,7 +5,7 @@
 // a refused run; solid steel sections entered at the edge of their relations (a wall of half the
 // diameter, flanges of half the depth and a web as wide as them) run as the solid bar or
 // rectangle they are, and a wall past half the diameter is still refused; a bottom area that
-// only the echo reads is not checked.
+// only the echo reads is not checked; a study asked for with no point is refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,6 +63,13 @@ TEST_F(Input_Ranges_Run, RefusedValuesStopTheRunBeforeTheEcho) {
          "the maximum allowable deflection as 2147483648 in", "It must be at most 10000 in."},
         {"unit_weight_1e20_before_options.vin", "The bottom line of soil layer 2 of the SOIL LAYERS block",
          "the effective unit weight as 0.1000E+21 kN/m3", "It must be zero or more and at most 160 kN/m3."},
+        // a study asked for with no point or step
+        {"kmatrix_points_0.vin", "The FOUNDATION STIFFNESS block", "the number of K-matrix points as 0",
+         "It must be 1 or more and at most 101."},
+        {"kmatrix_points_minus_1000.vin", "The FOUNDATION STIFFNESS block", "the number of K-matrix points as -1000",
+         "It must be 1 or more and at most 101."},
+        {"pushover_steps_minus_1000.vin", "The PILE PUSHOVER ANALYSIS  DATA block",
+         "the number of pushover steps as -1000", "It must be 1 or more and at most 101."},
     };
     for (const Refused_Run& run : runs) {
         SCOPED_TRACE(run.File);
