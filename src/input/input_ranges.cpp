@@ -130,10 +130,10 @@ const Input_Range_Table Input_Ranges{
     .Pipe_Wall = Dimension("the wall thickness"),
     .Pole_Diameter = Dimension("the pole diameter"),
     // A wall of half the diameter is a solid round bar, flanges of half the depth and a web as
-    // wide as the flanges a solid rectangle: helical piles and micropiles have such shafts, and
-    // these sections are their only form. A wall past half the diameter would leave a hole of a
-    // negative diameter, flanges past half the depth a web of a negative height, a web past the
-    // flange width flanges of a negative width.
+    // wide as the flanges a solid rectangle: the shafts of helical piles and micropiles, which
+    // no other section describes. A wall past half the diameter would leave a hole of a negative
+    // diameter, flanges past half the depth a web of a negative height, a web wider than the
+    // flanges flanges of a negative width.
     .Wall_Of_Diameter = Relation("the wall thickness", "half the diameter"),
     .Core_Wall_Of_Diameter = Relation("the core wall thickness", "half the core diameter"),
     .Flange_Of_Depth = Relation("the flange thickness", "half the depth"),

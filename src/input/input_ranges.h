@@ -9,7 +9,8 @@
 // they stand after "END", so it is checked then, against those units; a run without a units
 // line has no scale and its bounds in units are not checked. The data of an option that is off
 // (the tip and side curves, the resistance factors, the counts of the studies) is not used and
-// is checked only when the option is on. The refusal reported is still the first in the order of reading.
+// is checked only when the option is on. The refusal reported is still the first in the order
+// of reading.
 // A value is checked only where the analysis reads it: a field that is only echoed, or read by
 // nothing, cannot change a result and is taken as it stands (each reader says which of its
 // fields these are).
