@@ -122,8 +122,8 @@ std::string Elastic_General(const char* type, const std::string& top_area, const
            "1000\n1000\n" + top_area + "\n" + bottom_area + "\n49087385212\n49087385212\n";
 }
 
-// A prismatic elastic shape (4, 5, 7 or 8), US: the lines after the modulus, area and inertia
-// last.
+// A prismatic elastic shape (4, 5, 7 or 8), US: the lines given after the modulus, then the
+// area and inertia.
 std::string Elastic_Prismatic(const char* shape, const std::string& lines) {
     return std::string("SECTIONS\n1\n1\n11\n40\n") + shape + "\n29000000\n" + lines + "15.5\n127\n";
 }
