@@ -3,7 +3,8 @@
 // ("PILE PUSHOVER ANALYSIS  DATA", two blanks before DATA) and the pile buckling analysis
 // ("DATA PILE BUCKLING ANALYSIS"). One value per line, stored as entered.
 // Counts beyond the 101 points or steps (Input Errors 77 to 79) and codes of the pushover fixity
-// and distribution and of the buckling head condition outside 0..2 (Input Error 34) stop the run.
+// and distribution and of the buckling head condition outside 0..2 (Input Error 34) stop the run;
+// a count below one is refused after "END" (Input Data Error 36) when the study's option is on.
 // Writes Analysis_Controls; reads the pushover and buckling flags of Run_Status.
 #include <initializer_list>
 
@@ -62,15 +63,31 @@ bool Read_Code(int& field, const Message_Block& error) {
     return true;
 }
 
+// The blocks as the refusals name them.
+const Input_Place Kmatrix_Block{"('The FOUNDATION STIFFNESS block')"};
+const Input_Place Pushover_Block{"('The PILE PUSHOVER ANALYSIS  DATA block')"};
+const Input_Place Buckling_Block{"('The DATA PILE BUCKLING ANALYSIS block')"};
+
+// The count of a study's points or steps: its error beyond the limit, its range, its block and
+// the option that runs the study.
+struct Study_Count {
+    const Message_Block& Limit_Error;
+    const Input_Range& Range;
+    const Input_Place& Place;
+    Range_Use Use;
+};
+
 // A line with the count; a count within the limit is stored in field, one beyond it is reported
-// and leaves field as it was. Returns false with i_Error_Code set after an error.
-bool Read_Study_Count(int& field, const Message_Block& error) {
+// and leaves field as it was. A study of no point would end normally with empty tables: a count
+// below one is refused when the study runs. Returns false with i_Error_Code set after an error.
+bool Read_Study_Count(int& field, const Study_Count& study) {
     int count = 0;
     if (!Read_Statement({count})) return false;
     if (count > Max_Study_Points) {
-        Report_Message_Block(error, {count, Max_Study_Points, Max_Study_Points});
+        Report_Message_Block(study.Limit_Error, {count, Max_Study_Points, Max_Study_Points});
         return false;
     }
+    Check_Input_Range(study.Range, count, study.Place, study.Use);
     field = count;
     return true;
 }
@@ -85,11 +102,13 @@ bool Read_One_Per_Line(std::initializer_list<double*> values) {
 
 }  // namespace
 
-// Read whatever "ComputeKmatrix" says.
+// Read whatever "ComputeKmatrix" says; its count is checked only when it is on.
 void Read_Foundation_Stiffness_Block() {
     Analysis_Controls_Type& A = Analysis_Controls;
     if (!Read_Statement({A.i_Kmatrix_Method})) return;
-    if (!Read_Study_Count(A.i_Kmatrix_Points, Kmatrix_Points_Error)) return;
+    if (!Read_Study_Count(A.i_Kmatrix_Points,
+                          {Kmatrix_Points_Error, Input_Ranges.Kmatrix_Points, Kmatrix_Block, Range_Use::Kmatrix}))
+        return;
     if (!Read_Statement({A.i_Kmatrix_Distribution})) return;
     if (A.i_Kmatrix_Method == 2) Read_One_Per_Line({&A.Kmatrix_Max_Deflection, &A.Kmatrix_Max_Rotation});
 }
@@ -102,7 +121,9 @@ void Read_Pushover_Block() {
     if (!Read_Code(A.i_Pushover_Fixity, Pushover_Fixity_Error)) return;
     if (!Read_Code(A.i_Pushover_Distribution, Pushover_Distribution_Error)) return;
     A.i_Pushover_Direction = 0;
-    if (!Read_Study_Count(A.i_Pushover_Steps, Pushover_Steps_Error)) return;
+    if (!Read_Study_Count(A.i_Pushover_Steps,
+                          {Pushover_Steps_Error, Input_Ranges.Pushover_Steps, Pushover_Block, Range_Use::Pushover}))
+        return;
     if (A.i_Pushover_Distribution == 0 || A.i_Pushover_Distribution == 1) {
         if (!Read_One_Per_Line({&A.Pushover_Max_Deflection, &A.Pushover_Min_Deflection})) return;
         if (!Read_Statement({A.i_Pushover_Direction})) return;
@@ -121,13 +142,15 @@ void Read_Buckling_Block() {
     if (!Is_True(Run_Status.ib_ComputePileBuckling)) return;
     Analysis_Controls_Type& A = Analysis_Controls;
     if (!Read_Code(A.i_Buckling_Head, Buckling_Head_Error)) return;
-    if (!Read_Study_Count(A.i_Buckling_Steps, Buckling_Steps_Error)) return;
+    if (!Read_Study_Count(A.i_Buckling_Steps,
+                          {Buckling_Steps_Error, Input_Ranges.Buckling_Steps, Buckling_Block, Range_Use::Buckling}))
+        return;
     if (!Read_One_Per_Line({&A.Buckling_Shear, &A.Buckling_Moment, &A.Buckling_Slope, &A.Buckling_Rot_Stiffness,
                             &A.Buckling_Min_Load, &A.Buckling_Max_Load}))
         return;
     // The stiffness of the other head conditions is read and not used.
     if (A.i_Buckling_Head == 2) {
-        Check_Input_Range(Input_Ranges.Buckling_Rotational_Stiffness, A.Buckling_Rot_Stiffness,
-                          {"('The DATA PILE BUCKLING ANALYSIS block')"});
+        Check_Input_Range(Input_Ranges.Buckling_Rotational_Stiffness, A.Buckling_Rot_Stiffness, Buckling_Block,
+                          Range_Use::Buckling);
     }
 }

@@ -220,8 +220,9 @@ void Read_Concrete_Data() {
         section.b_Default_Tensile = L_True;
     } else if (text == "Override concrete tensile strength") {
         section.b_Default_Tensile = L_False;
+        // kept but read by nothing, so not checked: the concrete law takes its rupture stress
+        // from f'c
         if (!Read_Lines({section.Concrete_Ft})) return;
-        Check_Section_Values(Input_Ranges.Concrete_Ft, {section.Concrete_Ft});
     } else {
         Report_Input_Error_99(Unknown_Tensile_Option, line);
         return;

@@ -39,12 +39,19 @@ bool Read_Scaled_Lengths(double& top, double& bottom, const Input_Range* range, 
     return true;
 }
 
-// Area and inertia at the top and at the bottom, in that order.
-bool Read_Top_And_Bottom_Constants(Pile_Section_Type& section) {
+// The general shape of an elastic pile takes its top area at both ends, and its bottom area is
+// only echoed; the other shapes given at both ends, and the general shape of an elastic-plastic
+// pile, take the bottom area at the bottom.
+bool Bottom_Area_Used(int shape, bool plastic) { return shape != Shape_General || plastic; }
+
+// Area and inertia at the top and at the bottom, in that order; the bottom area is checked only
+// where it is used.
+bool Read_Top_And_Bottom_Constants(Pile_Section_Type& section, int shape, bool plastic) {
     if (!Read_Lines({section.Shape_Area_Top, section.Shape_Area_Bottom, section.Shape_Inertia_Top,
                      section.Shape_Inertia_Bottom}))
         return false;
-    Check_Section_Values(Input_Ranges.Shape_Area, {section.Shape_Area_Top, section.Shape_Area_Bottom});
+    Check_Section_Values(Input_Ranges.Shape_Area, {section.Shape_Area_Top});
+    if (Bottom_Area_Used(shape, plastic)) Check_Section_Values(Input_Ranges.Shape_Area, {section.Shape_Area_Bottom});
     Check_Section_Values(Input_Ranges.Shape_Inertia, {section.Shape_Inertia_Top, section.Shape_Inertia_Bottom});
     Scale_Area(section.Shape_Area_Top);
     Scale_Area(section.Shape_Area_Bottom);
@@ -67,13 +74,13 @@ void Read_Tapering_Shape(Pile_Section_Type& section, int shape, bool plastic) {
         const Input_Range& depth = shape == Shape_Rectangular ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall;
         double walls[2] = {0.0, 0.0};
         if (!Read_Scaled_Lengths(section.Shape_Depth_Top, section.Shape_Depth_Bottom, &depth, walls)) return;
-        // a pipe's wall leaves a hole at both ends
+        // a pipe's wall is at most half its diameter at both ends (half: a solid bar)
         if (shape == Shape_Circular_Pipe) {
             Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, walls[0], diameters[0] / 2.0);
             Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, walls[1], diameters[1] / 2.0);
         }
     }
-    if (!Read_Top_And_Bottom_Constants(section)) return;
+    if (!Read_Top_And_Bottom_Constants(section, shape, plastic)) return;
     if (shape == Shape_Embedded_Pole) {
         if (!Read_Lines({section.Section_Diameter})) return;
         Scale_Length(section.Section_Diameter);
@@ -82,6 +89,10 @@ void Read_Tapering_Shape(Pile_Section_Type& section, int shape, bool plastic) {
 
 // Shapes 4, 5, 7 and 8, which are prismatic: their bottom values are their top values. The
 // plastic moment is given once and holds at both ends.
+// The analysis reads their area, inertia and the one dimension that faces the soil, the p-y
+// width that the echo checks: the width of a strong-axis shape, the depth of a weak-axis one.
+// The other dimension and the flange and web thicknesses (or a pipe's diameter or wall beside
+// it) are only echoed, so they are not checked.
 void Read_Prismatic_Shape(Pile_Section_Type& section, int shape, bool plastic) {
     if (plastic) {
         if (!Read_Lines({section.Mp_Top})) return;
@@ -96,26 +107,11 @@ void Read_Prismatic_Shape(Pile_Section_Type& section, int shape, bool plastic) {
         flanged = section.i_AISC_Family != AISC_Pipe_Family;  // a pipe: diameter and wall only
     }
     if (!Read_Lines({section.Shape_Width_Top, section.Shape_Depth_Top})) return;
-    // a strong-axis shape faces the soil with its width, a weak-axis one with its depth
-    const bool weak = shape == Shape_Weak_H || shape == Shape_Weak_AISC;
-    if (weak) {
-        Check_Section_Values(Input_Ranges.Shape_Width, {section.Shape_Width_Top});
-    } else {
-        Check_Section_Values(flanged ? Input_Ranges.Shape_Depth : Input_Ranges.Pipe_Wall, {section.Shape_Depth_Top});
-    }
-    // as entered: the pipe's diameter and wall, the flanged shape's width and depth
-    const double width = section.Shape_Width_Top;
-    const double depth = section.Shape_Depth_Top;
-    if (!flanged) Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, depth, width / 2.0);
     Scale_Length(section.Shape_Width_Top);
     Scale_Length(section.Shape_Depth_Top);
     section.Shape_Depth_Bottom = section.Shape_Depth_Top;
     if (flanged) {
         if (!Read_Lines({section.Flange_Thickness, section.Web_Thickness})) return;
-        Check_Section_Values(Input_Ranges.Flange_Thickness, {section.Flange_Thickness});
-        Check_Section_Values(Input_Ranges.Web_Thickness, {section.Web_Thickness});
-        Check_Section_Relation(Input_Ranges.Flange_Of_Depth, section.Flange_Thickness, depth / 2.0);
-        Check_Section_Relation(Input_Ranges.Web_Of_Width, section.Web_Thickness, width);
         Scale_Length(section.Flange_Thickness);
         Scale_Length(section.Web_Thickness);
     }
@@ -160,8 +156,7 @@ void Set_Elastic_Points(int s, const Pile_Section_Type& section, int shape, bool
         default:
             points.Prop_Diameter(top) = section.Shape_Width_Top;
             points.Prop_Diameter(bottom) = section.Shape_Width_Bottom;
-            // the general shape of an elastic pile takes its top area at both ends
-            if (shape == Shape_General && !plastic) points.Prop_Area(bottom) = section.Shape_Area_Top;
+            if (!Bottom_Area_Used(shape, plastic)) points.Prop_Area(bottom) = section.Shape_Area_Top;
             break;
     }
 }

@@ -1,7 +1,7 @@
 // The ranges of the numeric input fields, the check that keeps the first value outside its
 // range, and Input Data Error 36, which reports it after "END".
 // Writes Input_Range_Refusal, the report, the run-message file and i_Error_Code; reads IUNITS and
-// the options that use the tip and side curves and the LRFD factors.
+// the options that use the tip and side curves, the LRFD factors and the studies.
 #include "input/input_ranges.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "base/edit_format.h"
 #include "base/message_block.h"
+#include "records/analysis_controls.h"
 
 namespace {
 
@@ -56,6 +57,13 @@ constexpr Input_Range Clay_Strength(const char* field, Bound_Kind lower) {
 // A strain or a fraction of zero to one.
 constexpr Input_Range Fraction(const char* field) { return {field, At_Least, 0.0, At_Most, 1.0, 1.0}; }
 
+// The points or steps of a study: with none the study computes nothing and ends with empty
+// tables; its tables hold no more than Max_Study_Points (a larger count is the reader's own
+// error, the bound here completes the sentence).
+constexpr Input_Range Study_Count(const char* field) {
+    return {field, At_Least, 1.0, At_Most, Max_Study_Points, Max_Study_Points};
+}
+
 }  // namespace
 
 const Input_Range_Table Input_Ranges{
@@ -77,6 +85,9 @@ const Input_Range_Table Input_Ranges{
     .Tip_Moment = Not_Negative("the tip moment resistance", "in-lb", "kN-m"),
     .Side_Resistance = Not_Negative("the side resistance", "psi", "kPa"),
     .Buckling_Rotational_Stiffness = Not_Negative("the rotational stiffness", "in-lb/rad", "kN-m/rad"),
+    .Kmatrix_Points = Study_Count("the number of K-matrix points"),
+    .Pushover_Steps = Study_Count("the number of pushover steps"),
+    .Buckling_Steps = Study_Count("the number of pile buckling steps"),
 
     .Section_Length = Positive("the section length", "ft", "m"),
     .Section_Depth = Dimension("the section depth"),
@@ -89,7 +100,6 @@ const Input_Range_Table Input_Ranges{
     .Web_Thickness = Dimension("the web thickness"),
     .Shape_Area = Positive("the cross-section area", "in^2", "mm^2"),
     .Shape_Inertia = Positive("the moment of inertia", "in^4", "mm^4"),
-    .Section_Modulus = Positive("the section modulus", "in^3", "mm^3"),
     .Plastic_Modulus = Positive("the plastic section modulus", "in^3", "mm^3"),
     .Steel_Fy = Steel_Strength("the steel yield stress"),
     .Steel_E = Modulus("the steel elastic modulus"),
@@ -99,7 +109,6 @@ const Input_Range_Table Input_Ranges{
     .Concrete_Fc = {"the concrete compressive strength", Above, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"},
     // No aggregate size given is zero; the spacing ratio is then not formed.
     .Max_Aggregate = Not_Negative("the maximum aggregate size", "in", "mm"),
-    .Concrete_Ft = {"the concrete tensile strength", At_Least, 0.0, At_Most, 100000.0, 700000.0, "psi", "kPa"},
     .Rebar_Fy = Steel_Strength("the bar yield stress"),
     .Rebar_E = Modulus("the bar elastic modulus"),
     .Bar_Diameter = Dimension("the bar diameter"),
@@ -117,12 +126,14 @@ const Input_Range_Table Input_Ranges{
     .Strand_Cover = Dimension("the strand cover"),
     .Elastic_E = Modulus("the elastic modulus"),
     .Plastic_Moment = Positive("the plastic moment capacity", "in-lb", "kN-m"),
-    .Shape_Width = Dimension("the width"),
     .Shape_Depth = Dimension("the depth"),
     .Pipe_Wall = Dimension("the wall thickness"),
     .Pole_Diameter = Dimension("the pole diameter"),
-    // A wall of half the diameter or more leaves no hole, or a negative one; flanges of half the
-    // depth or more leave no web, and a web as wide as the flanges no flanges.
+    // A wall of half the diameter is a solid round bar, flanges of half the depth and a web as
+    // wide as the flanges a solid rectangle: the shafts of helical piles and micropiles, which
+    // no other section describes. A wall past half the diameter would leave a hole of a negative
+    // diameter, flanges past half the depth a web of a negative height, a web wider than the
+    // flanges flanges of a negative width.
     .Wall_Of_Diameter = Relation("the wall thickness", "half the diameter"),
     .Core_Wall_Of_Diameter = Relation("the core wall thickness", "half the core diameter"),
     .Flange_Of_Depth = Relation("the flange thickness", "half the depth"),
@@ -217,6 +228,9 @@ bool In_Use(Range_Use use) {
     case Range_Use::Tip_Moment: return Is_True(s.ib_UseTipMoment);
     case Range_Use::Side_Resistance: return Is_True(s.ib_UseSideResistanceMoment);
     case Range_Use::LRFD: return Is_True(s.ib_UseLRFD);
+    case Range_Use::Kmatrix: return Is_True(s.ib_ComputeKmatrix);
+    case Range_Use::Pushover: return Is_True(s.ib_ComputePushover);
+    case Range_Use::Buckling: return Is_True(s.ib_ComputePileBuckling);
     case Range_Use::Always: break;
     }
     return true;
@@ -236,7 +250,7 @@ std::string With_Unit(const std::string& number, const char* unit) {
     return *unit == '\0' ? number : number + " " + unit;
 }
 
-// "It must be zero or more and at most 1000 pcf."; "It must be less than half the diameter, 24 in."
+// "It must be zero or more and at most 1000 pcf."; "It must be at most half the diameter, 24 in."
 std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol symbol) {
     const char* unit = Unit_Of(range, units);
     const bool upper = Upper_Holds(range, units);
@@ -309,7 +323,7 @@ void Check_Input_Range(const Input_Range& range, double value, const Input_Place
 
 void Check_Input_Relation(const Input_Range& range, double value, double limit, const Input_Place& place) {
     Input_Range bound = range;
-    bound.Upper_Kind = Bound_Kind::Exclusive;
+    bound.Upper_Kind = Bound_Kind::Inclusive;
     bound.Upper_US = limit;
     bound.Upper_SI = limit;
     Check_Input_Range(bound, value, place);

@@ -8,8 +8,12 @@
 // range has a bound in units is stored as entered and converted with the units of the run as
 // they stand after "END", so it is checked then, against those units; a run without a units
 // line has no scale and its bounds in units are not checked. The data of an option that is off
-// (the tip and side curves, the resistance factors) is not used and is checked only when the
-// option is on. The refusal reported is still the first in the order of reading.
+// (the tip and side curves, the resistance factors, the counts of the studies) is not used and
+// is checked only when the option is on. The refusal reported is still the first in the order
+// of reading.
+// A value is checked only where the analysis reads it: a field that is only echoed, or read by
+// nothing, cannot change a result and is taken as it stands (each reader says which of its
+// fields these are).
 #pragma once
 
 #include <string>
@@ -40,7 +44,7 @@ struct Input_Range {
 
 // The ranges, one entry per field and meaning.
 struct Input_Range_Table {
-    // OPTIONS, PILE BATTER AND SLOPE, GROUPEFF, LOADING, LRFD, tip and side curves, buckling
+    // OPTIONS, PILE BATTER AND SLOPE, GROUPEFF, LOADING, LRFD, tip and side curves, studies
     Input_Range Max_Deflection_Limit;
     Input_Range Ground_Slope;
     Input_Range Pile_Batter;
@@ -53,6 +57,9 @@ struct Input_Range_Table {
     Input_Range Tip_Moment;
     Input_Range Side_Resistance;
     Input_Range Buckling_Rotational_Stiffness;
+    Input_Range Kmatrix_Points;
+    Input_Range Pushover_Steps;
+    Input_Range Buckling_Steps;
     // SECTIONS
     Input_Range Section_Length;
     Input_Range Section_Depth;
@@ -65,7 +72,6 @@ struct Input_Range_Table {
     Input_Range Web_Thickness;
     Input_Range Shape_Area;
     Input_Range Shape_Inertia;
-    Input_Range Section_Modulus;
     Input_Range Plastic_Modulus;
     Input_Range Steel_Fy;
     Input_Range Steel_E;
@@ -73,7 +79,6 @@ struct Input_Range_Table {
     Input_Range Core_E;
     Input_Range Concrete_Fc;
     Input_Range Max_Aggregate;
-    Input_Range Concrete_Ft;
     Input_Range Rebar_Fy;
     Input_Range Rebar_E;
     Input_Range Bar_Diameter;
@@ -90,7 +95,6 @@ struct Input_Range_Table {
     Input_Range Strand_Cover;
     Input_Range Elastic_E;
     Input_Range Plastic_Moment;
-    Input_Range Shape_Width;
     Input_Range Shape_Depth;
     Input_Range Pipe_Wall;
     Input_Range Pole_Diameter;
@@ -142,6 +146,9 @@ enum class Range_Use {
     Tip_Moment,       // "UseTipMoment YES"
     Side_Resistance,  // "UseSideResistanceMoment YES"
     LRFD,             // "UseLRFD YES"
+    Kmatrix,          // "ComputeKmatrix YES"
+    Pushover,         // "ComputePushover YES"
+    Buckling,         // "ComputePileBuckling YES"
 };
 
 // A check that waits for "END": its bound is in units, or its use depends on an option.
@@ -175,8 +182,8 @@ bool Input_In_Range(const Input_Range& range, double value);
 void Check_Input_Range(const Input_Range& range, double value, const Input_Place& place,
                        Range_Use use = Range_Use::Always);
 
-// Checks that value is less than limit, the value of the field that range.Upper_Name names, in
-// the same unit as value; range holds the field, the units and the name of the bound.
+// Checks that value is at most limit, the value of the field that range.Upper_Name names, in the
+// same unit as value; range holds the field, the units and the name of the bound.
 void Check_Input_Relation(const Input_Range& range, double value, double limit, const Input_Place& place);
 
 // After "END": the waiting checks are taken against the final units and options; the first

@@ -55,7 +55,7 @@ void Scale_Inertia(double& value);
 void Check_Section_Values(const Input_Range& range, std::initializer_list<double> values);
 // The same for bar or strand k of the current section.
 void Check_Bar_Value(const Input_Range& range, double value, int k);
-// Checks that value is less than limit, another field of the current section in the same unit
+// Checks that value is at most limit, another field of the current section in the same unit
 // as entered; range names the field and the bound (Input_Range::Upper_Name).
 void Check_Section_Relation(const Input_Range& range, double value, double limit);
 

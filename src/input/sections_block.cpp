@@ -52,7 +52,7 @@ void Call_Sub_Readers(std::initializer_list<void (*)()> readers) {
 }
 
 // The wall and the steel of a casing or pipe; its diameter faces the soil and is the echo's to
-// check. The wall leaves a hole.
+// check. The wall is at most half the diameter: half is a solid bar.
 void Check_Steel_Tube(const Pile_Section_Type& section) {
     Check_Section_Values(Input_Ranges.Wall_Thickness, {section.Wall_Thickness});
     Check_Section_Relation(Input_Ranges.Wall_Of_Diameter, section.Wall_Thickness, section.Section_Diameter / 2.0);

@@ -23,9 +23,6 @@ const char* const Core_Texts[5] = {
     "Steel AISC Weak Axis Section Core",
 };
 
-constexpr int Core_Pipe = 0;
-constexpr int Core_H_Weak_Axis = 2;
-
 // Which dimension of a steel shape faces the soil: that one is the p-y diameter, which the echo
 // checks (Input Data Error 27); a core faces none.
 enum class Soil_Face { None, Width, Depth };
@@ -55,12 +52,17 @@ bool Read_AISC_Identity(Pile_Section_Type& section) {
 }
 
 // Area, inertia and section modulus of an AISC shape, in the order given; the modulus is the
-// elastic one of a core and the plastic one of a pile.
-bool Read_Section_Constants(double& area, double& inertia, double& modulus, const Input_Range& modulus_range) {
+// plastic one of a pile and the elastic one of a core. Each is checked only where the section
+// analysis reads it: area and inertia when checked, the modulus against modulus_range unless it
+// is nullptr.
+bool Read_Section_Constants(double& area, double& inertia, double& modulus, bool checked,
+                            const Input_Range* modulus_range) {
     if (!Read_Lines({area, inertia, modulus})) return false;
-    Check_Section_Values(Input_Ranges.Shape_Area, {area});
-    Check_Section_Values(Input_Ranges.Shape_Inertia, {inertia});
-    Check_Section_Values(modulus_range, {modulus});
+    if (checked) {
+        Check_Section_Values(Input_Ranges.Shape_Area, {area});
+        Check_Section_Values(Input_Ranges.Shape_Inertia, {inertia});
+    }
+    if (modulus_range != nullptr) Check_Section_Values(*modulus_range, {modulus});
     Scale_Area(area);
     Scale_Inertia(inertia);
     Scale_Section_Modulus(modulus);
@@ -112,7 +114,7 @@ void Read_Core_Lines(Pile_Section_Type& section) {
     bool pipe = core == Core_Pipe;
     if (core == Core_Pipe) {
         if (!Read_Core_Pipe(section)) return;
-    } else if (core <= Core_H_Weak_Axis) {
+    } else if (core <= Core_H_Weak) {
         if (!Read_Flanged_Shape(section, Soil_Face::None)) return;
     } else {
         if (!Read_AISC_Identity(section)) return;
@@ -122,8 +124,10 @@ void Read_Core_Lines(Pile_Section_Type& section) {
         } else {
             if (!Read_Flanged_Shape(section, Soil_Face::None)) return;
         }
+        // a core's elastic modulus is read by nothing, its area and inertia only where the
+        // analysis takes them as given instead of computing them from the dimensions
         if (!Read_Section_Constants(section.Core_Area, section.Core_Inertia, section.Core_Modulus,
-                                    Input_Ranges.Section_Modulus))
+                                    Core_Constants_Given(core, pipe), nullptr))
             return;
     }
     if (!Read_Lines({section.Core_Fy, section.Core_E})) return;
@@ -156,8 +160,8 @@ void Read_AISC_Pile_Lines(Pile_Section_Type& section) {
     } else {
         if (!Read_Flanged_Shape(section, Face_Of(section))) return;
     }
-    if (!Read_Section_Constants(section.Shape_Area_Top, section.Shape_Inertia_Top, section.Plastic_Modulus,
-                                Input_Ranges.Plastic_Modulus))
+    if (!Read_Section_Constants(section.Shape_Area_Top, section.Shape_Inertia_Top, section.Plastic_Modulus, true,
+                                &Input_Ranges.Plastic_Modulus))
         return;
     if (!Read_Pile_Steel(section)) return;
     Read_Elastoplastic_Option();

@@ -49,6 +49,23 @@ enum Section_Type_Code : int {
 // The AISC shape family of a round pipe.
 inline constexpr int AISC_Pipe_Family = 12;
 
+// Core or insert types of a type-3 section (i_Core_Type).
+enum Core_Type_Code : int {
+    Core_Pipe = 0,
+    Core_H_Strong = 1,
+    Core_H_Weak = 2,
+    Core_AISC_Strong = 3,
+    Core_AISC_Weak = 4,
+};
+
+// Whether the section analysis takes a core's area and moment of inertia as given (Core_Area,
+// Core_Inertia): an AISC shape bent about its strong axis, or a pipe bent about its weak axis
+// (only an AISC core can be). Every other core has them computed from its dimensions, and the
+// given values are read by nothing.
+inline bool Core_Constants_Given(int core_type, bool pipe) {
+    return pipe ? core_type == Core_H_Weak || core_type == Core_AISC_Weak : core_type == Core_AISC_Strong;
+}
+
 using Section_Bar_List = Fixed_Array<double, 1, Max_Section_Bars>;
 using User_Curve_Table = Fixed_Array2<double, 1, Max_User_Curve_Points, 1, Max_User_Curves>;
 
@@ -130,7 +147,7 @@ struct Pile_Section_Type {
     // --- codes and counts ---
     int i_Section_Type;             // Section_Type_Code
     int i_Elastic_Shape;            // 1..9 for types 11 and 12
-    int i_Core_Type;                // type 3: 0 pipe, 1 H strong, 2 H weak, 3 AISC strong, 4 AISC weak
+    int i_Core_Type;                // type 3: Core_Type_Code
     int i_Number_of_Bars;           // longitudinal bars, 0 none
     int i_Rebar_Reserved;           // integer line of the generated layouts; stored only
     int i_Bars_per_Bundle;          // 1..3

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int Kind_Cased_Shaft = 3;
 constexpr int Kind_Cased_Shaft_With_Core = 4;
-// core types of a type-3 section (i_Core_Type)
-constexpr int Core_Pipe = 0;
-constexpr int Core_H_Strong = 1;
-constexpr int Core_H_Weak = 2;
-constexpr int Core_AISC_Strong = 3;
-constexpr int Core_AISC_Weak = 4;
 
 // The casing, the concrete and the bars both cased types load alike.
 void Load_Casing_And_Concrete(const Pile_Section_Type& section) {
@@ -103,9 +97,10 @@ struct Core_Properties {
 Core_Properties Load_Core(const Pile_Section_Type& section) {
     Section_Geometry_Type& g = Section_Geometry;
     const int type = section.i_Core_Type;
+    const bool pipe = Is_True(section.b_Pipe_Shape);
     const bool weak = type == Core_H_Weak || type == Core_AISC_Weak;
     Core_Properties p{};
-    if (Is_True(section.b_Pipe_Shape)) {
+    if (pipe) {
         const double Dc = section.Core_Diameter;
         const double tc = section.Core_Wall_Thickness;
         g.Core_Dia(1) = Dc;
@@ -113,10 +108,6 @@ Core_Properties Load_Core(const Pile_Section_Type& section) {
         p.Steel_Area = Ring_Area(Dc, tc);
         p.Area = p.Steel_Area;
         p.Inertia = Ring_Inertia(Dc, tc);
-        if (weak) {
-            p.Area = section.Core_Area;
-            p.Inertia = section.Core_Inertia;
-        }
         p.Full_Area = Round_Area(Dc);
     } else {
         const double b = section.Section_Width;
@@ -132,13 +123,14 @@ Core_Properties Load_Core(const Pile_Section_Type& section) {
         p.Area = p.Steel_Area;
         if (weak) {
             p.Inertia = 2.0 * tf * (b * b * b) / 12.0 + d_web * (tw * tw * tw) / 12.0;
-        } else if (type == Core_AISC_Strong) {
-            p.Area = section.Core_Area;
-            p.Inertia = section.Core_Inertia;
         } else {
             p.Inertia = (b * (d * d * d) - (b - tw) * (d_web * d_web * d_web)) / 12.0;
         }
         p.Full_Area = p.Steel_Area;
+    }
+    if (Core_Constants_Given(type, pipe)) {
+        p.Area = section.Core_Area;
+        p.Inertia = section.Core_Inertia;
     }
     g.Insert_Steel_Area = p.Area;
     return p;

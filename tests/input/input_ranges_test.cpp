@@ -18,6 +18,7 @@
 #include "input/input_reader.h"
 #include "records/problem_data.h"
 #include "records/soil_layer_table.h"
+#include "run/case_run_helpers.h"
 
 namespace {
 
@@ -90,6 +91,41 @@ std::string Pipe_Of(const std::string& diameter, const std::string& wall) {
 std::string H_Pile_Of(const std::string& bf, const std::string& d, const std::string& tf, const std::string& tw) {
     return "SECTIONS\n1\n1\n15\n40\n0\n" + bf + "\n" + d + "\n" + tf + "\n" + tw +
            "\n50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// A cased shaft of 24 in with a pipe core of the diameter and wall given, without bars.
+std::string Cased_Shaft_Core(const std::string& core_diameter, const std::string& core_wall) {
+    return "SECTIONS\n1\n1\n3\n30\n0\n24\n0.5\n36000\n29000000\nSteel Pipe Section Core\n" + core_diameter + "\n" +
+           core_wall +
+           "\n50000\n29000000\nCore not filled with concrete\n4000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nNo rebar\nDo not Compute ElastoPlastic Moment Curvature\n"
+           "Do not Adjust Softening of Moment Curvature\n";
+}
+
+// A cased shaft of 24 in with an AISC core of the axis and family given: the dimension lines,
+// then its area, inertia and section modulus as given.
+std::string Cased_Shaft_AISC_Core(const std::string& axis, const std::string& family, const std::string& dimensions,
+                                  const std::string& constants) {
+    return "SECTIONS\n1\n1\n3\n30\n0\n24\n0.5\n36000\n29000000\nSteel AISC " + axis + " Axis Section Core\n" +
+           family + "\n3\n" + (family == "12" ? "PIPE\nPipe 6 XXS\n" : "W\nW8X31\n") + dimensions + constants +
+           "50000\n29000000\n" + (family == "12" ? "Core not filled with concrete\n" : "") +
+           "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+           "No rebar\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+}
+
+// An elastic (11) or elastic-plastic (12) section of the general shape (9), SI: the two
+// areas in mm^2, then the rest.
+std::string Elastic_General(const char* type, const std::string& top_area, const std::string& bottom_area) {
+    const std::string plastic = std::string(type) == "12" ? "100\n100\n" : "";
+    const std::string capacities = std::string(type) == "12" ? "500\n500\n" : "";
+    return std::string("SECTIONS\n1\n1\n") + type + "\n20\n" + plastic + "9\n25000000\n" + capacities +
+           "1000\n1000\n" + top_area + "\n" + bottom_area + "\n49087385212\n49087385212\n";
+}
+
+// A prismatic elastic shape (4, 5, 7 or 8), US: the lines given after the modulus, then the
+// area and inertia.
+std::string Elastic_Prismatic(const char* shape, const std::string& lines) {
+    return std::string("SECTIONS\n1\n1\n11\n40\n") + shape + "\n29000000\n" + lines + "15.5\n127\n";
 }
 
 // An elastic circular pipe (shape 3) in SI: diameters and walls at top and bottom, in mm.
@@ -168,6 +204,22 @@ std::vector<Refused_Case> Refused_Cases() {
          "DATA PILE BUCKLING ANALYSIS\n2\n5\n10\n0\n0\n-200\n0\n1000\nEND\n",
          "The DATA PILE BUCKLING ANALYSIS block", "the rotational stiffness as -200 kN-m/rad",
          "It must be zero or more."},
+        // a study that runs needs a point or a step, wherever its option line stands
+        {"no K-matrix points", With_Option("ComputeKmatrix YES") + "FOUNDATION STIFFNESS\n0\n0\n0\nEND\n",
+         "The FOUNDATION STIFFNESS block", "the number of K-matrix points as 0",
+         "It must be 1 or more and at most 101."},
+        {"negative K-matrix points, option after the block",
+         "DUZAVA11\nFOUNDATION STIFFNESS\n0\n-1000\n0\nOPTIONS\nUnits USCS\nComputeKmatrix YES\nEND OPTIONS\nEND\n",
+         "The FOUNDATION STIFFNESS block", "the number of K-matrix points as -1000",
+         "It must be 1 or more and at most 101."},
+        {"negative pushover steps",
+         With_Option("ComputePushover YES") + "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n-1000\n0.5\n0.01\n0\n0\nEND\n",
+         "The PILE PUSHOVER ANALYSIS  DATA block", "the number of pushover steps as -1000",
+         "It must be 1 or more and at most 101."},
+        {"no buckling steps",
+         With_Option("ComputePileBuckling YES") + "DATA PILE BUCKLING ANALYSIS\n0\n0\n10\n0\n0\n0\n0\n1000\nEND\n",
+         "The DATA PILE BUCKLING ANALYSIS block", "the number of pile buckling steps as 0",
+         "It must be 1 or more and at most 101."},
         {"negative section length", us + Steel_Pipe("-10", "0.5", "36000") + "END\n",
          "Pile section 1 of the SECTIONS block", "the section length as -10 ft", "It must be more than zero."},
         {"pipe wall of zero", us + Steel_Pipe("50", "0", "36000") + "END\n", "Pile section 1 of the SECTIONS block",
@@ -204,17 +256,31 @@ std::vector<Refused_Case> Refused_Cases() {
          "DUZAVA11\n" + One_Layer("16 0 10\n10 20000\n1e20 20000\n") + "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n",
          "The bottom line of soil layer 1 of the SOIL LAYERS block", "the effective unit weight as 0.1000E+21 kN/m3",
          "It must be zero or more and at most 160 kN/m3."},
-        {"pipe wall of half the diameter", us + Pipe_Of("24", "12") + "END\n", "Pile section 1 of the SECTIONS block",
-         "the wall thickness as 12 in", "It must be less than half the diameter, 12 in."},
+        // past the solid section each relation still refuses
+        {"pipe wall past half the diameter", us + Pipe_Of("3", "1.6") + "END\n", "Pile section 1 of the SECTIONS block",
+         "the wall thickness as 1.6 in", "It must be at most half the diameter, 1.5 in."},
         {"elastic pipe wall past half the bottom diameter", si + Elastic_Pipe("300.5") + "END\n",
          "Pile section 1 of the SECTIONS block", "the wall thickness as 300.5 mm",
-         "It must be less than half the diameter, 300 mm."},
-        {"flanges of half the depth", us + H_Pile_Of("12", "12", "6", "0.6") + "END\n",
-         "Pile section 1 of the SECTIONS block", "the flange thickness as 6 in",
-         "It must be less than half the depth, 6 in."},
-        {"web as wide as the flanges", us + H_Pile_Of("10.5", "12", "0.6", "10.5") + "END\n",
-         "Pile section 1 of the SECTIONS block", "the web thickness as 10.5 in",
-         "It must be less than the flange width, 10.5 in."},
+         "It must be at most half the diameter, 300 mm."},
+        {"core wall past half the core diameter", us + Cased_Shaft_Core("6", "3.01") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the core wall thickness as 3.01 in",
+         "It must be at most half the core diameter, 3 in."},
+        {"flanges past half the depth", us + H_Pile_Of("12", "12", "6.01", "0.6") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the flange thickness as 6.01 in",
+         "It must be at most half the depth, 6 in."},
+        {"web wider than the flanges", us + H_Pile_Of("10.5", "12", "0.6", "10.51") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the web thickness as 10.51 in",
+         "It must be at most the flange width, 10.5 in."},
+        // where the analysis takes them as given, the area and inertia of a core are checked
+        {"AISC strong-axis core of no area",
+         us + Cased_Shaft_AISC_Core("Strong", "1", "8\n8\n0.5\n0.3\n", "0\n100\n20\n") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the cross-section area as 0 in^2", "It must be more than zero."},
+        {"AISC weak-axis pipe core of no inertia",
+         us + Cased_Shaft_AISC_Core("Weak", "12", "6\n0.5\n", "8.6\n0\n10\n") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the moment of inertia as 0 in^4", "It must be more than zero."},
+        // an elastic-plastic general section takes its bottom area at the bottom
+        {"elastic-plastic general section of no bottom area", si + Elastic_General("12", "785398", "0") + "END\n",
+         "Pile section 1 of the SECTIONS block", "the cross-section area as 0 mm^2", "It must be more than zero."},
         {"negative EI of a user curve", us + User_Curve("13", "1e12", "5000000", "-1e11") + "END\n",
          "Point 2 of bending curve 1 of pile section 1 of the SECTIONS block",
          "the bending stiffness as -0.1000E+12 lb-in2", "It must be zero or more."},
@@ -290,9 +356,35 @@ std::vector<std::pair<const char*, std::string>> Kept_Cases() {
         // without a units line a bound in units has no scale (the convergence tolerance neither)
         {"unit weight of 1e20 in a run without units",
          "DUZAVA11\n" + One_Layer("16 0 10\n10 20000\n1e20 20000\n") + "END\n"},
-        {"pipe wall just inside half the diameter", us + Pipe_Of("24", "11.99") + "END\n"},
-        {"H pile just inside its relations", us + H_Pile_Of("10.5", "12", "5.99", "10.49") + "END\n"},
-        {"elastic pipe wall just inside half the diameter", si + Elastic_Pipe("299.9") + "END\n"},
+        // the edge of each relation is the solid section: a round bar, a solid core, a solid
+        // rectangle
+        {"pipe wall of half the diameter", us + Pipe_Of("3", "1.5") + "END\n"},
+        {"elastic pipe wall of half the diameter", si + Elastic_Pipe("300") + "END\n"},
+        {"core wall of half the core diameter", us + Cased_Shaft_Core("6", "3") + "END\n"},
+        {"H pile of flanges of half the depth and a web as wide as them",
+         us + H_Pile_Of("1.5", "1.5", "0.75", "1.5") + "END\n"},
+        // fields that only the echo reads, or nothing: the bottom area of an elastic general
+        // section; the dimension of a prismatic elastic shape that does not face the soil, its
+        // flange and web thicknesses, a pipe's wall or diameter beside the one that does; a
+        // tensile strength given; a core's section modulus, and the area and inertia of the
+        // cores whose values are computed from their dimensions
+        {"elastic general section of no bottom area", si + Elastic_General("11", "785398", "0") + "END\n"},
+        {"elastic strong H of no depth and negative thicknesses",
+         us + Elastic_Prismatic("4", "12\n0\n-0.6\n-0.4\n") + "END\n"},
+        {"elastic weak H of no width and flanges past half the depth",
+         us + Elastic_Prismatic("5", "-12\n12\n7\n13\n") + "END\n"},
+        {"elastic strong AISC pipe of a wall past half the diameter",
+         us + Elastic_Prismatic("7", "12\n3\nPIPE\nPipe 12 STD\n12.75\n7\n") + "END\n"},
+        {"elastic weak AISC pipe of a negative diameter",
+         us + Elastic_Prismatic("8", "12\n3\nPIPE\nPipe 12 STD\n-12.75\n0.375\n") + "END\n"},
+        {"negative tensile strength given",
+         us + case_run::Replaced(Drilled_Shaft("4000", "1.0"), "Use default concrete tensile strength\n",
+                                 "Override concrete tensile strength\n-500\n") +
+             "END\n"},
+        {"AISC strong-axis pipe core of no area, inertia or modulus",
+         us + Cased_Shaft_AISC_Core("Strong", "12", "6\n0.5\n", "0\n0\n0\n") + "END\n"},
+        {"AISC weak-axis core of no area, inertia or modulus",
+         us + Cased_Shaft_AISC_Core("Weak", "1", "8\n8\n0.5\n0.3\n", "-1\n0\n-1\n") + "END\n"},
         {"user curves of zero moment and curvature", us + User_Curve("-13", "0", "0", "0") + "END\n"},
         // a strength of zero at one end of vuggy limestone leaves a positive one below its top
         {"vuggy limestone strength of zero at the bottom",
@@ -304,6 +396,12 @@ std::vector<std::pair<const char*, std::string>> Kept_Cases() {
         // a factor of zero or less takes the default
         {"resistance factors of one and below zero",
          us + "LRFD FACTORS AND CASES\n1\n1 1 1 0 0 0 0 0 0 0 0 0 0 0 1 -1\nStrength I\nEND\n"},
+        // a study that does not run reads its count and ignores it
+        {"K-matrix points below one with the option off", us + "FOUNDATION STIFFNESS\n0\n-1000\n0\nEND\n"},
+        {"one point or step of each study",
+         With_Option("ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES") +
+             "FOUNDATION STIFFNESS\n0\n1\n0\nPILE PUSHOVER ANALYSIS  DATA\n0\n2\n1\n0.5\n0\n"
+             "DATA PILE BUCKLING ANALYSIS\n0\n1\n10\n0\n0\n0\n0\n1000\nEND\n"},
         {"buckling stiffness of another head condition",
          "DUZAVA11\nOPTIONS\nUnits SI\nComputePileBuckling YES\nEND OPTIONS\n"
          "DATA PILE BUCKLING ANALYSIS\n0\n5\n10\n0\n0\n-200\n0\n1000\nEND\n"},
