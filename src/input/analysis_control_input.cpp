@@ -4,7 +4,8 @@
 // ("DATA PILE BUCKLING ANALYSIS"). One value per line, stored as entered.
 // Counts beyond the 101 points or steps (Input Errors 77 to 79) and codes of the pushover fixity
 // and distribution and of the buckling head condition outside 0..2 (Input Error 34) stop the run;
-// a count below one is refused after "END" (Input Data Error 36) when the study's option is on.
+// a count below one, and a stiffness-matrix method or point distribution outside its list, are
+// refused after "END" (Input Data Error 36) when the study's option is on.
 // Writes Analysis_Controls; reads the pushover and buckling flags of Run_Status.
 #include <initializer_list>
 
@@ -102,14 +103,18 @@ bool Read_One_Per_Line(std::initializer_list<double*> values) {
 
 }  // namespace
 
-// Read whatever "ComputeKmatrix" says; its count is checked only when it is on.
+// Read whatever "ComputeKmatrix" says; its method, count and distribution are checked only when
+// it is on.
 void Read_Foundation_Stiffness_Block() {
     Analysis_Controls_Type& A = Analysis_Controls;
     if (!Read_Statement({A.i_Kmatrix_Method})) return;
+    Check_Input_Range(Input_Ranges.Kmatrix_Method, A.i_Kmatrix_Method, Kmatrix_Block, Range_Use::Kmatrix);
     if (!Read_Study_Count(A.i_Kmatrix_Points,
                           {Kmatrix_Points_Error, Input_Ranges.Kmatrix_Points, Kmatrix_Block, Range_Use::Kmatrix}))
         return;
     if (!Read_Statement({A.i_Kmatrix_Distribution})) return;
+    Check_Input_Range(Input_Ranges.Kmatrix_Distribution, A.i_Kmatrix_Distribution, Kmatrix_Block,
+                      Range_Use::Kmatrix);
     if (A.i_Kmatrix_Method == 2) Read_One_Per_Line({&A.Kmatrix_Max_Deflection, &A.Kmatrix_Max_Rotation});
 }
 

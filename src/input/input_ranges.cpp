@@ -85,7 +85,14 @@ const Input_Range_Table Input_Ranges{
     .Tip_Moment = Not_Negative("the tip moment resistance", "in-lb", "kN-m"),
     .Side_Resistance = Not_Negative("the side resistance", "psi", "kPa"),
     .Buckling_Rotational_Stiffness = Not_Negative("the rotational stiffness", "in-lb/rad", "kN-m/rad"),
+    // A method or a distribution outside its list sets up no head condition or no point, and the
+    // study would end with its table empty.
+    .Kmatrix_Method = {"the computation method", At_Least, 0.0, At_Most, 2.0, 2.0, "", "", nullptr,
+                       "0 (the loads of load case 1), 1 (the maximum displacements computed for load case 1) or 2 "
+                       "(the maximum displacements given)"},
     .Kmatrix_Points = Study_Count("the number of K-matrix points"),
+    .Kmatrix_Distribution = {"the point distribution method", At_Least, 0.0, At_Most, 1.0, 1.0, "", "", nullptr,
+                             "0 (logarithmic) or 1 (arithmetic)"},
     .Pushover_Steps = Study_Count("the number of pushover steps"),
     .Buckling_Steps = Study_Count("the number of pile buckling steps"),
 
@@ -250,8 +257,10 @@ std::string With_Unit(const std::string& number, const char* unit) {
     return *unit == '\0' ? number : number + " " + unit;
 }
 
-// "It must be zero or more and at most 1000 pcf."; "It must be at most half the diameter, 24 in."
+// "It must be zero or more and at most 1000 pcf."; "It must be at most half the diameter, 24 in.";
+// "It must be 0 (logarithmic) or 1 (arithmetic)."
 std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol symbol) {
+    if (range.Codes != nullptr) return "It must be " + std::string(range.Codes) + ".";
     const char* unit = Unit_Of(range, units);
     const bool upper = Upper_Holds(range, units);
     std::string lower;
@@ -302,6 +311,45 @@ bool Reads_Back(const std::string& text, double value) {
     return std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1.0e-12 * std::fabs(value);
 }
 
+// The power of ten of a magnitude above zero: 1 for 31.75, -3 for 0.002.
+int Decimal_Exponent(double magnitude) { return static_cast<int>(std::floor(std::log10(magnitude))); }
+
+// The value in the form of Range_Value_Text with the given significant digits.
+std::string Value_Text_With_Digits(double value, int digits, Decimal_Symbol symbol) {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 0.001 && magnitude < 1.0e10) {
+        const int decimals = std::max(1, digits - 1 - Decimal_Exponent(magnitude));
+        return With_Leading_Zero(Format_Fixed_Field(value, 0, decimals, symbol));
+    }
+    return With_Exponent_Letter(With_Leading_Zero(Format_Exponent_Field(value, 0, digits, symbol)));
+}
+
+// The bound a refused value lies past, as the sentence prints it: the lower bound when the value
+// fails it, the upper one otherwise.
+double Printed_Bound_Passed(const Input_Range& range, double value, int units) {
+    const bool below = (range.Lower_Kind == Bound_Kind::Inclusive && !(value >= range.Lower)) ||
+                       (range.Lower_Kind == Bound_Kind::Exclusive && !(value > range.Lower));
+    const double bound = below ? range.Lower : (units == 2 ? range.Upper_SI : range.Upper_US);
+    return std::strtod(Range_Value_Text(bound, Decimal_Symbol::Point).c_str(), nullptr);
+}
+
+// The refused value as the message prints it. Seven significant digits can round a value just
+// past its bound onto the bound ("a wall of 31.75000 mm; it must be at most 31.75 mm"), so such
+// a value takes the digits it needs to read past the bound as printed, at most 17.
+std::string Refused_Value_Text(const Input_Range& range, double value, int units, Decimal_Symbol symbol) {
+    if (range.Codes != nullptr || !std::isfinite(value)) return Range_Value_Text(value, symbol);
+    const double bound = Printed_Bound_Passed(range, value, units);
+    const auto reads_past = [&](const std::string& text) {
+        const double read = std::strtod(text.c_str(), nullptr);
+        return value < bound ? read < bound : read > bound;
+    };
+    if (value == bound || reads_past(Range_Value_Text(value, Decimal_Symbol::Point)))
+        return Range_Value_Text(value, symbol);
+    int digits = 8;
+    while (digits < 17 && !reads_past(Value_Text_With_Digits(value, digits, Decimal_Symbol::Point))) ++digits;
+    return Value_Text_With_Digits(value, digits, symbol);
+}
+
 }  // namespace
 
 bool Input_In_Range(const Input_Range& range, double value) {
@@ -346,8 +394,8 @@ void Report_Input_Range_Refusal() {
     const char* unit = Unit_Of(r.Range, r.i_Units);
     const Decimal_Symbol messages = Unit_Messages.Symbol;
     const Decimal_Symbol report = Unit_Report.Symbol;
-    const std::string value_messages = With_Unit(Range_Value_Text(r.Value, messages), unit);
-    const std::string value_report = With_Unit(Range_Value_Text(r.Value, report), unit);
+    const std::string value_messages = With_Unit(Refused_Value_Text(r.Range, r.Value, r.i_Units, messages), unit);
+    const std::string value_report = With_Unit(Refused_Value_Text(r.Range, r.Value, r.i_Units, report), unit);
     const std::string range_messages = Range_Sentence(r.Range, r.i_Units, messages);
     const std::string range_report = Range_Sentence(r.Range, r.i_Units, report);
     Report_Message_Block(Value_Out_Of_Range, {place, r.Range.Field, value_messages, range_messages},
@@ -361,7 +409,7 @@ std::string Range_Value_Text(double value, Decimal_Symbol symbol) {
     }
     if (magnitude >= 0.001 && magnitude < 1.0e10) {
         // up to seven significant digits
-        const int most = std::max(1, 6 - static_cast<int>(std::floor(std::log10(magnitude))));
+        const int most = std::max(1, 6 - Decimal_Exponent(magnitude));
         int decimals = 1;
         while (decimals < most &&
                !Reads_Back(With_Leading_Zero(Format_Fixed_Field(value, 0, decimals, Decimal_Symbol::Point)), value))

@@ -40,6 +40,9 @@ struct Input_Range {
     // A bound set by another field of the same record ("half the diameter"): the upper bound is
     // that field's value, in the unit of the value, and the sentence names it.
     const char* Upper_Name = nullptr;
+    // A code of a list (0, 1 or 2): the sentence names the codes and their meanings in place of
+    // the bounds, which hold the first and the last code.
+    const char* Codes = nullptr;
 };
 
 // The ranges, one entry per field and meaning.
@@ -57,7 +60,9 @@ struct Input_Range_Table {
     Input_Range Tip_Moment;
     Input_Range Side_Resistance;
     Input_Range Buckling_Rotational_Stiffness;
+    Input_Range Kmatrix_Method;
     Input_Range Kmatrix_Points;
+    Input_Range Kmatrix_Distribution;
     Input_Range Pushover_Steps;
     Input_Range Buckling_Steps;
     // SECTIONS

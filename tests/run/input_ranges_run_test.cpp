@@ -5,7 +5,9 @@
 // a refused run; solid steel sections entered at the edge of their relations (a wall of half the
 // diameter, flanges of half the depth and a web as wide as them) run as the solid bar or
 // rectangle they are, and a wall past half the diameter is still refused; a bottom area that
-// only the echo reads is not checked; a study asked for with no point is refused.
+// only the echo reads is not checked; a study asked for with no point is refused, and a
+// stiffness matrix asked for with a method or distribution outside its list too; a value just
+// past its bound prints with the digits that show it past.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -179,6 +181,79 @@ TEST_F(Input_Ranges_Run, AWallPastHalfTheDiameterIsStillRefused) {
         ASSERT_NE(at, case_run::Not_Found) << file;
         EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
     }
+}
+
+// The printed value must read past its bound: 31.750000000031754 mm at seven digits would read
+// as the bound itself.
+TEST_F(Input_Ranges_Run, AValueJustPastItsBoundPrintsPastIt) {
+    const std::string input = case_run::Replaced(Fixture_Text("solid_bar_as_pipe_si.vin"), "\n31.75\n500000.0\n",
+                                                 "\n31.750000000031754\n500000.0\n");
+    ASSERT_FALSE(input.empty());
+    EXPECT_EQ(Folder.Run_Input(input), 136);
+    const std::vector<std::string> block =
+        Error_36_Lines("Pile section 1 of the SECTIONS block", "the wall thickness as 31.75000000003 mm",
+                       "It must be at most half the diameter, 31.75 mm.");
+    for (const char* file : {"report.txt", "messages.txt"}) {
+        const std::vector<std::string> lines = Folder.Lines(file);
+        const std::size_t at = case_run::Find_Line(lines, block[0]);
+        ASSERT_NE(at, case_run::Not_Found) << file;
+        EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
+    }
+}
+
+struct Kmatrix_Codes {
+    int Method;
+    int Distribution;
+    const char* Gives;  // the field and value of the refusal
+    const char* Range;
+};
+
+// A stiffness matrix whose method or distribution lies outside its list would compute no point
+// and end normally with its table empty: with "ComputeKmatrix YES" the code is refused after
+// reading; with "ComputeKmatrix NO" the block is read, its codes are not used and the run ends
+// normally.
+TEST_F(Input_Ranges_Run, AStiffnessMatrixCodeOutsideItsListIsRefusedWhenTheMatrixIsAskedFor) {
+    const char* method_range =
+        "It must be 0 (the loads of load case 1), 1 (the maximum displacements computed for load case 1) or 2 (the "
+        "maximum displacements given).";
+    const char* distribution_range = "It must be 0 (logarithmic) or 1 (arithmetic).";
+    const Kmatrix_Codes cases[] = {
+        {3, 0, "the computation method as 3", method_range},
+        {-1, 0, "the computation method as -1", method_range},
+        {99, 1, "the computation method as 99", method_range},
+        {0, 2, "the point distribution method as 2", distribution_range},
+        {1, -1, "the point distribution method as -1", distribution_range},
+        {0, 99, "the point distribution method as 99", distribution_range},
+        // both outside: the method is read first
+        {3, 2, "the computation method as 3", method_range},
+    };
+    const std::string valid = Fixture_Text("kmatrix_codes.vin");
+    for (const Kmatrix_Codes& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Method) + " " + std::to_string(c.Distribution));
+        const std::string on =
+            case_run::Replaced(valid, "FOUNDATION STIFFNESS\n0\n5\n0\n",
+                               "FOUNDATION STIFFNESS\n" + std::to_string(c.Method) + "\n5\n" +
+                                   std::to_string(c.Distribution) + "\n");
+        ASSERT_FALSE(on.empty());
+        Reset_All_Records();
+        EXPECT_EQ(Folder.Run_Input(on), 136);
+        const std::vector<std::string> block = Error_36_Lines("The FOUNDATION STIFFNESS block", c.Gives, c.Range);
+        for (const char* file : {"report.txt", "messages.txt"}) {
+            const std::vector<std::string> lines = Folder.Lines(file);
+            const std::size_t at = case_run::Find_Line(lines, block[0]);
+            ASSERT_NE(at, case_run::Not_Found) << file;
+            EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
+        }
+        const std::string off = case_run::Replaced(on, "ComputeKmatrix YES", "ComputeKmatrix NO");
+        ASSERT_FALSE(off.empty());
+        Reset_All_Records();
+        EXPECT_EQ(Folder.Run_Input(off), 0) << Folder.Read("messages.txt");
+    }
+    // the codes in their lists run the matrix
+    Reset_All_Records();
+    EXPECT_EQ(Folder.Run_Input(valid), 0) << Folder.Read("messages.txt");
+    EXPECT_NE(case_run::Find_Line(Folder.Lines("messages.txt"), "Computing pile-head stiffness matrix components"),
+              case_run::Not_Found);
 }
 
 // The general shape of an elastic pile takes its top area at both ends: a bottom area of zero is
