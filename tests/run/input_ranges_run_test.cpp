@@ -24,6 +24,16 @@ namespace {
 class Input_Ranges_Run : public Data_File_Run_Test {
 protected:
     Input_Ranges_Run() : Data_File_Run_Test("input_ranges") {}
+
+    // The block stands whole on the report and on the run-message file of the last run.
+    void Expect_Block_On_Both_Files(const std::vector<std::string>& block) {
+        for (const char* file : {"report.txt", "messages.txt"}) {
+            const std::vector<std::string> lines = Folder.Lines(file);
+            const std::size_t at = case_run::Find_Line(lines, block[0]);
+            ASSERT_NE(at, case_run::Not_Found) << file;
+            EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
+        }
+    }
 };
 
 constexpr double Pi = 3.141592653589793;
@@ -78,12 +88,7 @@ TEST_F(Input_Ranges_Run, RefusedValuesStopTheRunBeforeTheEcho) {
         Reset_All_Records();
         EXPECT_EQ(Run_Fixture(run.File), 136);
         const std::vector<std::string> block = Error_36_Lines(run.Place, run.Gives, run.Range);
-        for (const char* file : {"report.txt", "messages.txt"}) {
-            const std::vector<std::string> lines = Folder.Lines(file);
-            const std::size_t at = case_run::Find_Line(lines, block[0]);
-            ASSERT_NE(at, case_run::Not_Found) << file;
-            EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
-        }
+        Expect_Block_On_Both_Files(block);
         // nothing was echoed or analysed
         EXPECT_EQ(case_run::Find_Line(Folder.Lines("messages.txt"), "Output of input data begun"), case_run::Not_Found);
         for (const std::string& line : Folder.Lines("report.txt"))
@@ -175,12 +180,7 @@ TEST_F(Input_Ranges_Run, AWallPastHalfTheDiameterIsStillRefused) {
     const std::vector<std::string> block =
         Error_36_Lines("Pile section 1 of the SECTIONS block", "the wall thickness as 1.6 in",
                        "It must be at most half the diameter, 1.5 in.");
-    for (const char* file : {"report.txt", "messages.txt"}) {
-        const std::vector<std::string> lines = Folder.Lines(file);
-        const std::size_t at = case_run::Find_Line(lines, block[0]);
-        ASSERT_NE(at, case_run::Not_Found) << file;
-        EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
-    }
+    Expect_Block_On_Both_Files(block);
 }
 
 // The printed value must read past its bound: 31.750000000031754 mm at seven digits would read
@@ -193,12 +193,7 @@ TEST_F(Input_Ranges_Run, AValueJustPastItsBoundPrintsPastIt) {
     const std::vector<std::string> block =
         Error_36_Lines("Pile section 1 of the SECTIONS block", "the wall thickness as 31.75000000003 mm",
                        "It must be at most half the diameter, 31.75 mm.");
-    for (const char* file : {"report.txt", "messages.txt"}) {
-        const std::vector<std::string> lines = Folder.Lines(file);
-        const std::size_t at = case_run::Find_Line(lines, block[0]);
-        ASSERT_NE(at, case_run::Not_Found) << file;
-        EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
-    }
+    Expect_Block_On_Both_Files(block);
 }
 
 struct Kmatrix_Codes {
@@ -238,12 +233,7 @@ TEST_F(Input_Ranges_Run, AStiffnessMatrixCodeOutsideItsListIsRefusedWhenTheMatri
         Reset_All_Records();
         EXPECT_EQ(Folder.Run_Input(on), 136);
         const std::vector<std::string> block = Error_36_Lines("The FOUNDATION STIFFNESS block", c.Gives, c.Range);
-        for (const char* file : {"report.txt", "messages.txt"}) {
-            const std::vector<std::string> lines = Folder.Lines(file);
-            const std::size_t at = case_run::Find_Line(lines, block[0]);
-            ASSERT_NE(at, case_run::Not_Found) << file;
-            EXPECT_EQ(case_run::Slice(lines, at, block.size()), block) << file;
-        }
+        Expect_Block_On_Both_Files(block);
         const std::string off = case_run::Replaced(on, "ComputeKmatrix YES", "ComputeKmatrix NO");
         ASSERT_FALSE(off.empty());
         Reset_All_Records();
