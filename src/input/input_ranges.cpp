@@ -88,8 +88,7 @@ const Input_Range_Table Input_Ranges{
     // A method or a distribution outside its list sets up no head condition or no point, and the
     // study would end with its table empty.
     .Kmatrix_Method = {"the computation method", At_Least, 0.0, At_Most, 2.0, 2.0, "", "", nullptr,
-                       "0 (the loads of load case 1), 1 (the maximum displacements computed for load case 1) or 2 "
-                       "(the maximum displacements given)"},
+                       "0 (loads of load case 1), 1 (maximum displacements of load case 1) or 2 (displacements given)"},
     .Kmatrix_Points = Study_Count("the number of K-matrix points"),
     .Kmatrix_Distribution = {"the point distribution method", At_Least, 0.0, At_Most, 1.0, 1.0, "", "", nullptr,
                              "0 (logarithmic) or 1 (arithmetic)"},
@@ -194,6 +193,11 @@ const Message_Block Value_Out_Of_Range{
     Message_Kind::Input_Error, 36, Message_Files::Report_Then_Messages,
     {"", "**** Input Data Error No. 36 ****", "", "Problem:  {A}", "          gives {A} as {A}.", "          {A}", "",
      "Solution: Correct the value in the input file to lie in that range.", ""}};
+// The same for a code of a list, whose sentence names the codes.
+const Message_Block Code_Not_In_List{
+    Message_Kind::Input_Error, 36, Message_Files::Report_Then_Messages,
+    {"", "**** Input Data Error No. 36 ****", "", "Problem:  {A}", "          gives {A} as {A}.", "          {A}", "",
+     "Solution: Correct the value in the input file to one of those codes.", ""}};
 
 bool Units_Known(int units) { return units == 1 || units == 2; }
 
@@ -257,33 +261,6 @@ std::string With_Unit(const std::string& number, const char* unit) {
     return *unit == '\0' ? number : number + " " + unit;
 }
 
-// "It must be zero or more and at most 1000 pcf."; "It must be at most half the diameter, 24 in.";
-// "It must be 0 (logarithmic) or 1 (arithmetic)."
-std::string Range_Sentence(const Input_Range& range, int units, Decimal_Symbol symbol) {
-    if (range.Codes != nullptr) return "It must be " + std::string(range.Codes) + ".";
-    const char* unit = Unit_Of(range, units);
-    const bool upper = Upper_Holds(range, units);
-    std::string lower;
-    if (range.Lower_Kind != Bound_Kind::None) {
-        const std::string bound = range.Lower == 0.0 ? std::string("zero") : Range_Value_Text(range.Lower, symbol);
-        lower = range.Lower_Kind == Bound_Kind::Inclusive ? bound + " or more" : "more than " + bound;
-        // a bound other than zero takes its unit unless the upper bound names it
-        if (range.Lower != 0.0 && !upper) lower = With_Unit(lower, unit);
-    }
-    std::string text = "It must be " + lower;
-    if (upper) {
-        const std::string bound = Range_Value_Text(units == 2 ? range.Upper_SI : range.Upper_US, symbol);
-        if (!lower.empty()) text += " and ";
-        const char* relation = range.Upper_Kind == Bound_Kind::Inclusive ? "at most " : "less than ";
-        if (Is_Relation(range)) {
-            text += relation + std::string(range.Upper_Name) + ", " + With_Unit(bound, unit);
-        } else {
-            text += With_Unit(relation + bound, unit);
-        }
-    }
-    return text + ".";
-}
-
 std::string Place_Text(const Input_Place& place) {
     if (place.Count >= 3) return Format_Text(place.Format, {place.Number_1, place.Number_2, place.Number_3});
     if (place.Count >= 2) return Format_Text(place.Format, {place.Number_1, place.Number_2});
@@ -314,8 +291,13 @@ bool Reads_Back(const std::string& text, double value) {
 // The power of ten of a magnitude above zero: 1 for 31.75, -3 for 0.002.
 int Decimal_Exponent(double magnitude) { return static_cast<int>(std::floor(std::log10(magnitude))); }
 
-// The value in the form of Range_Value_Text with the given significant digits.
-std::string Value_Text_With_Digits(double value, int digits, Decimal_Symbol symbol) {
+// The usual digits of a number of the message: the form of Range_Value_Text.
+constexpr int Usual_Digits = 7;
+
+// A number of the message with the given significant digits: the form of Range_Value_Text at the
+// usual digits, otherwise the same form with more.
+std::string Number_Text(double value, int digits, Decimal_Symbol symbol) {
+    if (digits <= Usual_Digits) return Range_Value_Text(value, symbol);
     const double magnitude = std::fabs(value);
     if (magnitude >= 0.001 && magnitude < 1.0e10) {
         const int decimals = std::max(1, digits - 1 - Decimal_Exponent(magnitude));
@@ -324,30 +306,60 @@ std::string Value_Text_With_Digits(double value, int digits, Decimal_Symbol symb
     return With_Exponent_Letter(With_Leading_Zero(Format_Exponent_Field(value, 0, digits, symbol)));
 }
 
-// The bound a refused value lies past, as the sentence prints it: the lower bound when the value
-// fails it, the upper one otherwise.
-double Printed_Bound_Passed(const Input_Range& range, double value, int units) {
+// A bound of the sentence: a bound that the usual form gives back exactly keeps it whatever the
+// digits (31.75, not 31.75000000000); one set by another field can need more (31.7499996).
+std::string Bound_Text(double bound, int digits, Decimal_Symbol symbol) {
+    const std::string usual = Range_Value_Text(bound, Decimal_Symbol::Point);
+    if (std::strtod(usual.c_str(), nullptr) == bound) return Range_Value_Text(bound, symbol);
+    return Number_Text(bound, digits, symbol);
+}
+
+// The significant digits of the refused value and its bound. Seven can round a value just past
+// its bound onto the bound ("a wall of 31.75000 mm; it must be at most half the diameter,
+// 31.75 mm"), or a bound set by another field past the value; such a message takes the digits it
+// needs for the value to read past the bound as printed, at most 17. A value at an exclusive
+// bound reads as the bound and is left so.
+int Refusal_Digits(const Input_Range& range, double value, int units) {
+    if (range.Codes != nullptr || !std::isfinite(value)) return Usual_Digits;
     const bool below = (range.Lower_Kind == Bound_Kind::Inclusive && !(value >= range.Lower)) ||
                        (range.Lower_Kind == Bound_Kind::Exclusive && !(value > range.Lower));
     const double bound = below ? range.Lower : (units == 2 ? range.Upper_SI : range.Upper_US);
-    return std::strtod(Range_Value_Text(bound, Decimal_Symbol::Point).c_str(), nullptr);
+    if (value == bound) return Usual_Digits;
+    const auto reads_past = [&](int digits) {
+        const double read_value = std::strtod(Number_Text(value, digits, Decimal_Symbol::Point).c_str(), nullptr);
+        const double read_bound = std::strtod(Bound_Text(bound, digits, Decimal_Symbol::Point).c_str(), nullptr);
+        return below ? read_value < read_bound : read_value > read_bound;
+    };
+    int digits = Usual_Digits;
+    while (digits < 17 && !reads_past(digits)) ++digits;
+    return digits;
 }
 
-// The refused value as the message prints it. Seven significant digits can round a value just
-// past its bound onto the bound ("a wall of 31.75000 mm; it must be at most 31.75 mm"), so such
-// a value takes the digits it needs to read past the bound as printed, at most 17.
-std::string Refused_Value_Text(const Input_Range& range, double value, int units, Decimal_Symbol symbol) {
-    if (range.Codes != nullptr || !std::isfinite(value)) return Range_Value_Text(value, symbol);
-    const double bound = Printed_Bound_Passed(range, value, units);
-    const auto reads_past = [&](const std::string& text) {
-        const double read = std::strtod(text.c_str(), nullptr);
-        return value < bound ? read < bound : read > bound;
-    };
-    if (value == bound || reads_past(Range_Value_Text(value, Decimal_Symbol::Point)))
-        return Range_Value_Text(value, symbol);
-    int digits = 8;
-    while (digits < 17 && !reads_past(Value_Text_With_Digits(value, digits, Decimal_Symbol::Point))) ++digits;
-    return Value_Text_With_Digits(value, digits, symbol);
+// "It must be zero or more and at most 1000 pcf."; "It must be at most half the diameter, 24 in.";
+// "It must be 0 (logarithmic) or 1 (arithmetic)."
+std::string Range_Sentence(const Input_Range& range, int units, int digits, Decimal_Symbol symbol) {
+    if (range.Codes != nullptr) return "It must be " + std::string(range.Codes) + ".";
+    const char* unit = Unit_Of(range, units);
+    const bool upper = Upper_Holds(range, units);
+    std::string lower;
+    if (range.Lower_Kind != Bound_Kind::None) {
+        const std::string bound = range.Lower == 0.0 ? std::string("zero") : Bound_Text(range.Lower, digits, symbol);
+        lower = range.Lower_Kind == Bound_Kind::Inclusive ? bound + " or more" : "more than " + bound;
+        // a bound other than zero takes its unit unless the upper bound names it
+        if (range.Lower != 0.0 && !upper) lower = With_Unit(lower, unit);
+    }
+    std::string text = "It must be " + lower;
+    if (upper) {
+        const std::string bound = Bound_Text(units == 2 ? range.Upper_SI : range.Upper_US, digits, symbol);
+        if (!lower.empty()) text += " and ";
+        const char* relation = range.Upper_Kind == Bound_Kind::Inclusive ? "at most " : "less than ";
+        if (Is_Relation(range)) {
+            text += relation + std::string(range.Upper_Name) + ", " + With_Unit(bound, unit);
+        } else {
+            text += With_Unit(relation + bound, unit);
+        }
+    }
+    return text + ".";
 }
 
 }  // namespace
@@ -394,11 +406,13 @@ void Report_Input_Range_Refusal() {
     const char* unit = Unit_Of(r.Range, r.i_Units);
     const Decimal_Symbol messages = Unit_Messages.Symbol;
     const Decimal_Symbol report = Unit_Report.Symbol;
-    const std::string value_messages = With_Unit(Refused_Value_Text(r.Range, r.Value, r.i_Units, messages), unit);
-    const std::string value_report = With_Unit(Refused_Value_Text(r.Range, r.Value, r.i_Units, report), unit);
-    const std::string range_messages = Range_Sentence(r.Range, r.i_Units, messages);
-    const std::string range_report = Range_Sentence(r.Range, r.i_Units, report);
-    Report_Message_Block(Value_Out_Of_Range, {place, r.Range.Field, value_messages, range_messages},
+    const int digits = Refusal_Digits(r.Range, r.Value, r.i_Units);
+    const std::string value_messages = With_Unit(Number_Text(r.Value, digits, messages), unit);
+    const std::string value_report = With_Unit(Number_Text(r.Value, digits, report), unit);
+    const std::string range_messages = Range_Sentence(r.Range, r.i_Units, digits, messages);
+    const std::string range_report = Range_Sentence(r.Range, r.i_Units, digits, report);
+    const Message_Block& block = r.Range.Codes != nullptr ? Code_Not_In_List : Value_Out_Of_Range;
+    Report_Message_Block(block, {place, r.Range.Field, value_messages, range_messages},
                          {place, r.Range.Field, value_report, range_report});
 }
 

@@ -39,14 +39,15 @@ protected:
 constexpr double Pi = 3.141592653589793;
 
 // The block of Input Data Error 36 as it stands on both files, from its first line.
-std::vector<std::string> Error_36_Lines(const std::string& place, const std::string& gives, const std::string& range) {
+std::vector<std::string> Error_36_Lines(const std::string& place, const std::string& gives, const std::string& range,
+                                        const std::string& solution = "to lie in that range.") {
     return {"**** Input Data Error No. 36 ****",
             "",
             "Problem:  " + place,
             "          gives " + gives + ".",
             "          " + range,
             "",
-            "Solution: Correct the value in the input file to lie in that range."};
+            "Solution: Correct the value in the input file " + solution};
 }
 
 struct Refused_Run {
@@ -183,17 +184,33 @@ TEST_F(Input_Ranges_Run, AWallPastHalfTheDiameterIsStillRefused) {
     Expect_Block_On_Both_Files(block);
 }
 
-// The printed value must read past its bound: 31.750000000031754 mm at seven digits would read
-// as the bound itself.
+struct Near_Bound_Wall {
+    const char* Diameter;
+    const char* Wall;
+    const char* Gives;
+    const char* Range;
+};
+
+// The printed value must read past its bound: at seven digits 31.750000000031754 mm would read
+// as the bound 31.75 itself, and 31.7499998 as its bound 31.7499996, half a diameter of
+// 63.4999992 mm, both 31.75000; the bound keeps its own form where that gives it back exactly.
 TEST_F(Input_Ranges_Run, AValueJustPastItsBoundPrintsPastIt) {
-    const std::string input = case_run::Replaced(Fixture_Text("solid_bar_as_pipe_si.vin"), "\n31.75\n500000.0\n",
-                                                 "\n31.750000000031754\n500000.0\n");
-    ASSERT_FALSE(input.empty());
-    EXPECT_EQ(Folder.Run_Input(input), 136);
-    const std::vector<std::string> block =
-        Error_36_Lines("Pile section 1 of the SECTIONS block", "the wall thickness as 31.75000000003 mm",
-                       "It must be at most half the diameter, 31.75 mm.");
-    Expect_Block_On_Both_Files(block);
+    const Near_Bound_Wall walls[] = {
+        {"63.5", "31.750000000031754", "the wall thickness as 31.75000000003 mm",
+         "It must be at most half the diameter, 31.75 mm."},
+        {"63.4999992", "31.7499998", "the wall thickness as 31.7499998 mm",
+         "It must be at most half the diameter, 31.7499996 mm."},
+    };
+    for (const Near_Bound_Wall& wall : walls) {
+        SCOPED_TRACE(wall.Wall);
+        const std::string input =
+            case_run::Replaced(Fixture_Text("solid_bar_as_pipe_si.vin"), "\n63.5\n31.75\n500000.0\n",
+                               "\n" + std::string(wall.Diameter) + "\n" + wall.Wall + "\n500000.0\n");
+        ASSERT_FALSE(input.empty());
+        Reset_All_Records();
+        EXPECT_EQ(Folder.Run_Input(input), 136);
+        Expect_Block_On_Both_Files(Error_36_Lines("Pile section 1 of the SECTIONS block", wall.Gives, wall.Range));
+    }
 }
 
 struct Kmatrix_Codes {
@@ -209,8 +226,7 @@ struct Kmatrix_Codes {
 // normally.
 TEST_F(Input_Ranges_Run, AStiffnessMatrixCodeOutsideItsListIsRefusedWhenTheMatrixIsAskedFor) {
     const char* method_range =
-        "It must be 0 (the loads of load case 1), 1 (the maximum displacements computed for load case 1) or 2 (the "
-        "maximum displacements given).";
+        "It must be 0 (loads of load case 1), 1 (maximum displacements of load case 1) or 2 (displacements given).";
     const char* distribution_range = "It must be 0 (logarithmic) or 1 (arithmetic).";
     const Kmatrix_Codes cases[] = {
         {3, 0, "the computation method as 3", method_range},
@@ -232,7 +248,8 @@ TEST_F(Input_Ranges_Run, AStiffnessMatrixCodeOutsideItsListIsRefusedWhenTheMatri
         ASSERT_FALSE(on.empty());
         Reset_All_Records();
         EXPECT_EQ(Folder.Run_Input(on), 136);
-        const std::vector<std::string> block = Error_36_Lines("The FOUNDATION STIFFNESS block", c.Gives, c.Range);
+        const std::vector<std::string> block =
+            Error_36_Lines("The FOUNDATION STIFFNESS block", c.Gives, c.Range, "to one of those codes.");
         Expect_Block_On_Both_Files(block);
         const std::string off = case_run::Replaced(on, "ComputeKmatrix YES", "ComputeKmatrix NO");
         ASSERT_FALSE(off.empty());
