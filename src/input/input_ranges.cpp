@@ -188,16 +188,12 @@ const Input_Range_Table Input_Ranges{
 
 namespace {
 
-// Input Data Error 36. Values: the record, the field, the value with its unit, the range.
+// Input Data Error 36. Values: the record, the field, the value with its unit, the range, the
+// correction ("to lie in that range.", or "to one of those codes." for a code of a list).
 const Message_Block Value_Out_Of_Range{
     Message_Kind::Input_Error, 36, Message_Files::Report_Then_Messages,
     {"", "**** Input Data Error No. 36 ****", "", "Problem:  {A}", "          gives {A} as {A}.", "          {A}", "",
-     "Solution: Correct the value in the input file to lie in that range.", ""}};
-// The same for a code of a list, whose sentence names the codes.
-const Message_Block Code_Not_In_List{
-    Message_Kind::Input_Error, 36, Message_Files::Report_Then_Messages,
-    {"", "**** Input Data Error No. 36 ****", "", "Problem:  {A}", "          gives {A} as {A}.", "          {A}", "",
-     "Solution: Correct the value in the input file to one of those codes.", ""}};
+     "Solution: Correct the value in the input file {A}", ""}};
 
 bool Units_Known(int units) { return units == 1 || units == 2; }
 
@@ -320,7 +316,7 @@ std::string Bound_Text(double bound, int digits, Decimal_Symbol symbol) {
 // needs for the value to read past the bound as printed, at most 17. A value at an exclusive
 // bound reads as the bound and is left so.
 int Refusal_Digits(const Input_Range& range, double value, int units) {
-    if (range.Codes != nullptr || !std::isfinite(value)) return Usual_Digits;
+    if (!std::isfinite(value)) return Usual_Digits;
     const bool below = (range.Lower_Kind == Bound_Kind::Inclusive && !(value >= range.Lower)) ||
                        (range.Lower_Kind == Bound_Kind::Exclusive && !(value > range.Lower));
     const double bound = below ? range.Lower : (units == 2 ? range.Upper_SI : range.Upper_US);
@@ -411,9 +407,9 @@ void Report_Input_Range_Refusal() {
     const std::string value_report = With_Unit(Number_Text(r.Value, digits, report), unit);
     const std::string range_messages = Range_Sentence(r.Range, r.i_Units, digits, messages);
     const std::string range_report = Range_Sentence(r.Range, r.i_Units, digits, report);
-    const Message_Block& block = r.Range.Codes != nullptr ? Code_Not_In_List : Value_Out_Of_Range;
-    Report_Message_Block(block, {place, r.Range.Field, value_messages, range_messages},
-                         {place, r.Range.Field, value_report, range_report});
+    const char* correction = r.Range.Codes != nullptr ? "to one of those codes." : "to lie in that range.";
+    Report_Message_Block(Value_Out_Of_Range, {place, r.Range.Field, value_messages, range_messages, correction},
+                         {place, r.Range.Field, value_report, range_report, correction});
 }
 
 std::string Range_Value_Text(double value, Decimal_Symbol symbol) {
